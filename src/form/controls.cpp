@@ -1,0 +1,437 @@
+#include "form/controls.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kelm {
+
+int ChangeSignal::Connect(Slot slot) {
+  slots_.emplace_back(next_, std::move(slot));
+  return next_++;
+}
+
+void ChangeSignal::Disconnect(int id) {
+  std::erase_if(slots_, [id](const auto& s) { return s.first == id; });
+}
+
+void ChangeSignal::Emit() const {
+  // A slot may disconnect itself; walk a copy.
+  auto copy = slots_;
+  for (const auto& s : copy) s.second();
+}
+
+TControl::TControl(TControl* parent, ControlKind kind, std::string name, std::string caption)
+    : name_(std::move(name)), kind_(kind), caption_(std::move(caption)) {
+  SetParent(parent);
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent_ == parent) return;
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  if (caption_ == caption) return;
+  caption_ = caption;
+  Notify();
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Notify();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Notify();
+}
+
+void TControl::SetWidth(int width) {
+  if (width_ == width) return;
+  width_ = width;
+  Notify();
+}
+
+void TControl::SetHeight(int height) {
+  if (height_ == height) return;
+  height_ = height;
+  Notify();
+}
+
+void TControl::SetColor(std::int64_t color) {
+  if (color_ == color) return;
+  color_ = color;
+  Notify();
+}
+
+void TControl::SetFontColor(std::int64_t color) {
+  if (fontColor_ == color) return;
+  fontColor_ = color;
+  Notify();
+}
+
+TPanel::TPanel(TControl* parent, std::string name, std::string caption, bool visible)
+    : TControl(parent, ControlKind::Panel, std::move(name), std::move(caption)) {
+  SetVisible(visible);
+}
+
+TPanel::TPanel(TControl* parent, ControlKind kind, std::string name, std::string caption)
+    : TControl(parent, kind, std::move(name), std::move(caption)) {}
+
+TColorPanel::TColorPanel(TControl* parent, std::string name, std::string caption)
+    : TPanel(parent, ControlKind::ColorPanel, std::move(name), std::move(caption)) {
+  SetHint("点击变换颜色");
+}
+
+TCheckBox::TCheckBox(TControl* parent, std::string name, std::string caption, bool checked)
+    : TControl(parent, ControlKind::CheckBox, std::move(name), std::move(caption)),
+      checked_(checked) {}
+
+void TCheckBox::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  Notify();
+  if (OnClick) OnClick();
+}
+
+TRadioButton::TRadioButton(TControl* parent, std::string name, std::string caption,
+                           bool checked)
+    : TControl(parent, ControlKind::RadioButton, std::move(name), std::move(caption)),
+      checked_(checked) {}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  if (checked && Parent()) {
+    for (TControl* c : Parent()->Children()) {
+      if (c != this && c->Kind() == ControlKind::RadioButton) {
+        auto* other = static_cast<TRadioButton*>(c);
+        if (other->checked_) {
+          other->checked_ = false;
+          other->Notify();
+        }
+      }
+    }
+  }
+  Notify();
+  if (checked && OnClick) OnClick();
+}
+
+TEdit::TEdit(TControl* parent, std::string name, std::string text, KeyFilter filter,
+             int maxLength)
+    : TControl(parent, ControlKind::Edit, std::move(name)),
+      MaxLength(maxLength),
+      Filter(filter),
+      text_(std::move(text)) {}
+
+void TEdit::SetText(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Notify();
+  if (OnChange) OnChange();
+}
+
+TSpinEdit::TSpinEdit(TControl* parent, std::string name, int minValue, int maxValue, int value)
+    : TControl(parent, ControlKind::SpinEdit, std::move(name)),
+      min_(minValue),
+      max_(maxValue),
+      value_(value) {}
+
+void TSpinEdit::SetValue(int value) {
+  if (min_ != max_) value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+  if (value_ == value) return;
+  value_ = value;
+  Notify();
+  if (OnChange) OnChange();
+}
+
+std::string TSpinEdit::Text() const { return std::to_string(value_); }
+
+void TSpinEdit::SetRange(int minValue, int maxValue) {
+  min_ = minValue;
+  max_ = maxValue;
+  Notify();
+}
+
+TComboBox::TComboBox(TControl* parent, std::string name, std::vector<std::string> items,
+                     int itemIndex)
+    : TControl(parent, ControlKind::ComboBox, std::move(name)), items_(std::move(items)),
+      index_(-1) {
+  if (itemIndex >= 0 && itemIndex < static_cast<int>(items_.size())) index_ = itemIndex;
+}
+
+void TComboBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  if (index_ >= static_cast<int>(items_.size())) index_ = -1;
+  Notify();
+}
+
+void TComboBox::ClearItems() {
+  items_.clear();
+  index_ = -1;
+  Notify();
+}
+
+void TComboBox::AddItem(const std::string& item) {
+  items_.push_back(item);
+  Notify();
+}
+
+void TComboBox::SetItem(int index, const std::string& item) {
+  items_.at(index) = item;
+  Notify();
+}
+
+void TComboBox::SetItemIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
+  if (index_ == index) return;
+  index_ = index;
+  Notify();
+}
+
+std::string TComboBox::Text() const { return index_ < 0 ? std::string() : items_[index_]; }
+
+TSpeedButton::TSpeedButton(TControl* parent, std::string name, std::string caption,
+                           int groupIndex, bool down, bool allowAllUp)
+    : TControl(parent, ControlKind::SpeedButton, std::move(name), std::move(caption)),
+      GroupIndex(groupIndex),
+      AllowAllUp(allowAllUp),
+      down_(down) {}
+
+void TSpeedButton::SetDown(bool down) {
+  if (GroupIndex == 0) down = false;  // an ungrouped speed button never stays down
+  if (down_ == down) return;
+  if (down_ && !AllowAllUp) return;  // a pressed button of such a group is released by another
+  down_ = down;
+  if (down && Parent()) {
+    for (TControl* c : Parent()->Children()) {
+      if (c != this && c->Kind() == ControlKind::SpeedButton) {
+        auto* b = static_cast<TSpeedButton*>(c);
+        if (b->GroupIndex == GroupIndex && b->down_) {
+          b->down_ = false;
+          b->Notify();
+        }
+      }
+    }
+  }
+  Notify();
+}
+
+void TSpeedButton::Click() {
+  if (!Enabled()) return;
+  if (GroupIndex != 0) {
+    if (down_ && AllowAllUp)
+      SetDown(false);
+    else
+      SetDown(true);
+  }
+  if (OnClick) OnClick();
+}
+
+TProgressBar::TProgressBar(TControl* parent, std::string name)
+    : TControl(parent, ControlKind::ProgressBar, std::move(name)) {}
+
+void TProgressBar::SetPosition(int position) {
+  position = std::clamp(position, Min, Max);
+  if (position_ == position) return;
+  position_ = position;
+  Notify();
+}
+
+TValueListEditor::TValueListEditor(TControl* parent, std::string name, std::string keyTitle,
+                                   std::string valueTitle,
+                                   std::vector<std::pair<std::string, std::string>> rows,
+                                   KeyFilter filter)
+    : TControl(parent, ControlKind::ValueListEditor, std::move(name)),
+      Filter(filter),
+      keyTitle_(std::move(keyTitle)),
+      valueTitle_(std::move(valueTitle)),
+      rows_(std::move(rows)) {}
+
+std::string TValueListEditor::Cell(int col, int row) const {
+  if (col < 0 || col > 1 || row < 0 || row >= RowCount())
+    throw std::out_of_range("value list cell " + std::to_string(col) + "," + std::to_string(row));
+  if (row == 0) return col == 0 ? keyTitle_ : valueTitle_;
+  const auto& r = rows_[row - 1];
+  return col == 0 ? r.first : r.second;
+}
+
+void TValueListEditor::SetCell(int col, int row, const std::string& text) {
+  if (col < 0 || col > 1 || row < 0 || row >= RowCount())
+    throw std::out_of_range("value list cell " + std::to_string(col) + "," + std::to_string(row));
+  std::string& cell = row == 0 ? (col == 0 ? keyTitle_ : valueTitle_)
+                               : (col == 0 ? rows_[row - 1].first : rows_[row - 1].second);
+  if (cell == text) return;
+  cell = text;
+  Notify();
+}
+
+void TValueListEditor::SetRows(std::vector<std::pair<std::string, std::string>> rows) {
+  rows_ = std::move(rows);
+  Notify();
+}
+
+TCheckListBox::TCheckListBox(TControl* parent, std::string name, std::vector<std::string> items)
+    : TControl(parent, ControlKind::CheckListBox, std::move(name)) {
+  for (auto& t : items) items_.push_back({std::move(t)});
+}
+
+void TCheckListBox::SetItem(int i, const std::string& text) {
+  items_.at(i).text = text;
+  Notify();
+}
+
+void TCheckListBox::SetItems(std::vector<std::string> items) {
+  items_.clear();
+  for (auto& t : items) items_.push_back({std::move(t)});
+  Notify();
+}
+
+void TCheckListBox::SetChecked(int i, bool checked) {
+  auto& item = items_.at(i);
+  if (item.checked == checked) return;
+  item.checked = checked;
+  Notify();
+}
+
+void TCheckListBox::SetItemEnabled(int i, bool enabled) {
+  auto& item = items_.at(i);
+  if (item.enabled == enabled) return;
+  item.enabled = enabled;
+  Notify();
+}
+
+TStringGrid::TStringGrid(TControl* parent, std::string name, int colCount, int rowCount,
+                         KeyFilter filter)
+    : TControl(parent, ControlKind::StringGrid, std::move(name)),
+      Filter(filter),
+      cols_(colCount),
+      rows_(rowCount),
+      cells_(static_cast<std::size_t>(colCount) * rowCount) {}
+
+const std::string& TStringGrid::Cell(int col, int row) const {
+  if (col < 0 || col >= cols_ || row < 0 || row >= rows_)
+    throw std::out_of_range("grid cell " + std::to_string(col) + "," + std::to_string(row));
+  return cells_[static_cast<std::size_t>(row) * cols_ + col];
+}
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+  if (col < 0 || col >= cols_ || row < 0 || row >= rows_)
+    throw std::out_of_range("grid cell " + std::to_string(col) + "," + std::to_string(row));
+  auto& cell = cells_[static_cast<std::size_t>(row) * cols_ + col];
+  if (cell == text) return;
+  cell = text;
+  Notify();
+}
+
+TListView::TListView(TControl* parent, std::string name, std::vector<TListColumn> columns,
+                     bool checkBoxes)
+    : TControl(parent, ControlKind::ListView, std::move(name)),
+      Columns(std::move(columns)),
+      CheckBoxes(checkBoxes) {}
+
+int TListView::AddItem(TListItem item) {
+  items_.push_back(std::move(item));
+  Notify();
+  return Count() - 1;
+}
+
+void TListView::InsertItem(int index, TListItem item) {
+  if (index < 0 || index > Count()) throw std::out_of_range("list view row");
+  items_.insert(items_.begin() + index, std::move(item));
+  Notify();
+}
+
+void TListView::DeleteItem(int index) {
+  if (index < 0 || index >= Count()) throw std::out_of_range("list view row");
+  items_.erase(items_.begin() + index);
+  if (Selected >= Count()) Selected = Count() - 1;
+  Notify();
+}
+
+void TListView::ClearItems() {
+  items_.clear();
+  Selected = -1;
+  Notify();
+}
+
+void TListView::SetCaption(int row, const std::string& caption) {
+  auto& item = items_.at(row);
+  if (item.Caption == caption) return;
+  item.Caption = caption;
+  Notify();
+  if (OnChange) OnChange(row);
+}
+
+void TListView::SetChecked(int row, bool checked) {
+  auto& item = items_.at(row);
+  if (item.Checked == checked) return;
+  item.Checked = checked;
+  Notify();
+  if (OnChange) OnChange(row);
+}
+
+void TListView::SetSubItem(int row, int sub, const std::string& text) {
+  auto& item = items_.at(row);
+  if (sub < 0) throw std::out_of_range("list view sub item");
+  if (static_cast<int>(item.SubItems.size()) <= sub) item.SubItems.resize(sub + 1);
+  if (item.SubItems[sub] == text) return;
+  item.SubItems[sub] = text;
+  Notify();
+}
+
+void TListView::SetItem(int row, TListItem item) {
+  items_.at(row) = std::move(item);
+  Notify();
+}
+
+void TListView::CustomSort(
+    const std::function<int(const TListItem&, const TListItem&)>& compare) {
+  std::stable_sort(items_.begin(), items_.end(),
+                   [&](const TListItem& a, const TListItem& b) { return compare(a, b) < 0; });
+  Notify();
+}
+
+void TPageControl::AddPage(TTabSheet& sheet) {
+  sheet.SetParent(this);
+  pages_.push_back(&sheet);
+}
+
+bool TPageControl::SetActivePageIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(pages_.size()) || index == active_) return false;
+  if (OnChanging && !OnChanging()) return false;
+  active_ = index;
+  Notify();
+  if (OnChange) OnChange();
+  return true;
+}
+
+TTimer::TTimer(TControl* parent, std::string name, int interval, bool enabled)
+    : TControl(parent, ControlKind::Timer, std::move(name)), interval_(interval) {
+  SetEnabled(enabled);
+}
+
+void TTimer::SetInterval(int ms) {
+  if (interval_ == ms) return;
+  interval_ = ms;
+  Notify();
+}
+
+void ForEachControl(TControl& root, const std::function<void(TControl&)>& visit) {
+  visit(root);
+  for (TControl* c : root.Children()) ForEachControl(*c, visit);
+}
+
+TControl* FindControl(TControl& root, const std::string& name) {
+  TControl* found = nullptr;
+  ForEachControl(root, [&](TControl& c) {
+    if (!found && c.Name() == name) found = &c;
+  });
+  return found;
+}
+
+}  // namespace kelm

@@ -1,0 +1,408 @@
+#pragma once
+// Headless model of the main window's controls. Texts are UTF-8.
+//
+// Semantics follow the window library the rule writers and the configuration
+// reader were built against: setting a property from code runs the same
+// handler a user's change would, and only on a real change (a check box's
+// click when its check changes, an edit's change when its text changes, a
+// radio button's click when it becomes checked). Setting a combo index, a
+// check-list item, a value-list cell, a speed button's down state or a
+// panel's colour runs no handler.
+//
+// Every control knows its parent and children, so the window can be
+// generated from the tree in declaration order. `Changed` tells a bound view
+// that something about the control changed (it is not a handler).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/list_item.h"
+
+namespace kelm {
+
+enum class ControlKind {
+  PageControl, TabSheet, GroupBox, Panel, ColorPanel, Label, CheckBox, Edit, SpinEdit,
+  ComboBox, RadioButton, SpeedButton, Button, ValueListEditor, CheckListBox, StringGrid,
+  ListView, ProgressBar, Timer, Image, Form,
+};
+
+// Which key-press filter of the main window an input uses.
+enum class KeyFilter {
+  None,
+  FamousRemark,  // backspace and digits
+  CCAttr,        // backspace, digits and "-"
+  ExpGain,       // backspace, digits and "-"
+  ArmyVsArmy,    // backspace, digits and "."
+};
+
+// Observers of one control; a bound view subscribes, the model notifies.
+class ChangeSignal {
+ public:
+  using Slot = std::function<void()>;
+  int Connect(Slot slot);
+  void Disconnect(int id);
+  void Emit() const;
+
+ private:
+  std::vector<std::pair<int, Slot>> slots_;
+  int next_ = 1;
+};
+
+class TControl {
+ public:
+  TControl(TControl* parent, ControlKind kind, std::string name, std::string caption = {});
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl() = default;
+
+  const std::string& Name() const { return name_; }
+  ControlKind Kind() const { return kind_; }
+  TControl* Parent() const { return parent_; }
+  const std::vector<TControl*>& Children() const { return children_; }
+  // Re-parents the control (the page control adopts its tab sheets this way).
+  void SetParent(TControl* parent);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint) { hint_ = hint; }
+  int Width() const { return width_; }
+  void SetWidth(int width);
+  int Height() const { return height_; }
+  void SetHeight(int height);
+  // Window colour values: red in the low byte. -1 keeps the view's default.
+  std::int64_t Color() const { return color_; }
+  void SetColor(std::int64_t color);
+  std::int64_t FontColor() const { return fontColor_; }
+  void SetFontColor(std::int64_t color);
+
+  // Layout hint for the generated window: start a new line before this control.
+  bool NewLine = false;
+
+  ChangeSignal Changed;
+
+ protected:
+  void Notify() const { Changed.Emit(); }
+
+ private:
+  std::string name_;
+  ControlKind kind_;
+  TControl* parent_ = nullptr;
+  std::vector<TControl*> children_;
+  std::string caption_;
+  std::string hint_;
+  bool enabled_ = true;
+  bool visible_ = true;
+  int width_ = 0;
+  int height_ = 0;
+  std::int64_t color_ = -1;
+  std::int64_t fontColor_ = -1;
+};
+
+class TGroupBox : public TControl {
+ public:
+  TGroupBox(TControl* parent, std::string name, std::string caption)
+      : TControl(parent, ControlKind::GroupBox, std::move(name), std::move(caption)) {}
+};
+
+class TLabel : public TControl {
+ public:
+  TLabel(TControl* parent, std::string name, std::string caption)
+      : TControl(parent, ControlKind::Label, std::move(name), std::move(caption)) {}
+};
+
+class TPanel : public TControl {
+ public:
+  TPanel(TControl* parent, std::string name, std::string caption = {}, bool visible = true);
+  std::function<void(TControl& sender)> OnClick;
+  void Click() { if (OnClick) OnClick(*this); }
+
+ protected:
+  TPanel(TControl* parent, ControlKind kind, std::string name, std::string caption);
+};
+
+// A swatch: shows a colour as background and "#BBGGRR" as caption.
+class TColorPanel : public TPanel {
+ public:
+  TColorPanel(TControl* parent, std::string name, std::string caption);
+};
+
+class TImage : public TControl {
+ public:
+  TImage(TControl* parent, std::string name, std::string picture = {})
+      : TControl(parent, ControlKind::Image, std::move(name)), Picture(std::move(picture)) {}
+  std::string Picture;  // resource name or file of the picture
+  std::function<void()> OnClick;
+  void Click() { if (OnClick) OnClick(); }
+};
+
+class TCheckBox : public TControl {
+ public:
+  TCheckBox(TControl* parent, std::string name, std::string caption, bool checked = false);
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);  // runs OnClick when the check changes
+  std::function<void()> OnClick;
+
+ private:
+  bool checked_;
+};
+
+class TRadioButton : public TControl {
+ public:
+  TRadioButton(TControl* parent, std::string name, std::string caption, bool checked = false);
+  bool Checked() const { return checked_; }
+  // Checking unchecks the other radio buttons of the same parent and runs OnClick;
+  // unchecking runs nothing and checks no other button.
+  void SetChecked(bool checked);
+  std::function<void()> OnClick;
+
+ private:
+  bool checked_;
+};
+
+class TEdit : public TControl {
+ public:
+  TEdit(TControl* parent, std::string name, std::string text = {},
+        KeyFilter filter = KeyFilter::None, int maxLength = 0);
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);  // runs OnChange when the text changes
+  std::function<void()> OnChange;
+
+  std::int32_t Tag = 0;
+  int MaxLength = 0;  // typed characters; 0 for no limit; text set by code is taken whole
+  bool ReadOnly = false;
+  KeyFilter Filter = KeyFilter::None;
+
+ private:
+  std::string text_;
+};
+
+class TSpinEdit : public TControl {
+ public:
+  TSpinEdit(TControl* parent, std::string name, int minValue, int maxValue, int value);
+  int Value() const { return value_; }
+  // Clamped to MinValue..MaxValue when they differ; OnChange when the text changes.
+  void SetValue(int value);
+  std::string Text() const;
+  int MinValue() const { return min_; }
+  int MaxValue() const { return max_; }
+  void SetRange(int minValue, int maxValue);
+  std::function<void()> OnChange;
+
+  std::int32_t Tag = 0;
+
+ private:
+  int min_;
+  int max_;
+  int value_;
+};
+
+class TComboBox : public TControl {
+ public:
+  TComboBox(TControl* parent, std::string name, std::vector<std::string> items = {},
+            int itemIndex = -1);
+  const std::vector<std::string>& Items() const { return items_; }
+  void SetItems(std::vector<std::string> items);  // keeps the index when it still fits
+  void ClearItems();
+  void AddItem(const std::string& item);
+  void SetItem(int index, const std::string& item);
+  int ItemIndex() const { return index_; }
+  void SetItemIndex(int index);  // an index outside the items gives -1; no handler
+  std::string Text() const;      // the selected item, or empty
+  std::function<void()> OnChange;  // user's choice only
+
+ private:
+  std::vector<std::string> items_;
+  int index_;
+};
+
+class TSpeedButton : public TControl {
+ public:
+  TSpeedButton(TControl* parent, std::string name, std::string caption, int groupIndex = 0,
+               bool down = false, bool allowAllUp = false);
+  bool Down() const { return down_; }
+  // Putting a grouped button down releases the other buttons of its group
+  // (same parent, same group index). Runs no handler.
+  void SetDown(bool down);
+  // A user's click: toggles or presses as the group allows, then runs OnClick.
+  void Click();
+  int GroupIndex = 0;
+  bool AllowAllUp = false;
+  std::function<void()> OnClick;
+
+ private:
+  bool down_;
+};
+
+class TButton : public TControl {
+ public:
+  TButton(TControl* parent, std::string name, std::string caption)
+      : TControl(parent, ControlKind::Button, std::move(name), std::move(caption)) {}
+  std::function<void()> OnClick;
+  void Click() { if (OnClick && Enabled()) OnClick(); }
+};
+
+class TProgressBar : public TControl {
+ public:
+  TProgressBar(TControl* parent, std::string name);
+  int Position() const { return position_; }
+  void SetPosition(int position);
+  int Min = 0;
+  int Max = 100;
+
+ private:
+  int position_ = 0;
+};
+
+// Key/value rows under a title row: Cells(col, row) with row 0 the titles.
+class TValueListEditor : public TControl {
+ public:
+  TValueListEditor(TControl* parent, std::string name, std::string keyTitle,
+                   std::string valueTitle,
+                   std::vector<std::pair<std::string, std::string>> rows = {},
+                   KeyFilter filter = KeyFilter::None);
+  int RowCount() const { return static_cast<int>(rows_.size()) + 1; }  // with the title row
+  std::string Cell(int col, int row) const;
+  void SetCell(int col, int row, const std::string& text);  // no handler
+  std::string Key(int row) const { return Cell(0, row); }
+  std::string Value(int row) const { return Cell(1, row); }
+  void SetRows(std::vector<std::pair<std::string, std::string>> rows);
+  KeyFilter Filter = KeyFilter::None;
+
+ private:
+  std::string keyTitle_;
+  std::string valueTitle_;
+  std::vector<std::pair<std::string, std::string>> rows_;
+};
+
+class TCheckListBox : public TControl {
+ public:
+  TCheckListBox(TControl* parent, std::string name, std::vector<std::string> items = {});
+  int Count() const { return static_cast<int>(items_.size()); }
+  const std::string& Item(int i) const { return items_.at(i).text; }
+  void SetItem(int i, const std::string& text);
+  void SetItems(std::vector<std::string> items);
+  bool Checked(int i) const { return items_.at(i).checked; }
+  void SetChecked(int i, bool checked);  // no handler
+  bool ItemEnabled(int i) const { return items_.at(i).enabled; }
+  void SetItemEnabled(int i, bool enabled);
+
+ private:
+  struct Item_ {
+    std::string text;
+    bool checked = false;
+    bool enabled = true;
+  };
+  std::vector<Item_> items_;
+};
+
+class TStringGrid : public TControl {
+ public:
+  TStringGrid(TControl* parent, std::string name, int colCount, int rowCount,
+              KeyFilter filter = KeyFilter::None);
+  int ColCount() const { return cols_; }
+  int RowCount() const { return rows_; }
+  const std::string& Cell(int col, int row) const;
+  void SetCell(int col, int row, const std::string& text);
+  int FixedCols = 1;
+  int FixedRows = 1;
+  KeyFilter Filter = KeyFilter::None;
+
+ private:
+  int cols_;
+  int rows_;
+  std::vector<std::string> cells_;
+};
+
+struct TListColumn {
+  std::string caption;
+  int width = 60;
+};
+
+// Report-style list view with check boxes. OnChange runs for a row whose
+// caption or check mark changed through the row setters.
+class TListView : public TControl {
+ public:
+  TListView(TControl* parent, std::string name, std::vector<TListColumn> columns = {},
+            bool checkBoxes = false);
+  std::vector<TListColumn> Columns;
+  bool CheckBoxes = false;
+
+  const std::vector<TListItem>& Items() const { return items_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  const TListItem& Item(int i) const { return items_.at(i); }
+  int AddItem(TListItem item);  // returns its index; no change event
+  void InsertItem(int index, TListItem item);
+  void DeleteItem(int index);
+  void ClearItems();
+  void SetCaption(int row, const std::string& caption);
+  void SetChecked(int row, bool checked);
+  void SetSubItem(int row, int sub, const std::string& text);  // grows the sub items
+  void SetItem(int row, TListItem item);                        // no change event
+  // Stable sort with a compare function returning <0, 0 or >0.
+  void CustomSort(const std::function<int(const TListItem&, const TListItem&)>& compare);
+  int Selected = -1;
+  std::function<void(int row)> OnChange;
+
+ private:
+  std::vector<TListItem> items_;
+};
+
+class TTabSheet : public TControl {
+ public:
+  TTabSheet(std::string name, std::string caption)
+      : TControl(nullptr, ControlKind::TabSheet, std::move(name), std::move(caption)) {}
+};
+
+class TPageControl : public TControl {
+ public:
+  TPageControl(TControl* parent, std::string name)
+      : TControl(parent, ControlKind::PageControl, std::move(name)) {}
+  void AddPage(TTabSheet& sheet);
+  const std::vector<TTabSheet*>& Pages() const { return pages_; }
+  int ActivePageIndex() const { return active_; }
+  // Asks OnChanging first; a refusal keeps the current page. Returns whether it changed.
+  bool SetActivePageIndex(int index);
+  std::function<bool()> OnChanging;  // return false to refuse
+  std::function<void()> OnChange;
+
+ private:
+  std::vector<TTabSheet*> pages_;
+  int active_ = 0;
+};
+
+// Runs while Enabled(). Ticks come from the window's event loop or from a test.
+class TTimer : public TControl {
+ public:
+  TTimer(TControl* parent, std::string name, int interval, bool enabled = true);
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);
+  std::function<void()> OnTimer;
+  void Tick() { if (Enabled() && OnTimer) OnTimer(); }
+
+ private:
+  int interval_;
+};
+
+// A top-level window; its caption is the window title.
+class TForm : public TControl {
+ public:
+  explicit TForm(std::string name, std::string caption = {})
+      : TControl(nullptr, ControlKind::Form, std::move(name), std::move(caption)) {}
+  int Left = 0;
+  int Top = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+};
+
+// Depth-first walk of a control tree in declaration order.
+void ForEachControl(TControl& root, const std::function<void(TControl&)>& visit);
+TControl* FindControl(TControl& root, const std::string& name);
+
+}  // namespace kelm

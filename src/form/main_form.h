@@ -1,0 +1,99 @@
+#pragma once
+// The main window as a model: the toolbar and status controls, the page
+// control with its fourteen tabs (each tab's controls are declared beside the
+// writer that reads them) and the window's state. Control members are named
+// as the window names them; rule writers, the configuration reader and
+// writer and the data editor reach them as form.CkBxSomething.
+
+#include <memory>
+#include <string>
+
+#include "form/controls.h"
+#include "form/ui.h"
+#include "platform/process.h"
+#include "packages/effect/controls.h"
+#include "packages/kcp/controls.h"
+#include "packages/skill/controls.h"
+#include "rules/army/controls.h"
+#include "rules/castle/controls.h"
+#include "rules/diplomacy/controls.h"
+#include "rules/general/controls.h"
+#include "rules/national/controls.h"
+#include "rules/others/controls.h"
+#include "rules/politic/controls.h"
+#include "rules/shelter/controls.h"
+#include "rules/stratagem/controls.h"
+#include "rules/tactics/controls.h"
+#include "tech/controls.h"
+
+namespace kelm {
+
+inline constexpr const char* kProgramTitle = "Dorv8 KELM v2.08e";
+
+class TMainForm : public TForm,
+                  public GeneralTab,
+                  public ArmyTab,
+                  public TacticsTab,
+                  public StratagemTab,
+                  public ShelterTab,
+                  public CastleTab,
+                  public PoliticTab,
+                  public DiplomacyTab,
+                  public NationalTab,
+                  public TechnicalTab,
+                  public SkillTab,
+                  public EffectTab,
+                  public OthersTab,
+                  public KcpTab {
+ public:
+  TMainForm();
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // Toolbar, left to right.
+  TPanel PnlToolBar{this, "PnlToolBar"};
+  TSpeedButton SpBtnGame{&PnlToolBar, "SpBtnGame", ""};
+  TSpeedButton SpBtnLoad{&PnlToolBar, "SpBtnLoad", ""};
+  TSpeedButton SpBtnSave{&PnlToolBar, "SpBtnSave", ""};
+  TSpeedButton SpBtnDefault{&PnlToolBar, "SpBtnDefault", ""};
+  TSpeedButton SpBtnSChn{&PnlToolBar, "SpBtnSChn", "", 1, true};
+  TSpeedButton SpBtnTChn{&PnlToolBar, "SpBtnTChn", "", 1, false};
+  TSpeedButton SpBtnEditor{&PnlToolBar, "SpBtnEditor", ""};
+  TSpeedButton SpBtnCypher{&PnlToolBar, "SpBtnCypher", ""};
+  TSpeedButton SpBtnSeal{&PnlToolBar, "SpBtnSeal", ""};
+  TSpeedButton SpBtnLog{&PnlToolBar, "SpBtnLog", "", 2, false, true};
+  TSpeedButton SpBtnFAQ{&PnlToolBar, "SpBtnFAQ", ""};
+  TSpeedButton SpBtnAbout{&PnlToolBar, "SpBtnAbout", ""};
+  TPanel PnlStatus{&PnlToolBar, "PnlStatus"};
+  TProgressBar ProgBar{&PnlToolBar, "ProgBar"};
+  TButton BtnApply{&PnlToolBar, "BtnApply", "应用修改"};
+
+  TPageControl PageCtrl{this, "PageCtrl"};
+
+  // Seal selection panel at the bottom; height 0 until a Seal bundle is in use.
+  TPanel PnlSeal{this, "PnlSeal"};
+  TComboBox CbBxSealSelect{&PnlSeal, "CbBxSealSelect"};
+  TButton BtnEditKELM{&PnlSeal, "BtnEditKELM", ""};
+  TButton BtnOpenKELM{&PnlSeal, "BtnOpenKELM", ""};
+  TImage ImgSealGuide{&PnlSeal, "ImgSealGuide"};
+
+  // Start panel over everything until its picture is clicked.
+  TPanel PnlStart{this, "PnlStart", "", false};
+  TImage ImgStart{&PnlStart, "ImgStart"};
+  TImage ImgFlashWording{&PnlStart, "ImgFlashWording"};
+
+  TTimer TimerScan{this, "TimerScan", 3000, true};
+
+  // Window state.
+  std::unique_ptr<platform::Process> GameProcess;  // null until the first attach
+  std::string AppDir;                              // empty until first shown
+  std::string ProgramTitle = kProgramTitle;
+  std::string CurrentConfigFile;
+  bool SealMode = false;
+  float UiScale = 1.0f;
+
+  // Effects the window's logic asks for; set by the window or a test.
+  Ui* ui = nullptr;
+};
+
+}  // namespace kelm

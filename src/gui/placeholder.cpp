@@ -1,0 +1,1 @@
+// The window's views join this library as they land.

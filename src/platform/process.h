@@ -1,0 +1,45 @@
+#pragma once
+// The game-process layer: every reader and writer of the game goes through it.
+// Addresses are the game's 32-bit addresses.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelm::platform {
+
+// Outcome of one memory call: whether it succeeded and how many bytes moved.
+struct IoResult {
+  bool ok = false;
+  std::size_t bytes = 0;
+};
+
+// One opened game process. Closing is destruction.
+class Process {
+ public:
+  virtual ~Process() = default;
+  virtual IoResult Read(std::uint32_t address, void* buffer, std::size_t size) = 0;
+  // Also succeeds on the game's read-only code pages.
+  virtual IoResult Write(std::uint32_t address, const void* data, std::size_t size) = 0;
+  // Committed read-write-execute memory whose address fits 32 bits; nullopt on failure.
+  virtual std::optional<std::uint32_t> Allocate(std::size_t size) = 0;
+  virtual std::uint32_t Id() const = 0;
+};
+
+struct ProcessEntry {
+  std::uint32_t id = 0;
+  std::string exeName;  // 8-bit (GBK) executable file name, as the system reports it
+};
+
+// The system's processes: listing in the system's order and opening by id.
+class ProcessSystem {
+ public:
+  virtual ~ProcessSystem() = default;
+  virtual std::vector<ProcessEntry> List() = 0;
+  virtual std::unique_ptr<Process> Open(std::uint32_t id) = 0;
+};
+
+}  // namespace kelm::platform
