@@ -27,6 +27,8 @@ class Process {
   // Committed read-write-execute memory whose address fits 32 bits; nullopt on failure.
   virtual std::optional<std::uint32_t> Allocate(std::size_t size) = 0;
   virtual std::uint32_t Id() const = 0;
+  // Names the step whose writes follow (the in-memory backend records it).
+  virtual void BeginStep(const std::string& /*name*/) {}
 };
 
 struct ProcessEntry {
