@@ -94,6 +94,32 @@ class TMainForm : public TForm,
 
   // Effects the window's logic asks for; set by the window or a test.
   Ui* ui = nullptr;
+  // The system's processes, where attaching looks for the game; set at start.
+  platform::ProcessSystem* Processes = nullptr;
+  // Set while Apply, a load, a save or the default load runs; the toolbar
+  // and Apply refuse to start another one meanwhile.
+  bool Busy = false;
+
+  // Handlers. Each is defined in the layer that implements it (src/app,
+  // src/config, ...); the window binds them to its controls.
+  void FormShow();
+  void ImgStartClick();
+  void TimerScanTimer();
+  void BtnApplyClick();
+  void SpBtnGameClick();
+  void SpBtnLoadClick();
+  void SpBtnSaveClick();
+  void SpBtnDefaultClick();
+  void SpBtnSChnClick();
+  void SpBtnTChnClick();
+  void SpBtnLogClick();
+  void SpBtnEditorClick();
+  void SpBtnCypherClick();
+  void SpBtnSealClick();
+  void SpBtnFAQClick();
+  void SpBtnAboutClick();
+  void BtnDefineLevelNameClick();
+  void PnlGHBaseColorClick(TControl& sender);
 };
 
 }  // namespace kelm
