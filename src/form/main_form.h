@@ -86,6 +86,9 @@ class TMainForm : public TForm,
 
   // Window state.
   std::unique_ptr<platform::Process> GameProcess;  // null until the first attach
+  // Set by AttachToGame when it first meets a game process: whether that
+  // process already held an ExtMem block, i.e. an earlier run patched it.
+  bool GamePatchedBefore = false;
   std::string AppDir;                              // empty until first shown
   std::string ProgramTitle = kProgramTitle;
   std::string CurrentConfigFile;
