@@ -8,6 +8,8 @@
 
 namespace kelm {
 
+class TForm;
+
 struct FileDialogSpec {
   std::string filter;        // "caption|*.a;*.b|caption|*.c" pairs
   int filterIndex = 1;       // 1-based
@@ -16,6 +18,9 @@ struct FileDialogSpec {
   std::string fileName;
   bool confirmOverwrite = false;  // save dialogs
 };
+
+// How a modal window was closed.
+enum class ModalResult { None, Ok, Cancel };
 
 class Ui {
  public:
@@ -31,6 +36,17 @@ class Ui {
   // Lets pending window events run.
   virtual void ProcessMessages() = 0;
   virtual void Sleep(int ms) = 0;
+
+  // Secondary windows of the model (the notice, waiting, about and level
+  // windows). ShowModal returns when a button with a modal result closes the
+  // window. The defaults do nothing, so a window that has no view yet reads
+  // as cancelled.
+  virtual ModalResult ShowModal(TForm& form) {
+    (void)form;
+    return ModalResult::Cancel;
+  }
+  virtual void ShowForm(TForm& form) { (void)form; }   // modeless
+  virtual void CloseForm(TForm& form) { (void)form; }
 };
 
 }  // namespace kelm
