@@ -1,0 +1,81 @@
+#include "common/edition.h"
+
+#include <cstdint>
+
+#include "common/edition_tables.h"
+
+namespace kelm {
+namespace {
+
+void AppendCode(std::string& out, std::uint16_t code) {
+  out += static_cast<char>(code >> 8);
+  out += static_cast<char>(code & 0xFF);
+}
+
+// Column of a GBK trail byte, -1 when it is none.
+int GbkColumn(unsigned char trail) {
+  if (trail >= 0x40 && trail <= 0x7E) return trail - 0x40;
+  if (trail >= 0x80 && trail <= 0xFE) return trail - 0x80 + 63;
+  return -1;
+}
+
+int Big5Column(unsigned char trail) {
+  if (trail >= 0x40 && trail <= 0x7E) return trail - 0x40;
+  if (trail >= 0xA1 && trail <= 0xFE) return trail - 0xA1 + 63;
+  return -1;
+}
+
+// The last row holds only these few characters.
+bool Big5LastRowTrail(unsigned char trail) {
+  return (trail >= 0x40 && trail <= 0x43) || (trail >= 0x45 && trail <= 0x48);
+}
+
+}  // namespace
+
+std::string GbkToBig5(std::string_view gbk, bool convert) {
+  if (!convert) return std::string(gbk);
+  std::string out;
+  out.reserve(gbk.size());
+  for (std::size_t i = 0; i < gbk.size(); ++i) {
+    auto lead = static_cast<unsigned char>(gbk[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      continue;
+    }
+    int column = i + 1 < gbk.size() ? GbkColumn(static_cast<unsigned char>(gbk[i + 1])) : -1;
+    if (lead >= 0x81 && lead <= 0xFE && column >= 0) {
+      AppendCode(out, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
+      ++i;
+    } else {
+      out += kEditionStandIn;
+    }
+  }
+  return out;
+}
+
+std::string Big5ToGbk(std::string_view big5, bool convert) {
+  big5 = big5.substr(0, big5.find('\0'));
+  if (!convert) return std::string(big5);
+  std::string out;
+  out.reserve(big5.size());
+  for (std::size_t i = 0; i < big5.size(); ++i) {
+    auto lead = static_cast<unsigned char>(big5[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      continue;
+    }
+    auto trail = i + 1 < big5.size() ? static_cast<unsigned char>(big5[i + 1]) : 0;
+    int column = i + 1 < big5.size() ? Big5Column(trail) : -1;
+    bool convertible = lead >= 0xA1 && column >= 0 &&
+                       (lead <= 0xF9 || (lead == 0xFA && Big5LastRowTrail(trail)));
+    if (convertible) {
+      AppendCode(out, Big5ToGbkTable[(lead - 0xA1) * kBig5ToGbkColumns + column]);
+      ++i;
+    } else {
+      out += kEditionStandIn;
+    }
+  }
+  return out;
+}
+
+}  // namespace kelm

@@ -1,0 +1,68 @@
+#include "common/settings_file.h"
+
+#include "common/file_io.h"
+#include "common/gbk.h"
+#include "common/paths.h"
+
+namespace kelm {
+
+void PadIniLines(std::vector<std::string>& lines) {
+  if (lines.size() < kSettingsLineCount) lines.resize(kSettingsLineCount);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+SettingsFile::SettingsFile(std::string appDir)
+    : path_(JoinAppPath(appDir, "\\DORV8KELM.ini")) {}
+
+std::optional<std::vector<std::string>> SettingsFile::TryLoad() const {
+  std::optional<std::string> bytes = ReadFileBytes(path_);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines = SplitTextLines(Utf8FromGbk(*bytes));
+  PadIniLines(lines);
+  return lines;
+}
+
+std::vector<std::string> SettingsFile::Load() const {
+  std::optional<std::vector<std::string>> lines = TryLoad();
+  if (lines) return std::move(*lines);
+  std::vector<std::string> empty;
+  PadIniLines(empty);
+  return empty;
+}
+
+std::string SettingsFile::Line(int index) const {
+  std::vector<std::string> lines = Load();
+  if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) return {};
+  return lines[static_cast<std::size_t>(index)];
+}
+
+void SettingsFile::SetLine(int index, std::string_view value) const {
+  if (index < 0) return;
+  std::vector<std::string> lines = Load();
+  if (static_cast<std::size_t>(index) >= lines.size()) lines.resize(static_cast<std::size_t>(index) + 1);
+  lines[static_cast<std::size_t>(index)] = std::string(value);
+  Save(lines);
+}
+
+void SettingsFile::Save(const std::vector<std::string>& lines) const {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += GbkFromUtf8(line);
+    text += "\r\n";
+  }
+  WriteFileAtomically(path_, text);
+}
+
+}  // namespace kelm
