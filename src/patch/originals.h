@@ -1,0 +1,32 @@
+#pragma once
+// The game's own bytes at sites whose unpatched form is not known to the
+// program: read from the game before the first patch of a site and kept for
+// that game process while the program runs, so that switching the option off
+// can put them back. A game that an earlier run of the program had already
+// patched when we first met it has no originals to read: such sites are not
+// kept and the off form writes nothing.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace kelm::patch {
+
+class OriginalsStore {
+ public:
+  // The kept bytes of (process, address, length), or nullptr.
+  const std::vector<std::uint8_t>* Find(std::uint32_t process, std::uint32_t address,
+                                        std::uint32_t length) const;
+  // Keeps bytes unless something is kept for the site already.
+  void Keep(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes);
+  void Clear() { kept_.clear(); }
+
+ private:
+  std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, std::vector<std::uint8_t>> kept_;
+};
+
+// The program's store.
+OriginalsStore& Originals();
+
+}  // namespace kelm::patch
