@@ -1,6 +1,7 @@
 #include "form/controls.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace kelm {
@@ -85,6 +86,37 @@ TPanel::TPanel(TControl* parent, ControlKind kind, std::string name, std::string
 TColorPanel::TColorPanel(TControl* parent, std::string name, std::string caption)
     : TPanel(parent, ControlKind::ColorPanel, std::move(name), std::move(caption)) {
   SetHint("点击变换颜色");
+  const std::string& c = Caption();
+  if (c.size() == 7 && c[0] == '#' &&
+      std::all_of(c.begin() + 1, c.end(), [](unsigned char ch) { return std::isxdigit(ch); })) {
+    auto value = static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16));
+    SetColor(value);
+    SetFontColor(ContrastFontColor(value));
+  }
+}
+
+std::uint32_t ContrastFontColor(std::uint32_t color) {
+  unsigned mean = ((color & 0xFF) + ((color >> 8) & 0xFF) + ((color >> 16) & 0xFF)) / 3;
+  return mean >= 128 ? 0x000000 : 0xFFFFFF;
+}
+
+void TImage::SetTop(int top) {
+  if (top_ == top) return;
+  top_ = top;
+  Notify();
+}
+
+void TImage::SetAnimated(bool animated) {
+  if (animated_ == animated) return;
+  animated_ = animated;
+  Notify();
+}
+
+void TForm::SetClientSize(int width, int height) {
+  if (ClientWidth == width && ClientHeight == height) return;
+  ClientWidth = width;
+  ClientHeight = height;
+  Notify();
 }
 
 TCheckBox::TCheckBox(TControl* parent, std::string name, std::string caption, bool checked)
@@ -222,7 +254,7 @@ void TSpeedButton::SetDown(bool down) {
 }
 
 void TSpeedButton::Click() {
-  if (!Enabled()) return;
+  if (!Enabled() || (CanClick && !CanClick())) return;
   if (GroupIndex != 0) {
     if (down_ && AllowAllUp)
       SetDown(false);

@@ -28,6 +28,9 @@ enum class ControlKind {
   ListView, ProgressBar, Timer, Image, Form,
 };
 
+// How a modal window was closed; a button with a result closes its window with it.
+enum class ModalResult { None, Ok, Cancel };
+
 // Which key-press filter of the main window an input uses.
 enum class KeyFilter {
   None,
@@ -115,6 +118,9 @@ class TLabel : public TControl {
  public:
   TLabel(TControl* parent, std::string name, std::string caption)
       : TControl(parent, ControlKind::Label, std::move(name), std::move(caption)) {}
+  bool Link = false;  // shown as a link; clicks run OnClick
+  std::function<void()> OnClick;
+  void Click() { if (OnClick && Enabled()) OnClick(); }
 };
 
 class TPanel : public TControl {
@@ -127,11 +133,16 @@ class TPanel : public TControl {
   TPanel(TControl* parent, ControlKind kind, std::string name, std::string caption);
 };
 
-// A swatch: shows a colour as background and "#BBGGRR" as caption.
+// A swatch: shows a colour as background and "#BBGGRR" as caption. A caption
+// of that form given at construction also sets the colour and a readable
+// caption colour.
 class TColorPanel : public TPanel {
  public:
   TColorPanel(TControl* parent, std::string name, std::string caption);
 };
+
+// Black for a light colour (mean of the three bytes at least 128), else white.
+std::uint32_t ContrastFontColor(std::uint32_t color);
 
 class TImage : public TControl {
  public:
@@ -140,6 +151,17 @@ class TImage : public TControl {
   std::string Picture;  // resource name or file of the picture
   std::function<void()> OnClick;
   void Click() { if (OnClick) OnClick(); }
+
+  int Top() const { return top_; }
+  void SetTop(int top);
+  // An animated picture runs while Animated(); AnimationSpeed in percent.
+  bool Animated() const { return animated_; }
+  void SetAnimated(bool animated);
+  int AnimationSpeed = 100;
+
+ private:
+  int top_ = 0;
+  bool animated_ = false;
 };
 
 class TCheckBox : public TControl {
@@ -196,6 +218,7 @@ class TSpinEdit : public TControl {
   std::function<void()> OnChange;
 
   std::int32_t Tag = 0;
+  int MaxLength = 0;  // typed characters; 0 for no limit
 
  private:
   int min_;
@@ -231,10 +254,13 @@ class TSpeedButton : public TControl {
   // (same parent, same group index). Runs no handler.
   void SetDown(bool down);
   // A user's click: toggles or presses as the group allows, then runs OnClick.
+  // Nothing happens while disabled or while CanClick says no.
   void Click();
   int GroupIndex = 0;
   bool AllowAllUp = false;
+  bool Link = false;  // drawn as a text link (the detail panels' show buttons)
   std::function<void()> OnClick;
+  std::function<bool()> CanClick;
 
  private:
   bool down_;
@@ -245,7 +271,13 @@ class TButton : public TControl {
   TButton(TControl* parent, std::string name, std::string caption)
       : TControl(parent, ControlKind::Button, std::move(name), std::move(caption)) {}
   std::function<void()> OnClick;
-  void Click() { if (OnClick && Enabled()) OnClick(); }
+  std::function<bool()> CanClick;  // a refusal makes a click do nothing
+  void Click() {
+    if (Enabled() && (!CanClick || CanClick()) && OnClick) OnClick();
+  }
+  ModalResult Result = ModalResult::None;  // closes its modal window with this result
+  bool Default = false;                    // the Enter key presses it
+  bool Cancel = false;                     // the Escape key presses it
 };
 
 class TProgressBar : public TControl {
@@ -390,7 +422,8 @@ class TTimer : public TControl {
   int interval_;
 };
 
-// A top-level window; its caption is the window title.
+// A top-level window; its caption is the window title. The window keeps
+// Left and Top up to date as it moves.
 class TForm : public TControl {
  public:
   explicit TForm(std::string name, std::string caption = {})
@@ -399,6 +432,10 @@ class TForm : public TControl {
   int Top = 0;
   int ClientWidth = 0;
   int ClientHeight = 0;
+  // Resizes from code and tells the window.
+  void SetClientSize(int width, int height);
+  int AlphaBlend = 255;  // 255 opaque
+  bool Borderless = false;
 };
 
 // Depth-first walk of a control tree in declaration order.

@@ -1,6 +1,11 @@
 #include "form/main_form.h"
 
 namespace kelm {
+namespace {
+
+constexpr std::int64_t kCream = 0xF0FBFF;
+
+}  // namespace
 
 TMainForm::TMainForm() : TForm("MainForm") {
   ClientWidth = 850;
@@ -9,9 +14,43 @@ TMainForm::TMainForm() : TForm("MainForm") {
                            &TSPolitic, &TSDiplomacy, &TSNational, &TSTechnical, &TSSkill,
                            &TSEffect, &TSOthers, &TSKCP})
     PageCtrl.AddPage(*sheet);
+
+  PnlToolBar.SetHeight(30);
+  const std::pair<TSpeedButton*, const char*> hints[] = {
+      {&SpBtnGame, "打开游戏并自动加载修改"}, {&SpBtnLoad, "载入配置"},
+      {&SpBtnSave, "保存配置"},               {&SpBtnDefault, "默认配置"},
+      {&SpBtnSChn, "简体中文"},               {&SpBtnTChn, "繁体中文"},
+      {&SpBtnEditor, "数据编辑工具"},         {&SpBtnCypher, "加密解密工具"},
+      {&SpBtnSeal, "Seal包制作工具"},         {&SpBtnLog, "日志开关"},
+      {&SpBtnFAQ, "常见问题"},                {&SpBtnAbout, "关于..."},
+  };
+  for (const auto& [button, hint] : hints) {
+    button->SetHint(hint);
+    button->SetWidth(24);
+    button->SetHeight(24);
+  }
+  PnlStatus.SetColor(kCream);
   BtnApply.SetWidth(80);
   PnlSeal.SetHeight(0);
   PnlSeal.SetEnabled(false);
+
+  OpenDlg.filter =
+      "Dorv8 KELM 所有文件(*.kelm;*.seal)|*.kelm;*.seal|Dorv8 KELM 配置文件(*.kelm)|*.kelm|"
+      "Dorv8 KELM 一体化包(*.seal)|*.seal|所有文件(*.*)|*.*";
+  OpenDlg.defaultExt = "*.kelm";
+  SaveDlg.filter = "Dorv8 KELM 配置文件(*.kelm)|*.kelm|所有文件(*.*)|*.*";
+  SaveDlg.defaultExt = "*.kelm";
+  SaveDlg.confirmOverwrite = true;
+  OpenDlgGame.filter = "DORV8QX执行文件(dorv8qx.exe)|dorv8qx.exe";
+  OpenDlgGame.defaultExt = "*.exe";
+
+  EdRSEmployed.OnChange = [this] { EdRSEmployedChange(); };
+  EdRSDiscovered.OnChange = [this] { EdRSEmployedChange(); };
+  AboutForm.OpenLink = [this](const std::string& target) {
+    if (Shell) Shell->Open(target);
+  };
 }
+
+void TMainForm::UpdateCaption() { SetCaption(ProgramTitle + " - [" + CurrentConfigFile + "]"); }
 
 }  // namespace kelm

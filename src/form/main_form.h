@@ -5,12 +5,19 @@
 // as the window names them; rule writers, the configuration reader and
 // writer and the data editor reach them as form.CkBxSomething.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "form/about_form.h"
 #include "form/controls.h"
+#include "form/level_names.h"
+#include "form/notify_form.h"
 #include "form/ui.h"
+#include "form/waiting_form.h"
 #include "platform/process.h"
+#include "platform/shell.h"
 #include "packages/effect/controls.h"
 #include "packages/kcp/controls.h"
 #include "packages/skill/controls.h"
@@ -29,6 +36,11 @@
 namespace kelm {
 
 inline constexpr const char* kProgramTitle = "Dorv8 KELM v2.08e";
+
+// The colour dialog keeps the colour chosen last and opens on it.
+struct TColorDialog {
+  std::uint32_t Color = 0;
+};
 
 class TMainForm : public TForm,
                   public GeneralTab,
@@ -95,10 +107,30 @@ class TMainForm : public TForm,
   bool SealMode = false;
   float UiScale = 1.0f;
 
+  // Dialogs, as the toolbar opens them (initial folder and name set per use).
+  FileDialogSpec OpenDlg;
+  FileDialogSpec SaveDlg;
+  FileDialogSpec OpenDlgGame;
+  TColorDialog ColorDialogGH;
+
+  // The lists of aptitude level names and the value list keyed by them; the
+  // tabs that own them register them here (the first list from level 0 is
+  // the one the level dialog is reset from).
+  std::vector<LevelNameList> LevelNameLists;
+  TValueListEditor* LevelNameKeys = nullptr;
+
+  // Secondary windows; they live as long as the main window.
+  TAboutForm AboutForm{kProgramTitle, AppDir};
+  TLevelForm LevelForm;
+  TWaitingForm WaitingForm;
+  TNotifyForm NotifyForm{AppDir};
+
   // Effects the window's logic asks for; set by the window or a test.
   Ui* ui = nullptr;
   // The system's processes, where attaching looks for the game; set at start.
   platform::ProcessSystem* Processes = nullptr;
+  // Opens documents and starts the game; tests put a recording one here.
+  platform::Shell* Shell = &platform::SystemShell();
   // Set while Apply, a load, a save or the default load runs; the toolbar
   // and Apply refuse to start another one meanwhile.
   bool Busy = false;
@@ -123,6 +155,17 @@ class TMainForm : public TForm,
   void SpBtnAboutClick();
   void BtnDefineLevelNameClick();
   void PnlGHBaseColorClick(TControl& sender);
+  void EdRSEmployedChange();
+
+  // Key filters of the numeric inputs (form/key_filters.h): whether the
+  // typed character passes; a refused one shows "只能输入数字！".
+  bool EdFamousRemarkKeyPress(char32_t key);
+  bool EdCCAttrKeyPress(char32_t key);
+  bool VLEExpGainKeyPress(char32_t key);
+  bool GridArmyVsArmyKeyPress(char32_t key);
+
+  // ProgramTitle + " - [" + CurrentConfigFile + "]".
+  void UpdateCaption();
 };
 
 }  // namespace kelm

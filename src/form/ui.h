@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace kelm {
+#include "form/controls.h"
 
-class TForm;
+namespace kelm {
 
 struct FileDialogSpec {
   std::string filter;        // "caption|*.a;*.b|caption|*.c" pairs
@@ -18,9 +18,6 @@ struct FileDialogSpec {
   std::string fileName;
   bool confirmOverwrite = false;  // save dialogs
 };
-
-// How a modal window was closed.
-enum class ModalResult { None, Ok, Cancel };
 
 class Ui {
  public:

@@ -1,0 +1,120 @@
+#include "form/option_panels.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "common/errors.h"
+#include "common/numbers.h"
+#include "form/main_form.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::int64_t kBlack = 0x000000;
+constexpr std::int64_t kGrey = 0x808080;
+
+void ChainClick(std::function<void()>& onClick, std::function<void()> then) {
+  onClick = [before = std::move(onClick), then = std::move(then)] {
+    if (before) before();
+    then();
+  };
+}
+
+}  // namespace
+
+void ShowDetailPanel(const std::vector<DetailPanel>& group, std::size_t index) {
+  for (std::size_t i = 0; i < group.size(); ++i)
+    if (i != index) group[i].panel->SetVisible(false);
+  group.at(index).panel->SetVisible(true);
+}
+
+void WireDetailPanels(std::vector<DetailPanel> group) {
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    group[i].show->OnClick = [group, i] { ShowDetailPanel(group, i); };
+    TPanel* panel = group[i].panel;
+    group[i].close->OnClick = [panel] { panel->SetVisible(false); };
+  }
+}
+
+void ApplyEnabler(const TCheckBox& box, const std::vector<TControl*>& dependants) {
+  for (TControl* c : dependants) c->SetEnabled(box.Checked());
+}
+
+void WireEnabler(TCheckBox& box, std::vector<TControl*> dependants) {
+  ChainClick(box.OnClick, [&box, dependants = std::move(dependants)] {
+    ApplyEnabler(box, dependants);
+  });
+}
+
+void MarkDownButton(TSpeedButton& self, TSpeedButton& other) {
+  TSpeedButton& down = self.Down() ? self : other;
+  TSpeedButton& up = self.Down() ? other : self;
+  down.SetFontColor(kBlack);
+  up.SetFontColor(kGrey);
+}
+
+void WireDownPair(TSpeedButton& first, TSpeedButton& second) {
+  first.OnClick = [&] { MarkDownButton(first, second); };
+  second.OnClick = [&] { MarkDownButton(second, first); };
+}
+
+void WirePairSwitch(TCheckBox& box, TSpeedButton& first, TSpeedButton& second) {
+  ChainClick(box.OnClick, [&] {
+    if (!box.Checked()) {
+      first.SetDown(true);
+      MarkDownButton(first, second);
+    }
+    second.SetEnabled(box.Checked());
+  });
+}
+
+void SetPanelColor(TMainForm& /*form*/, std::uint32_t color, TControl& panel) {
+  panel.SetColor(color);
+  panel.SetFontColor(ContrastFontColor(color));
+}
+
+std::string ColorCaption(std::uint32_t color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
+  return text;
+}
+
+void WireColorSwatch(TMainForm& form, TColorPanel& swatch) {
+  swatch.OnClick = [&form](TControl& sender) { form.PnlGHBaseColorClick(sender); };
+}
+
+void TMainForm::PnlGHBaseColorClick(TControl& sender) {
+  if (!ui) return;
+  auto chosen = ui->PickColor(ColorDialogGH.Color);
+  if (!chosen) return;
+  ColorDialogGH.Color = *chosen;
+  SetPanelColor(*this, *chosen, sender);
+  sender.SetCaption(ColorCaption(*chosen));
+}
+
+void TMainForm::EdRSEmployedChange() {
+  // Setting a text below runs this again for that change; the nested run
+  // ends in the same state.
+  int employed, discovered;
+  try {
+    employed = StrToInt(EdRSEmployed.Text());
+  } catch (const ValueError&) {
+    return;
+  }
+  if (employed > 100) {
+    employed = 100;
+    EdRSEmployed.SetText("100");
+  }
+  try {
+    discovered = StrToInt(EdRSDiscovered.Text());
+  } catch (const ValueError&) {
+    return;
+  }
+  if (employed + discovered > 100) {
+    discovered = 100 - employed;
+    EdRSDiscovered.SetText(std::to_string(discovered));
+  }
+  EdRSUnfound.SetText(std::to_string(100 - employed - discovered));
+}
+
+}  // namespace kelm

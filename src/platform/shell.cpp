@@ -1,0 +1,174 @@
+#include "platform/shell.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#else
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace kelm::platform {
+namespace {
+
+#ifdef _WIN32
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+  return out;
+}
+
+bool ShellOpen(const std::string& file, const std::string& dir) {
+  std::wstring wfile = Wide(file), wdir = Wide(dir);
+  auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+      nullptr, L"open", wfile.c_str(), nullptr, wdir.empty() ? nullptr : wdir.c_str(),
+      SW_SHOWNORMAL));
+  return result > 32;
+}
+
+class WindowsShell : public Shell {
+ public:
+  bool Open(const std::string& target) override { return ShellOpen(target, {}); }
+  bool Start(const std::string& program, const std::string& workingDir) override {
+    return ShellOpen(program, workingDir);
+  }
+};
+
+#else
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// The program `name` as the shell's PATH search finds it; empty when missing.
+std::string FindInPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    std::size_t colon = dirs.find(':');
+    std::string dir(dirs.substr(0, colon));
+    std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    if (IsExecutableFile(candidate)) return candidate;
+    if (colon == std::string_view::npos) return {};
+    dirs.remove_prefix(colon + 1);
+  }
+}
+
+void ReportErrno(int fd) {
+  int err = errno;
+  ssize_t ignored = write(fd, &err, sizeof err);
+  (void)ignored;
+}
+
+// Runs `argv` detached (its own session, reaped by init) in `dir`. Returns
+// whether the exec succeeded: the close-on-exec pipe reads end-of-file then,
+// and an errno otherwise.
+bool SpawnDetached(const std::string& file, const std::vector<std::string>& args,
+                   const std::string& dir) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    setsid();
+    pid_t grandchild = fork();
+    if (grandchild < 0) {
+      ReportErrno(fds[1]);
+      _exit(127);
+    }
+    if (grandchild > 0) _exit(0);
+    int devnull = open("/dev/null", O_RDONLY);
+    if (devnull >= 0) {
+      dup2(devnull, STDIN_FILENO);
+      if (devnull != STDIN_FILENO) close(devnull);
+    }
+    if (!dir.empty() && chdir(dir.c_str()) != 0) {
+      ReportErrno(fds[1]);
+      _exit(127);
+    }
+    execv(file.c_str(), argv.data());
+    ReportErrno(fds[1]);
+    _exit(127);
+  }
+  close(fds[1]);
+  if (child < 0) {
+    close(fds[0]);
+    return false;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  int err = 0;
+  ssize_t n;
+  do {
+    n = read(fds[0], &err, sizeof err);
+  } while (n < 0 && errno == EINTR);
+  close(fds[0]);
+  return n == 0;
+}
+
+bool EndsWithExe(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return tail == ".exe";
+}
+
+class LinuxShell : public Shell {
+ public:
+  bool Open(const std::string& target) override {
+    std::string opener = FindInPath("xdg-open");
+    if (opener.empty() || target.empty()) return false;
+    return SpawnDetached(opener, {opener, target}, {});
+  }
+
+  bool Start(const std::string& program, const std::string& workingDir) override {
+    if (program.empty()) return false;
+    // A bare name is looked for in the working folder, as the desktop does.
+    std::string path = program.find('/') == std::string::npos ? "./" + program : program;
+    // Wine starts whatever it is given and fails later; a missing file is a
+    // failed start here, as it is for the desktop.
+    std::string located = path[0] == '/' || workingDir.empty() ? path : workingDir + "/" + path;
+    struct stat st {};
+    if (stat(located.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (EndsWithExe(program)) {
+      std::string wine = FindInPath("wine");
+      if (wine.empty()) return false;
+      return SpawnDetached(wine, {wine, path}, workingDir);
+    }
+    return SpawnDetached(path, {path}, workingDir);
+  }
+};
+
+#endif
+
+}  // namespace
+
+Shell& SystemShell() {
+#ifdef _WIN32
+  static WindowsShell shell;
+#else
+  static LinuxShell shell;
+#endif
+  return shell;
+}
+
+}  // namespace kelm::platform

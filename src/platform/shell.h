@@ -1,0 +1,25 @@
+#pragma once
+// Opening documents and starting programs the way the desktop does. Paths
+// are native (see NativePath) and UTF-8. Nothing here goes through a command
+// interpreter: a path is one argument whatever characters it holds.
+
+#include <string>
+
+namespace kelm::platform {
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens a document or web address with the application the desktop
+  // associates with it. Returns whether that application could be started.
+  virtual bool Open(const std::string& target) = 0;
+  // Starts a program with `workingDir` as its current directory. On Linux a
+  // Windows executable (".exe") runs through `wine` from PATH. Returns
+  // whether the program could be started.
+  virtual bool Start(const std::string& program, const std::string& workingDir) = 0;
+};
+
+// The shell of the system the program runs on.
+Shell& SystemShell();
+
+}  // namespace kelm::platform
