@@ -34,8 +34,9 @@ class SettingsFile {
   // One line, empty when the file cannot be read or is shorter.
   std::string Line(int index) const;
 
-  // Loads, pads, replaces line index and saves the whole list. Raises
-  // FileError when the file cannot be written.
+  // Loads (unreadable counts as empty), pads, replaces line index (a
+  // negative one changes nothing) and saves the whole list. Raises FileError
+  // when the file cannot be written.
   void SetLine(int index, std::string_view value) const;
   // Writes the lines as GBK, CR LF after every line, atomically.
   void Save(const std::vector<std::string>& lines) const;
