@@ -1,1 +1,0 @@
-// The window's views join this library as they land.
