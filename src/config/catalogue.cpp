@@ -1,0 +1,106 @@
+#include "config/catalogue.h"
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+
+namespace kelm::config {
+
+Catalogue ConfigGroups() {
+  // Writing order. A tab adds its group here (declared in rules/<tab>/config.h).
+  static const std::vector<const ElementGroup*> groups = {};
+  return groups;
+}
+
+namespace {
+
+bool IsXmlName(std::string_view name) {
+  if (name.empty()) return false;
+  const auto start = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+  };
+  if (!start(static_cast<unsigned char>(name.front()))) return false;
+  return std::all_of(name.begin(), name.end(), [&](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return start(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+  });
+}
+
+// The attribute names a step writes, and whether its controls are set.
+struct StepNames {
+  std::vector<std::string> attrs;
+  bool complete = true;
+};
+
+StepNames NamesOf(const Step& step) {
+  StepNames out;
+  const auto add = [&](std::string_view name) {
+    if (!name.empty()) out.attrs.emplace_back(name);
+  };
+  std::visit(
+      [&](const auto& s) {
+        using S = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<S, ValueStep>) {
+          add(s.attr);
+          out.complete = std::visit([](auto m) { return m != nullptr; }, s.control);
+        } else if constexpr (std::is_same_v<S, CellRunStep>) {
+          for (int i = 0; i < s.count; ++i)
+            for (const CellPart& p : s.parts) {
+              add(std::string(p.prefix) + std::to_string(i) + std::string(p.suffix));
+              if (!p.list) out.complete = false;
+            }
+          if (s.parts.empty() || s.count < 0) out.complete = false;
+        } else if constexpr (std::is_same_v<S, GridStep>) {
+          for (int c = 1; c <= s.cols; ++c)
+            for (int r = 1; r <= s.rows; ++r)
+              add(std::string(s.prefix) + std::to_string(c) + std::to_string(r));
+          if (!s.grid || s.cols > 9 || s.rows > 9) out.complete = false;
+        } else if constexpr (std::is_same_v<S, RadioNumberStep>) {
+          add(s.attr);
+          out.complete = s.first.button && s.second.button;
+        } else if constexpr (std::is_same_v<S, RadioLiteralStep>) {
+          add(s.attr);
+          for (const RadioChoice& c : s.choices)
+            if (!c.button) out.complete = false;
+        } else {
+          out.complete = s.write && s.read;
+        }
+      },
+      step);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> CatalogueProblems(Catalogue groups) {
+  std::vector<std::string> problems;
+  std::set<std::string_view> elementNames;
+  for (const ElementGroup* group : groups) {
+    for (const Element& e : group->elements) {
+      const std::string where = std::string(group->name) + "/" + std::string(e.name);
+      if (!IsXmlName(e.name)) problems.push_back(where + ": element name is no XML name");
+      if (!elementNames.insert(e.name).second) problems.push_back(where + ": element name used twice");
+      std::set<std::string> attrs;
+      if (e.enable) attrs.insert("enable");
+      for (std::size_t i = 0; i < e.steps.size(); ++i) {
+        StepNames names = NamesOf(e.steps[i]);
+        if (!names.complete) problems.push_back(where + ": step " + std::to_string(i) + " is incomplete");
+        for (const std::string& a : names.attrs) {
+          if (!IsXmlName(a)) problems.push_back(where + ": attribute " + a + " is no XML name");
+          if (!attrs.insert(a).second) problems.push_back(where + ": attribute " + a + " used twice");
+        }
+      }
+      if (!e.readOrder.empty()) {
+        std::vector<int> order = e.readOrder;
+        std::sort(order.begin(), order.end());
+        bool permutation = order.size() == e.steps.size();
+        for (std::size_t i = 0; permutation && i < order.size(); ++i)
+          permutation = order[i] == static_cast<int>(i);
+        if (!permutation) problems.push_back(where + ": readOrder is no order of the steps");
+      }
+    }
+  }
+  return problems;
+}
+
+}  // namespace kelm::config

@@ -1,0 +1,49 @@
+#pragma once
+// Loading and saving configuration files (".kelm"): the functions the
+// toolbar, start-up and the Seal panel call. Each reads into a document of
+// its own and marks the main window Busy while it runs. Paths are UTF-8
+// program text; backslashes are taken as separators ("\default.kelm").
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "form/main_form.h"
+
+namespace kelm {
+
+// A configuration that cannot be read or parsed.
+struct ConfigFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t kMaxConfigBytes = 16u << 20;
+
+// Reads the file and applies it with LoadConfigDocument. Raises
+// ConfigFileError when the file cannot be read, is larger than 16 MiB or
+// is no XML document; a bad element only shows its message.
+void LoadConfigFile(TMainForm& form, const std::string& path);
+
+// The same for a document in memory (a Seal bundle's configuration entry).
+void LoadConfigStream(TMainForm& form, std::string_view bytes);
+
+// Writes every element group of the main window to path (atomically) and
+// then sets CurrentConfigFile and the caption. Raises on failure, leaving
+// the old file, CurrentConfigFile and the caption unchanged.
+void SaveConfigFile(TMainForm& form, const std::string& path);
+
+namespace config {
+
+// Parses a configuration document: UTF-8 with or without byte-order mark,
+// UTF-16 or UTF-32 with a byte-order mark, or without one the encoding its
+// declaration names (UTF-8, GBK/GB2312/GB18030/CP936, ISO-8859-1). No DTD
+// is processed and no entity but XML's own is expanded. Raises
+// ConfigFileError for more than kMaxConfigBytes, another encoding, or text
+// that is no document.
+void ParseConfigBytes(std::string_view bytes, pugi::xml_document& doc);
+
+}  // namespace config
+}  // namespace kelm

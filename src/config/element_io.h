@@ -1,0 +1,220 @@
+#pragma once
+// The vocabulary of writing and reading one configuration element, shared
+// by the frames and by the hooks of entries with their own code. Header
+// only, so a tab's hooks need no link to the configuration layer.
+//
+// Reading follows the document rules the configuration files were made
+// with: a missing attribute is no value, distinct from a present, empty
+// one; the element text is the text of the element's only child when that
+// is a text or CDATA node, no value without children (or with an empty
+// text), and an error for several children or a child of another kind.
+// Every conversion of no value is an error, except the switch comparison.
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "common/gbk.h"
+#include "form/ui.h"
+
+namespace kelm::config {
+
+// A value of an element that cannot be read; ends that element.
+struct ReadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ---- Value texts ----------------------------------------------------------
+
+inline const char* BoolText(bool value) { return value ? "true" : "false"; }
+
+// An optional "+" or "-" and decimal digits, fitting 32 bits; nothing else.
+inline std::optional<std::int32_t> ParseInt32(std::string_view text) {
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
+  std::int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "#0.###" with "." whatever the locale: at most three decimals, no
+// trailing zeros, no separator without decimals.
+inline std::string FormatConfigFloat(float value) {
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::fixed, 3);
+  if (error != std::errc()) return "0";
+  std::string text(buffer, end);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
+// A decimal number with "." whatever the locale; nothing when the text is
+// no finite number.
+inline std::optional<float> ParseConfigFloat(std::string_view text) {
+  float value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+// A text as it comes back from the program's 8-bit text: characters that
+// GBK lacks become "?".
+inline std::string Through8Bit(std::string_view text) { return Utf8FromGbk(GbkFromUtf8(text)); }
+
+// ---- Writing --------------------------------------------------------------
+
+// An element of the document being written.
+struct XmlElement {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> attributes;  // in writing order
+  std::optional<std::string> text;
+  // In the order they were added. Each went in as the first child, so the
+  // document lists them from the last added to the first.
+  std::vector<std::unique_ptr<XmlElement>> children;
+};
+
+class ElementWriter {
+ public:
+  ElementWriter(XmlElement& element, Ui* ui) : element_(&element), ui_(ui) {}
+
+  // Replaces the value of an attribute already set, in its place.
+  void SetAttr(std::string_view name, std::string_view value) {
+    for (auto& [key, old] : element_->attributes)
+      if (key == name) {
+        old = value;
+        return;
+      }
+    element_->attributes.emplace_back(name, value);
+  }
+  void SetText(std::string_view text) { element_->text = std::string(text); }
+
+  // A new list child, placed before the children added so far.
+  ElementWriter AddChild(std::string_view name) {
+    auto child = std::make_unique<XmlElement>();
+    child->name = name;
+    XmlElement& added = *child;
+    element_->children.push_back(std::move(child));
+    return ElementWriter(added, ui_);
+  }
+
+  // Lets the window handle pending events (after each row of a large table).
+  void ProcessMessages() const {
+    if (ui_) ui_->ProcessMessages();
+  }
+
+  XmlElement& Element() const { return *element_; }
+
+ private:
+  XmlElement* element_;
+  Ui* ui_;
+};
+
+// ---- Reading --------------------------------------------------------------
+
+class ElementReader {
+ public:
+  ElementReader(pugi::xml_node node, Ui* ui) : node_(node), ui_(ui) {}
+
+  std::string_view Name() const { return node_.name(); }
+
+  // The attribute's text; nothing when it is missing.
+  std::optional<std::string_view> Attr(std::string_view name) const {
+    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
+      if (name == a.name()) return std::string_view(a.value());
+    return std::nullopt;
+  }
+
+  // The element text; nothing when there is none. Raises ReadError when the
+  // element holds several nodes or one that is no text.
+  std::optional<std::string_view> Text() const {
+    pugi::xml_node child = node_.first_child();
+    if (!child) return std::nullopt;
+    if (child.next_sibling() ||
+        (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata))
+      throw ReadError("element text expected");
+    std::string_view text = child.value();
+    if (text.empty()) return std::nullopt;
+    return text;
+  }
+
+  // Whole text equal to `literal`, case-sensitive; no value is unequal.
+  bool Is(std::string_view attr, std::string_view literal) const {
+    auto value = Attr(attr);
+    return value && *value == literal;
+  }
+  bool Switch() const { return Is("enable", "true"); }
+
+  std::string_view AttrText(std::string_view name) const {
+    auto value = Attr(name);
+    if (!value) throw ReadError("missing attribute");
+    return *value;
+  }
+  std::int32_t AttrInt(std::string_view name) const { return ToInt(AttrText(name)); }
+  // As 8-bit text: the GBK bytes of the value.
+  std::string AttrGbk(std::string_view name) const { return GbkFromUtf8(AttrText(name)); }
+
+  // The element text for a text target: an element without text gives "".
+  std::string_view TextOrEmpty() const { return Text().value_or(std::string_view()); }
+  std::string_view TextValue() const {
+    auto value = Text();
+    if (!value) throw ReadError("missing element text");
+    return *value;
+  }
+  std::int32_t TextInt() const { return ToInt(TextValue()); }
+  std::string TextGbk() const { return GbkFromUtf8(TextValue()); }
+
+  static std::int32_t ToInt(std::string_view text) {
+    auto value = ParseInt32(text);
+    if (!value) throw ReadError("integer expected");
+    return *value;
+  }
+
+  // The first child element of that name (exact), if any.
+  std::optional<ElementReader> Child(std::string_view name) const {
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element && name == c.name()) return ElementReader(c, ui_);
+    return std::nullopt;
+  }
+  // Every child node, elements or not.
+  int ChildNodeCount() const {
+    int count = 0;
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling()) ++count;
+    return count;
+  }
+  template <class F>
+  void ForEachChildElement(F&& visit) const {
+    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element) visit(ElementReader(c, ui_));
+  }
+
+  void ProcessMessages() const {
+    if (ui_) ui_->ProcessMessages();
+  }
+
+  pugi::xml_node Node() const { return node_; }
+
+ private:
+  pugi::xml_node node_;
+  Ui* ui_;
+};
+
+}  // namespace kelm::config

@@ -1,0 +1,41 @@
+#include "config/reader.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "config/busy_scope.h"
+#include "config/steps.h"
+
+namespace kelm::config {
+
+std::string ElementErrorMessage(std::string_view elementName) {
+  return "读取配置节点<" + std::string(elementName) + ">出错，该配置节点使用默认值！";
+}
+
+void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc, Catalogue groups) {
+  const pugi::xml_node root = doc.document_element();
+  if (!root) throw std::runtime_error("configuration without root element");
+  BusyScope busy(form);
+
+  std::unordered_map<std::string_view, const Element*> byName;
+  for (const ElementGroup* group : groups)
+    for (const Element& element : group->elements) byName.emplace(element.name, &element);
+
+  for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+    if (form.ui) form.ui->ProcessMessages();
+    if (child.type() != pugi::node_element) continue;
+    const auto found = byName.find(child.name());
+    if (found == byName.end()) continue;
+    try {
+      ReadElement(form, *found->second, ElementReader(child, form.ui));
+    } catch (...) {
+      if (form.ui) form.ui->ShowMessage(ElementErrorMessage(found->second->name));
+    }
+  }
+}
+
+void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc) {
+  LoadConfigDocument(form, doc, ConfigGroups());
+}
+
+}  // namespace kelm::config

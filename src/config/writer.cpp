@@ -1,0 +1,35 @@
+#include "config/writer.h"
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "config/busy_scope.h"
+#include "config/steps.h"
+#include "config/xml_text.h"
+
+namespace kelm::config {
+
+XmlElement BuildConfigDocument(TMainForm& form, Catalogue groups) {
+  XmlElement root;
+  root.name = "Config";
+  ElementWriter config(root, form.ui);
+  for (const ElementGroup* group : groups)
+    for (const Element& element : group->elements) {
+      ElementWriter out = config.AddChild(element.name);
+      WriteElement(form, element, out);
+    }
+  return root;
+}
+
+std::string ConfigDocumentText(TMainForm& form, Catalogue groups) {
+  return XmlDocumentText(BuildConfigDocument(form, groups));
+}
+
+void SaveConfig(TMainForm& form, const std::string& path, Catalogue groups) {
+  BusyScope busy(form);
+  const std::string text = ConfigDocumentText(form, groups);
+  WriteFileAtomically(NativePath(path), text);
+  form.CurrentConfigFile = path;
+  form.SetCaption(form.ProgramTitle + " - [" + path + "]");
+}
+
+}  // namespace kelm::config

@@ -1,0 +1,30 @@
+#pragma once
+// The text form of a configuration document.
+//
+// Layout, fixed so that two saves of the same options are byte-identical:
+// the declaration, CR LF, then the root. An element's first child follows
+// its start tag directly; every further child is preceded by CR LF and two
+// blanks per level; CR LF and the element's own indentation precede its
+// end tag. Element text follows the start tag directly. An element without
+// text or children is written "<X .../>". Attributes in writing order, in
+// double quotes. The file ends with CR LF.
+//
+// Escaping, so that every control text comes back unchanged: & < > and "
+// as entities; tab, line feed and carriage return as character references
+// (a parser would fold them into blanks or line feeds otherwise); the other
+// control characters below U+0020 as character references too (XML 1.0
+// cannot hold them literally; the reader takes the references back). NUL
+// cannot be held at all and is left out. Bytes that are no UTF-8 are
+// written as U+FFFD, so the file is always valid UTF-8.
+
+#include <string>
+
+#include "config/element_io.h"
+
+namespace kelm::config {
+
+// Raises std::invalid_argument for an element or attribute name that is no
+// XML name (a document that could not be read back is never written).
+std::string XmlDocumentText(const XmlElement& root);
+
+}  // namespace kelm::config
