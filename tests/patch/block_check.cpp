@@ -1,0 +1,181 @@
+#include "block_check.h"
+
+#include <capstone/capstone.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "patch/x86.h"
+
+namespace kelm::patch::check {
+
+namespace {
+
+std::string Hex(std::uint64_t v) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+const BlockSpan* DataAt(const Block& b, std::uint32_t offset) {
+  for (const BlockSpan& s : b.data)
+    if (offset >= s.offset && offset < s.offset + s.length) return &s;
+  return nullptr;
+}
+
+bool EndsFlow(const cs_insn& insn) {
+  switch (insn.id) {
+    case X86_INS_RET: case X86_INS_RETF: case X86_INS_RETFQ: case X86_INS_JMP: case X86_INS_LJMP:
+    case X86_INS_IRET: case X86_INS_IRETD: case X86_INS_UD2: case X86_INS_HLT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsRelativeBranch(csh cs, const cs_insn& insn) {
+  if (!cs_insn_group(cs, &insn, CS_GRP_JUMP) && !cs_insn_group(cs, &insn, CS_GRP_CALL)) return false;
+  const cs_x86& x = insn.detail->x86;
+  return x.op_count == 1 && x.operands[0].type == X86_OP_IMM;
+}
+
+struct Capstone {
+  csh handle = 0;
+  Capstone() {
+    cs_open(CS_ARCH_X86, CS_MODE_32, &handle);
+    cs_option(handle, CS_OPT_DETAIL, CS_OPT_ON);
+  }
+  ~Capstone() { cs_close(&handle); }
+};
+
+}  // namespace
+
+std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* const> all) {
+  std::vector<std::string> problems;
+  auto problem = [&](std::uint32_t offset, const std::string& what) {
+    problems.push_back(std::string(b.name) + " +" + Hex(offset) + " (" + Hex(b.address + offset) +
+                       "): " + what);
+  };
+  std::set<std::uint32_t> others;
+  for (const Block* o : all)
+    if (o != &b)
+      for (const BlockLabel& e : o->entries) others.insert(o->address + e.offset);
+
+  Capstone cs;
+  cs_insn* insn = cs_malloc(cs.handle);
+  std::set<std::uint32_t> starts;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> branches;  // offset, target
+  const std::uint32_t length = b.length();
+  std::uint32_t off = 0;
+  while (off < length) {
+    if (const BlockSpan* d = DataAt(b, off)) {
+      off = d->offset + d->length;
+      continue;
+    }
+    if (b.bytes[off] == 0xCC) {
+      ++off;
+      continue;
+    }
+    const std::uint8_t* code = b.bytes.data() + off;
+    std::size_t size = length - off;
+    std::uint64_t address = b.address + off;
+    if (!cs_disasm_iter(cs.handle, &code, &size, &address, insn)) {
+      problem(off, "does not decode");
+      break;
+    }
+    const std::uint32_t next = off + insn->size;
+    for (std::uint32_t i = off + 1; i < next; ++i)
+      if (DataAt(b, i)) problem(off, std::string(insn->mnemonic) + " runs into a data span");
+    starts.insert(off);
+    if (IsRelativeBranch(cs.handle, *insn))
+      branches.emplace_back(off, static_cast<std::uint32_t>(insn->detail->x86.operands[0].imm));
+    if (!EndsFlow(*insn) && next < length && (b.bytes[next] == 0xCC || DataAt(b, next)))
+      problem(off, std::string(insn->mnemonic) + " " + insn->op_str + " falls through into " +
+                       (b.bytes[next] == 0xCC ? "0xCC padding" : "data"));
+    off = next;
+  }
+  cs_free(insn, 1);
+
+  for (auto [at, target] : branches) {
+    if (target >= b.address && target < b.end()) {
+      if (!starts.count(target - b.address))
+        problem(at, "branch to " + Hex(target) + ", which is no instruction start of the block");
+    } else if (std::find(b.externs.begin(), b.externs.end(), target) == b.externs.end() &&
+               !others.count(target)) {
+      problem(at, "branch to " + Hex(target) + ", neither a declared extern nor another block's entry");
+    }
+  }
+  for (const BlockLabel& e : b.entries)
+    if (!starts.count(e.offset)) problem(e.offset, "entry " + std::string(e.label) + " is no instruction start");
+  return problems;
+}
+
+namespace {
+struct Interval {
+  std::uint32_t start, end;
+  std::string owner, what;
+  const Block* block = nullptr;
+};
+
+bool Covered(const Block& b, std::uint32_t start, std::uint32_t end) {
+  auto inside = [&](std::uint32_t off, std::uint32_t len) {
+    return start >= b.address + off && end <= b.address + off + len;
+  };
+  for (const BlockValue& v : b.values)
+    if (inside(v.offset, v.width)) return true;
+  for (const BlockLabel& s : b.slots)
+    if (inside(s.offset, 5)) return true;
+  for (const BlockSpan& s : b.sites)
+    if (inside(s.offset, s.length)) return true;
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> OverlapProblems(std::span<const Block* const> blocks,
+                                         std::span<const SiteTable* const> tables) {
+  std::vector<Interval> all;
+  for (const Block* b : blocks)
+    all.push_back({b->address, b->end(), std::string(b->owner), "block " + std::string(b->name), b});
+  for (const SiteTable* t : tables) {
+    for (const Patch& p : t->patches)
+      all.push_back({p.address, p.address + static_cast<std::uint32_t>(p.bytes.size()),
+                     std::string(t->owner), "patch " + Hex(p.address)});
+    for (const Site& s : t->sites)
+      all.push_back({s.address, s.address + s.length, std::string(t->owner), "site " + Hex(s.address)});
+  }
+  std::sort(all.begin(), all.end(), [](const Interval& a, const Interval& b) { return a.start < b.start; });
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size() && all[j].start < all[i].end; ++j) {
+      const Interval& a = all[i];
+      const Interval& b = all[j];
+      if (a.owner == b.owner) continue;
+      const std::uint32_t start = std::max(a.start, b.start), end = std::min(a.end, b.end);
+      if ((a.block && Covered(*a.block, start, end)) || (b.block && Covered(*b.block, start, end)))
+        continue;
+      problems.push_back(a.what + " of " + a.owner + " and " + b.what + " of " + b.owner +
+                         " overlap at " + Hex(start) + ".." + Hex(end));
+    }
+  }
+  return problems;
+}
+
+std::vector<std::string> BranchLiteralProblems(const SiteTable& table) {
+  std::vector<std::string> problems;
+  for (const Patch& p : table.patches) {
+    for (const GivenBranch& g : p.branches) {
+      std::optional<std::uint32_t> target;
+      if (g.offset < p.bytes.size())
+        target = BranchTarget(p.address + g.offset, std::span(p.bytes).subspan(g.offset));
+      if (target != g.target)
+        problems.push_back(std::string(table.owner) + " patch " + Hex(p.address) + " +" +
+                           std::to_string(g.offset) + ": reaches " +
+                           (target ? Hex(*target) : std::string("no branch")) + ", stated " +
+                           Hex(g.target));
+    }
+  }
+  return problems;
+}
+
+}  // namespace kelm::patch::check
