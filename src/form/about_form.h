@@ -13,6 +13,7 @@ class TAboutForm : public TForm {
  public:
   // appDir is the main window's program folder, read when a link is clicked.
   TAboutForm(const std::string& title, const std::string& appDir);
+  TAboutForm(const std::string& title, const std::string&& appDir) = delete;  // kept by reference
 
   TImage ImgAbout{this, "ImgAbout", "about"};
   TLabel LblTitle{this, "LblTitle", ""};

@@ -12,6 +12,7 @@ class TNotifyForm : public TForm {
  public:
   // appDir is the main window's program folder, read when the notice is dismissed.
   explicit TNotifyForm(const std::string& appDir);
+  explicit TNotifyForm(const std::string&& appDir) = delete;  // kept by reference
 
   TImage ImgArrow{this, "ImgArrow", "arrow"};
   TLabel LblNotice{this, "LblNotice",

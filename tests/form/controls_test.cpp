@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "form/main_form.h"
 
 namespace kelm {
@@ -96,6 +99,205 @@ TEST(Controls, ValueListRowsAndListViewSort) {
   lv.SetChecked(1, true);
   lv.SetCaption(2, "101");
   EXPECT_EQ(changed, (std::vector<int>{1, 2}));
+}
+
+// Setting a value from code runs the control's handler exactly when the
+// value really changes; the kinds without a handler notify their view only.
+TEST(Controls, HandlersRunOnlyOnRealChange) {
+  struct Case {
+    const char* kind;
+    std::function<void(TControl& parent, int& handlerRuns, std::function<void()>& same,
+                       std::function<void()>& change)>
+        build;
+  };
+  std::vector<std::unique_ptr<TControl>> keep;
+  auto own = [&](auto* c) { keep.emplace_back(c); return c; };
+  const Case cases[] = {
+      {"edit", [&](TControl& p, int& runs, auto& same, auto& change) {
+         auto* e = own(new TEdit(&p, "Ed", "5"));
+         e->OnChange = [&runs] { ++runs; };
+         same = [e] { e->SetText("5"); };
+         change = [e] { e->SetText("6"); };
+       }},
+      {"spin edit (clamped to the same value)", [&](TControl& p, int& runs, auto& same, auto& change) {
+         auto* sp = own(new TSpinEdit(&p, "EdSpin", -1, 64, 64));
+         sp->OnChange = [&runs] { ++runs; };
+         same = [sp] { sp->SetValue(100); };
+         change = [sp] { sp->SetValue(3); };
+       }},
+      {"radio button", [&](TControl& p, int& runs, auto& same, auto& change) {
+         auto* a = own(new TRadioButton(&p, "RdA", "", true));
+         auto* b = own(new TRadioButton(&p, "RdB", ""));
+         b->OnClick = [&runs] { ++runs; };
+         same = [b] { b->SetChecked(false); };  // unchecking runs nothing
+         change = [b] { b->SetChecked(true); };
+         (void)a;
+       }},
+      {"page control", [&](TControl& p, int& runs, auto& same, auto& change) {
+         auto* pc = own(new TPageControl(&p, "Pc"));
+         auto* s1 = own(new TTabSheet("S1", "1"));
+         auto* s2 = own(new TTabSheet("S2", "2"));
+         pc->AddPage(*s1);
+         pc->AddPage(*s2);
+         pc->OnChange = [&runs] { ++runs; };
+         same = [pc] { pc->SetActivePageIndex(0); };
+         change = [pc] { pc->SetActivePageIndex(1); };
+       }},
+  };
+  for (const Case& c : cases) {
+    TGroupBox parent(nullptr, "Parent", "");
+    int runs = 0;
+    std::function<void()> same, change;
+    c.build(parent, runs, same, change);
+    int notified = 0;
+    for (TControl* child : parent.Children()) child->Changed.Connect([&] { ++notified; });
+    same();
+    EXPECT_EQ(runs, 0) << c.kind;
+    EXPECT_EQ(notified, 0) << c.kind;
+    change();
+    change();
+    EXPECT_EQ(runs, 1) << c.kind;
+    EXPECT_GE(notified, 1) << c.kind;
+    keep.clear();
+  }
+}
+
+TEST(Controls, SettersWithoutHandlerStillNotifyTheView) {
+  TGroupBox box(nullptr, "Box", "");
+  TComboBox cb(&box, "CbBx", {"a", "b"}, 0);
+  TCheckListBox cl(&box, "CkLst", {"x", "y"});
+  TStringGrid grid(&box, "Grid", 3, 2);
+  int changes = 0;
+  for (TControl* c : box.Children()) c->Changed.Connect([&] { ++changes; });
+  cb.SetItemIndex(1);
+  cl.SetChecked(1, true);
+  cl.SetItemEnabled(0, false);
+  grid.SetCell(2, 1, "0.85");
+  EXPECT_EQ(changes, 4);
+  EXPECT_TRUE(cl.Checked(1));
+  EXPECT_FALSE(cl.Checked(0));
+  EXPECT_FALSE(cl.ItemEnabled(0));
+  EXPECT_TRUE(cl.ItemEnabled(1));
+  EXPECT_EQ(grid.Cell(2, 1), "0.85");
+  EXPECT_THROW(grid.SetCell(3, 0, "x"), std::out_of_range);
+  EXPECT_THROW(cl.SetChecked(2, true), std::out_of_range);
+}
+
+TEST(Controls, ClicksAreRefusedWhileDisabledOrGated) {
+  TPanel bar(nullptr, "Bar");
+  TSpeedButton grouped(&bar, "S", "", 1, true), other(&bar, "T", "", 1);
+  TButton button(&bar, "Btn", "b");
+  int runs = 0;
+  bool open = false;
+  for (auto* b : {&grouped, &other}) {
+    b->OnClick = [&] { ++runs; };
+    b->CanClick = [&] { return open; };
+  }
+  button.OnClick = [&] { ++runs; };
+  button.CanClick = [&] { return open; };
+
+  other.Click();
+  button.Click();
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(grouped.Down());  // a refused click moves no button
+  EXPECT_FALSE(other.Down());
+
+  open = true;
+  other.SetEnabled(false);
+  other.Click();
+  EXPECT_EQ(runs, 0);
+  other.SetEnabled(true);
+  other.Click();
+  button.Click();
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(other.Down());
+  EXPECT_FALSE(grouped.Down());
+}
+
+TEST(Controls, PageControlAsksBeforeChanging) {
+  TPageControl pc(nullptr, "Pc");
+  TTabSheet a("A", "a"), b("B", "b");
+  pc.AddPage(a);
+  pc.AddPage(b);
+  bool allow = false;
+  pc.OnChanging = [&] { return allow; };
+  EXPECT_FALSE(pc.SetActivePageIndex(1));
+  EXPECT_EQ(pc.ActivePageIndex(), 0);
+  allow = true;
+  EXPECT_TRUE(pc.SetActivePageIndex(1));
+  EXPECT_FALSE(pc.SetActivePageIndex(2));  // no such page
+  EXPECT_EQ(pc.ActivePageIndex(), 1);
+}
+
+TEST(Controls, TimerTicksOnlyWhileEnabled) {
+  TTimer timer(nullptr, "Timer", 3000, false);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.Tick();
+  timer.SetEnabled(true);
+  timer.Tick();
+  timer.Tick();
+  EXPECT_EQ(ticks, 2);
+}
+
+TEST(Controls, SwatchTakesItsColourFromItsCaption) {
+  struct Case { const char* caption; std::int64_t color, font; } cases[] = {
+      {"#808080", 0x808080, 0x000000},
+      {"#8080FF", 0x8080FF, 0x000000},
+      {"#7F7F7F", 0x7F7F7F, 0xFFFFFF},
+      {"#FF0000", 0xFF0000, 0xFFFFFF},  // blue byte first: a dark blue
+      {"", -1, -1},                      // no colour caption: the view's default
+      {"#80808", -1, -1},
+  };
+  for (const auto& c : cases) {
+    TColorPanel swatch(nullptr, "PnlSwatch", c.caption);
+    EXPECT_EQ(swatch.Color(), c.color) << c.caption;
+    EXPECT_EQ(swatch.FontColor(), c.font) << c.caption;
+    EXPECT_EQ(swatch.Hint(), "点击变换颜色");
+  }
+}
+
+TEST(MainForm, ToolbarAndStatusDefaults) {
+  TMainForm form;
+  const std::pair<TSpeedButton*, const char*> hints[] = {
+      {&form.SpBtnGame, "打开游戏并自动加载修改"}, {&form.SpBtnLoad, "载入配置"},
+      {&form.SpBtnSave, "保存配置"},               {&form.SpBtnDefault, "默认配置"},
+      {&form.SpBtnSChn, "简体中文"},               {&form.SpBtnTChn, "繁体中文"},
+      {&form.SpBtnEditor, "数据编辑工具"},         {&form.SpBtnCypher, "加密解密工具"},
+      {&form.SpBtnSeal, "Seal包制作工具"},         {&form.SpBtnLog, "日志开关"},
+      {&form.SpBtnFAQ, "常见问题"},                {&form.SpBtnAbout, "关于..."},
+  };
+  // Left to right in the toolbar, then the status panel, its bar and Apply.
+  std::vector<TControl*> expected;
+  for (const auto& [button, hint] : hints) {
+    EXPECT_EQ(button->Hint(), hint) << button->Name();
+    EXPECT_EQ(button->Width(), 24);
+    EXPECT_EQ(button->Height(), 24);
+    expected.push_back(button);
+  }
+  expected.insert(expected.end(), {&form.PnlStatus, &form.ProgBar, &form.BtnApply});
+  EXPECT_EQ(form.PnlToolBar.Children(), expected);
+  EXPECT_EQ(form.PnlToolBar.Height(), 30);
+  EXPECT_TRUE(form.SpBtnSChn.Down());
+  EXPECT_FALSE(form.SpBtnTChn.Down());
+  EXPECT_FALSE(form.SpBtnLog.Down());
+  EXPECT_EQ(form.PnlStatus.Caption(), "");
+  EXPECT_EQ(form.PnlStatus.Color(), 0xF0FBFF);
+  EXPECT_EQ(form.BtnApply.Width(), 80);
+  EXPECT_TRUE(form.BtnApply.Enabled());
+  EXPECT_EQ(form.TimerScan.Interval(), 3000);
+  EXPECT_EQ(form.PnlSeal.Height(), 0);
+  EXPECT_FALSE(form.PnlSeal.Enabled());
+  EXPECT_FALSE(form.PnlStart.Visible());
+  EXPECT_EQ(form.ClientWidth, 850);
+  EXPECT_EQ(form.ClientHeight, 600);
+  EXPECT_EQ(form.ProgramTitle, "Dorv8 KELM v2.08e");
+  EXPECT_TRUE(form.AppDir.empty());
+  EXPECT_FALSE(form.SealMode);
+  EXPECT_EQ(form.UiScale, 1.0f);
+  EXPECT_TRUE(form.SaveDlg.confirmOverwrite);
+  EXPECT_EQ(form.OpenDlg.defaultExt, "*.kelm");
+  EXPECT_EQ(form.OpenDlgGame.filter, "DORV8QX执行文件(dorv8qx.exe)|dorv8qx.exe");
 }
 
 TEST(MainForm, FourteenTabsInOrder) {
