@@ -104,12 +104,13 @@ void AppendElement(std::string& out, const XmlElement& element, int depth) {
     AppendEscaped(out, value);
     out += '"';
   }
-  if (!element.text && element.children.empty()) {
+  const bool hasText = element.text && !element.text->empty();
+  if (!hasText && element.children.empty()) {
     out += "/>";
     return;
   }
   out += '>';
-  if (element.text) AppendEscaped(out, *element.text);
+  if (hasText) AppendEscaped(out, *element.text);
   if (!element.children.empty()) {
     const std::string childIndent(2 * (depth + 1), ' ');
     bool first = true;

@@ -5,9 +5,10 @@
 // the declaration, CR LF, then the root. An element's first child follows
 // its start tag directly; every further child is preceded by CR LF and two
 // blanks per level; CR LF and the element's own indentation precede its
-// end tag. Element text follows the start tag directly. An element without
-// text or children is written "<X .../>". Attributes in writing order, in
-// double quotes. The file ends with CR LF.
+// end tag. Element text follows the start tag directly. An element with
+// neither text (an empty text counts as none) nor children is written
+// "<X .../>". Attributes in writing order, in double quotes. The file ends
+// with CR LF.
 //
 // Escaping, so that every control text comes back unchanged: & < > and "
 // as entities; tab, line feed and carriage return as character references

@@ -1,0 +1,31 @@
+#pragma once
+// Saving and loading the sample group in tests.
+
+#include <string>
+#include <string_view>
+
+#include <pugixml.hpp>
+
+#include "config/config_file.h"
+#include "config/reader.h"
+#include "config/writer.h"
+#include "sample_group.h"
+#include "support/fake_ui.h"
+
+namespace kelm::config::sample {
+
+inline std::string SaveText(SampleForm& form) { return ConfigDocumentText(form, SampleCatalogue()); }
+
+// Parses as LoadConfigStream does and reads with the sample group.
+inline void LoadText(SampleForm& form, std::string_view text) {
+  pugi::xml_document doc;
+  ParseConfigBytes(text, doc);
+  LoadConfigDocument(form, doc, SampleCatalogue());
+}
+
+// A document of the given elements under a Config root.
+inline std::string Doc(std::string_view elements) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + std::string(elements) + "</Config>";
+}
+
+}  // namespace kelm::config::sample
