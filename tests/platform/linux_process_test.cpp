@@ -1,0 +1,149 @@
+// What only the Linux backend does: names from /proc, page protections it
+// leaves, and allocation through ptrace in 64-bit and i386 processes.
+#include "platform/linux/proc_name.h"
+
+#include <gtest/gtest.h>
+
+#if defined(__linux__)
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/native.h"
+#include "standin/standin_runner.h"
+#endif
+
+namespace kelm::platform {
+namespace {
+
+struct ProcNameCase {
+  const char* comm;
+  std::string cmdline;  // NUL-separated arguments
+  const char* name;
+};
+
+class ProcNameTest : public testing::TestWithParam<ProcNameCase> {};
+
+TEST_P(ProcNameTest, TakesTheFullNameFromTheCommandLine) {
+  EXPECT_EQ(ExeNameFromProc(GetParam().comm, GetParam().cmdline), GetParam().name);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProcNameTest,
+    testing::Values(
+        ProcNameCase{"DORV8QX.EXE\n", "/opt/game/DORV8QX.EXE\0--x\0"s, "DORV8QX.EXE"},
+        // Wine: comm and a Windows path in argv[0].
+        ProcNameCase{"DORV8QX.EXE\n", "C:\\Games\\Dorv8\\DORV8QX.EXE\0"s, "DORV8QX.EXE"},
+        // comm cut to 15 bytes: the longer name must not come out as the game.
+        ProcNameCase{"DORV8QX.EXE.BAC\n", "./DORV8QX.EXE.BACKUP\0"s, "DORV8QX.EXE.BACKUP"},
+        ProcNameCase{"dorv8qx.exe\n", "dorv8qx.exe"s, "dorv8qx.exe"},
+        // A program that renamed itself, and kernel threads without a command line.
+        ProcNameCase{"DORV8QX.EXE\n", "/usr/bin/wine64-preloader\0/usr/bin/wine64\0"s, "DORV8QX.EXE"},
+        ProcNameCase{"kworker/0:1\n", ""s, "kworker/0:1"},
+        ProcNameCase{"sh\n", "/bin/\0"s, "sh"}));
+
+#if defined(__linux__)
+
+using test::StandIn;
+using test::StandInOptions;
+
+// The permissions column of the mapping that holds `address`.
+std::string MappingPerms(std::uint32_t pid, std::uint64_t address) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    std::istringstream fields(line);
+    std::string span, perms;
+    fields >> span >> perms;
+    const std::size_t dash = span.find('-');
+    const std::uint64_t start = std::stoull(span.substr(0, dash), nullptr, 16);
+    const std::uint64_t end = std::stoull(span.substr(dash + 1), nullptr, 16);
+    if (address >= start && address < end) return perms;
+  }
+  return "";
+}
+
+// State letter of /proc/PID/stat: a stand-in left stopped would show "t".
+char ProcessState(std::uint32_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t paren = text.rfind(')');
+  return paren == std::string::npos ? '?' : text[paren + 2];
+}
+
+TEST(LinuxProcessTest, TheStandInMapsTheGameRangesAsAnImageWould) {
+  StandIn game;
+  EXPECT_EQ(MappingPerms(game.Id(), 0x400000), "r-xp");
+  EXPECT_EQ(MappingPerms(game.Id(), 0x89FFFF), "r-xp");
+  EXPECT_EQ(MappingPerms(game.Id(), 0x8A0000), "rw-p");
+  EXPECT_EQ(MappingPerms(game.Id(), 0x99FFFFF), "rw-p");
+}
+
+TEST(LinuxProcessTest, AWriteLeavesTheImageProtectionAsItWas) {
+  StandIn game;
+  std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
+  ASSERT_TRUE(process);
+  const std::uint8_t hook[] = {0xE9, 0x00, 0x00, 0x00, 0x00};
+  ASSERT_TRUE(process->Write(0x55F013, hook, sizeof hook).ok);
+  EXPECT_EQ(MappingPerms(game.Id(), 0x55F013), "r-xp");
+}
+
+class LinuxAllocationTest : public testing::TestWithParam<bool> {};
+
+TEST_P(LinuxAllocationTest, RunsOneMmapAndLetsTheGameGoOnAsBefore) {
+  const bool i386 = GetParam();
+  if (i386 && !StandIn::I386Available()) GTEST_SKIP() << "this build or system has no i386 stand-in";
+  StandIn game({.i386 = i386});
+  std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
+  ASSERT_TRUE(process);
+  std::vector<std::uint32_t> blocks;
+  // The game sits in a blocking read each time it is stopped; every round
+  // must restart that read, or the next answer would not come.
+  for (int round = 0; round < 5; ++round) {
+    const std::optional<std::uint32_t> block = process->Allocate(0x100000);
+    ASSERT_TRUE(block.has_value()) << "round " << round;
+    EXPECT_EQ(MappingPerms(game.Id(), *block), "rwxp");
+    EXPECT_EQ(MappingPerms(game.Id(), *block + 0xFFFFF), "rwxp");
+    EXPECT_LE(*block + 0x100000ull, 0x100000000ull);
+    ASSERT_TRUE(game.Responds()) << "round " << round;
+    EXPECT_NE(ProcessState(game.Id()), 't');
+    blocks.push_back(*block);
+  }
+  std::sort(blocks.begin(), blocks.end());
+  EXPECT_EQ(std::adjacent_find(blocks.begin(), blocks.end()), blocks.end());
+
+  const std::uint8_t code[] = {0xB8, 0x21, 0x43, 0x65, 0x87, 0xC3};  // mov eax, 0x87654321; ret
+  ASSERT_TRUE(process->Write(blocks.front(), code, sizeof code).ok);
+  EXPECT_EQ(game.Call(blocks.front()), 0x87654321u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, LinuxAllocationTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "i386" : "x86_64"; });
+
+TEST(LinuxProcessTest, AProcessTracedByAnotherFailsToAllocateAndIsLeftAlone) {
+  StandIn game;
+  std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
+  ASSERT_TRUE(process);
+  const int pid = static_cast<int>(game.Id());
+  // This thread takes the tracer's place, as a debugger would.
+  ASSERT_EQ(ptrace(PTRACE_SEIZE, pid, nullptr, nullptr), 0);
+  EXPECT_FALSE(process->Allocate(0x100000).has_value());
+  ASSERT_EQ(ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, __WALL), pid);
+  ASSERT_EQ(ptrace(PTRACE_DETACH, pid, nullptr, nullptr), 0);
+  EXPECT_TRUE(game.Responds());
+  // Free again, the same handle allocates.
+  EXPECT_TRUE(process->Allocate(0x1000).has_value());
+  EXPECT_TRUE(game.Responds());
+}
+
+#endif
+
+}  // namespace
+}  // namespace kelm::platform

@@ -1,0 +1,186 @@
+/*
+ * Stand-in for the game in tests: a process named DORV8QX.EXE that holds
+ * the game's fixed address ranges and mailbox words, so the process layer
+ * and the attach can run against a real process.
+ *
+ * Memory: 0x400000..0x9A00000 at its fixed address, reserved without
+ * backing (MAP_NORESERVE; on Windows committed, which costs no RAM until a
+ * page is touched). 0x400000..0x8A0000 stands for the loaded image and is
+ * read-only and executable; the rest is read-write. The image begins with
+ * "MZ". The Linux build is position-independent, so its own image is not
+ * in the way at 0x400000.
+ *
+ * Options:
+ *   --marker=HEX      VersionMarker at 0x7201958 (default 0079C134)
+ *   --not-loaded      DataLoadedFlags (0x720195C, 0x7201960) = (-1, 0); loaded is (0, 1)
+ *   --load-after=MS   start not loaded, become loaded after MS milliseconds
+ *   --timeout=S       end after S seconds whatever happens (default 300)
+ *
+ * It prints its process id on a line of its own, then answers lines on its
+ * standard input: "ping" -> "pong"; "word HEX" -> the 32-bit word there, as
+ * eight hex digits; "call HEX" -> runs the code there as int(void) and
+ * prints the result the same way. It ends when its input closes, when it
+ * is killed, or when the timeout runs out, so a test that dies leaves
+ * nothing behind.
+ */
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
+#endif
+
+#define IMAGE_BASE 0x400000u
+#define IMAGE_END 0x8A0000u
+#define MAPPED_END 0x9A00000u
+#define VERSION_MARKER 0x7201958u
+#define DATA_LOADED_FIRST 0x720195Cu
+#define DATA_LOADED_SECOND 0x7201960u
+
+static long loadAfterMs = -1;
+static long timeoutMs = 300 * 1000L;
+
+static void SetWord(uint32_t address, uint32_t value) {
+  memcpy((void*)(uintptr_t)address, &value, sizeof value);
+}
+
+static uint32_t GetWord(uint32_t address) {
+  uint32_t value;
+  memcpy(&value, (const void*)(uintptr_t)address, sizeof value);
+  return value;
+}
+
+static void SetLoaded(int loaded) {
+  SetWord(DATA_LOADED_FIRST, loaded ? 0u : 0xFFFFFFFFu);
+  SetWord(DATA_LOADED_SECOND, loaded ? 1u : 0u);
+}
+
+static void SleepMs(long ms) {
+#ifdef _WIN32
+  Sleep((DWORD)ms);
+#else
+  struct timespec t = {ms / 1000, (ms % 1000) * 1000000L};
+  while (nanosleep(&t, &t) != 0) {
+  }
+#endif
+}
+
+static int MapGame(void) {
+  const size_t size = MAPPED_END - IMAGE_BASE;
+#ifdef _WIN32
+  void* at = VirtualAlloc((void*)(uintptr_t)IMAGE_BASE, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+#else
+  void* at = mmap((void*)(uintptr_t)IMAGE_BASE, size, PROT_READ | PROT_WRITE,
+                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
+  if (at == MAP_FAILED) at = NULL;
+#endif
+  return at == (void*)(uintptr_t)IMAGE_BASE;
+}
+
+static int ProtectImage(void) {
+  const size_t size = IMAGE_END - IMAGE_BASE;
+#ifdef _WIN32
+  DWORD old;
+  return VirtualProtect((void*)(uintptr_t)IMAGE_BASE, size, PAGE_EXECUTE_READ, &old) != 0;
+#else
+  return mprotect((void*)(uintptr_t)IMAGE_BASE, size, PROT_READ | PROT_EXEC) == 0;
+#endif
+}
+
+/* Makes the data loaded when asked to, then ends the process at the timeout. */
+#ifdef _WIN32
+static DWORD WINAPI Clock(LPVOID unused) {
+#else
+static void* Clock(void* unused) {
+#endif
+  long elapsed = 0;
+  (void)unused;
+  if (loadAfterMs >= 0) {
+    SleepMs(loadAfterMs);
+    SetLoaded(1);
+    elapsed = loadAfterMs;
+  }
+  if (timeoutMs > elapsed) SleepMs(timeoutMs - elapsed);
+  fprintf(stderr, "DORV8QX.EXE stand-in: timed out\n");
+#ifdef _WIN32
+  ExitProcess(3);
+#else
+  _exit(3);
+#endif
+  return 0;
+}
+
+static int StartClock(void) {
+#ifdef _WIN32
+  return CreateThread(NULL, 0, Clock, NULL, 0, NULL) != NULL;
+#else
+  pthread_t thread;
+  return pthread_create(&thread, NULL, Clock, NULL) == 0;
+#endif
+}
+
+static unsigned long ProcessId(void) {
+#ifdef _WIN32
+  return (unsigned long)GetCurrentProcessId();
+#else
+  return (unsigned long)getpid();
+#endif
+}
+
+int main(int argc, char** argv) {
+  uint32_t marker = 0x0079C134u;
+  int loaded = 1;
+  char line[256];
+  int i;
+  for (i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (strncmp(arg, "--marker=", 9) == 0) {
+      marker = (uint32_t)strtoul(arg + 9, NULL, 16);
+    } else if (strcmp(arg, "--not-loaded") == 0) {
+      loaded = 0;
+    } else if (strncmp(arg, "--load-after=", 13) == 0) {
+      loadAfterMs = strtol(arg + 13, NULL, 10);
+      loaded = 0;
+    } else if (strncmp(arg, "--timeout=", 10) == 0) {
+      timeoutMs = strtol(arg + 10, NULL, 10) * 1000L;
+    } else {
+      fprintf(stderr, "DORV8QX.EXE stand-in: unknown option %s\n", arg);
+      return 2;
+    }
+  }
+  if (!MapGame()) {
+    fprintf(stderr, "DORV8QX.EXE stand-in: cannot map 0x%X..0x%X\n", IMAGE_BASE, MAPPED_END);
+    return 2;
+  }
+  memcpy((void*)(uintptr_t)IMAGE_BASE, "MZ", 2);
+  SetWord(VERSION_MARKER, marker);
+  SetLoaded(loaded);
+  if (!ProtectImage() || !StartClock()) {
+    fprintf(stderr, "DORV8QX.EXE stand-in: setup failed\n");
+    return 2;
+  }
+  printf("%lu\n", ProcessId());
+  fflush(stdout);
+  while (fgets(line, sizeof line, stdin)) {
+    unsigned long address = 0;
+    if (strncmp(line, "ping", 4) == 0) {
+      printf("pong\n");
+    } else if (sscanf(line, "word %lx", &address) == 1) {
+      printf("%08lX\n", (unsigned long)GetWord((uint32_t)address));
+    } else if (sscanf(line, "call %lx", &address) == 1) {
+      int (*code)(void) = (int (*)(void))(uintptr_t)address;
+      printf("%08lX\n", (unsigned long)(uint32_t)code());
+    } else {
+      printf("?\n");
+    }
+    fflush(stdout);
+  }
+  return 0;
+}

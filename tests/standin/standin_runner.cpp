@@ -1,0 +1,292 @@
+#include "standin/standin_runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/native.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
+#endif
+
+namespace kelm::test {
+
+namespace {
+
+constexpr int kAnswerTimeoutMs = 20000;
+
+std::vector<std::string> Arguments(const StandInOptions& options) {
+  char marker[32];
+  std::snprintf(marker, sizeof marker, "--marker=%08X", static_cast<unsigned>(options.versionMarker));
+  std::vector<std::string> args{marker, "--timeout=" + std::to_string(options.timeoutSeconds)};
+  if (!options.dataLoaded) args.push_back("--not-loaded");
+  if (options.loadAfterMs >= 0) args.push_back("--load-after=" + std::to_string(options.loadAfterMs));
+  return args;
+}
+
+}  // namespace
+
+OnlyProcesses::OnlyProcesses(std::vector<std::uint32_t> ids)
+    : native_(platform::NativeProcessSystem()), ids_(std::move(ids)) {}
+
+OnlyProcesses::~OnlyProcesses() = default;
+
+std::vector<platform::ProcessEntry> OnlyProcesses::List() {
+  std::vector<platform::ProcessEntry> all = native_->List();
+  std::erase_if(all, [&](const platform::ProcessEntry& e) {
+    return std::find(ids_.begin(), ids_.end(), e.id) == ids_.end();
+  });
+  return all;
+}
+
+std::unique_ptr<platform::Process> OnlyProcesses::Open(std::uint32_t id) { return native_->Open(id); }
+
+bool StandIn::I386Available() {
+#ifdef KELM_STANDIN_I386_PATH
+  // Built is not enough: a kernel without 32-bit support cannot run it.
+  static const bool runs = [] {
+    try {
+      StandIn probe({.i386 = true});
+      return probe.Responds();
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }();
+  return runs;
+#else
+  return false;
+#endif
+}
+
+std::string StandIn::Path(bool i386) {
+#ifdef KELM_STANDIN_I386_PATH
+  std::string path = i386 ? KELM_STANDIN_I386_PATH : KELM_STANDIN_PATH;
+#else
+  if (i386) throw std::runtime_error("no i386 stand-in in this build");
+  std::string path = KELM_STANDIN_PATH;
+#endif
+#ifdef _WIN32
+  // Built on Linux and run under Wine, whose drive Z: is the root folder.
+  if (!path.empty() && path[0] == '/') {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    path = "Z:" + path;
+  }
+#endif
+  return path;
+}
+
+std::uint32_t StandIn::WordAt(std::uint32_t address) {
+  char line[32];
+  std::snprintf(line, sizeof line, "word %X", static_cast<unsigned>(address));
+  return static_cast<std::uint32_t>(std::stoul(Ask(line), nullptr, 16));
+}
+
+std::uint32_t StandIn::Call(std::uint32_t address) {
+  char line[32];
+  std::snprintf(line, sizeof line, "call %X", static_cast<unsigned>(address));
+  return static_cast<std::uint32_t>(std::stoul(Ask(line), nullptr, 16));
+}
+
+platform::ProcessSystem& StandIn::Processes() {
+  if (!processes_) processes_ = std::make_unique<OnlyProcesses>(std::vector<std::uint32_t>{id_});
+  return *processes_;
+}
+
+#ifdef _WIN32
+
+struct StandIn::Pipes {
+  HANDLE process = nullptr;
+  HANDLE input = nullptr;   // our end of its stdin
+  HANDLE output = nullptr;  // our end of its stdout
+  std::string pending;
+
+  // One line from the stand-in; nullopt at end or after the timeout.
+  bool ReadLine(std::string& line, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      const std::size_t end = pending.find('\n');
+      if (end != std::string::npos) {
+        line = pending.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        pending.erase(0, end + 1);
+        return true;
+      }
+      DWORD available = 0;
+      if (!PeekNamedPipe(output, nullptr, 0, nullptr, &available, nullptr)) return false;
+      if (available == 0) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Sleep(5);
+        continue;
+      }
+      char buffer[256];
+      DWORD got = 0;
+      if (!ReadFile(output, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr) || got == 0) return false;
+      pending.append(buffer, got);
+    }
+  }
+};
+
+StandIn::StandIn(StandInOptions options) : pipes_(std::make_unique<Pipes>()) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE childIn = nullptr, childOut = nullptr;
+  if (!CreatePipe(&childIn, &pipes_->input, &inherit, 0) || !CreatePipe(&pipes_->output, &childOut, &inherit, 0)) {
+    throw std::runtime_error("stand-in: no pipes");
+  }
+  SetHandleInformation(pipes_->input, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(pipes_->output, HANDLE_FLAG_INHERIT, 0);
+  std::string command = "\"" + Path(options.i386) + "\"";
+  for (const std::string& arg : Arguments(options)) command += " " + arg;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = childIn;
+  startup.hStdOutput = childOut;
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION info{};
+  const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                      &startup, &info);
+  CloseHandle(childIn);
+  CloseHandle(childOut);
+  if (!started) {
+    CloseHandle(pipes_->input);
+    CloseHandle(pipes_->output);
+    throw std::runtime_error("stand-in: cannot start " + command);
+  }
+  CloseHandle(info.hThread);
+  pipes_->process = info.hProcess;
+  running_ = true;
+  std::string line;
+  if (!pipes_->ReadLine(line, kAnswerTimeoutMs) || std::stoul(line) != info.dwProcessId) {
+    End();
+    throw std::runtime_error("stand-in: did not start");
+  }
+  id_ = info.dwProcessId;
+}
+
+std::string StandIn::Ask(const std::string& line) {
+  if (!running_) return {};
+  const std::string text = line + "\n";
+  DWORD written = 0;
+  if (!WriteFile(pipes_->input, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) return {};
+  std::string answer;
+  return pipes_->ReadLine(answer, kAnswerTimeoutMs) ? answer : std::string();
+}
+
+void StandIn::End() {
+  if (!running_) return;
+  running_ = false;
+  TerminateProcess(pipes_->process, 9);
+  WaitForSingleObject(pipes_->process, 10000);
+  CloseHandle(pipes_->process);
+  CloseHandle(pipes_->input);
+  CloseHandle(pipes_->output);
+}
+
+#else
+
+struct StandIn::Pipes {
+  pid_t pid = -1;
+  int input = -1;
+  int output = -1;
+  std::string pending;
+
+  bool ReadLine(std::string& line, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      const std::size_t end = pending.find('\n');
+      if (end != std::string::npos) {
+        line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        return true;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now()).count();
+      if (left <= 0) return false;
+      pollfd ready{output, POLLIN, 0};
+      const int n = poll(&ready, 1, static_cast<int>(left));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      char buffer[256];
+      const ssize_t got = read(output, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      pending.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+};
+
+StandIn::StandIn(StandInOptions options) : pipes_(std::make_unique<Pipes>()) {
+  // A stand-in that died must not take the test with it on the next write.
+  signal(SIGPIPE, SIG_IGN);
+  int in[2], out[2];
+  if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("stand-in: no pipes");
+  if (pipe2(out, O_CLOEXEC) != 0) {
+    close(in[0]);
+    close(in[1]);
+    throw std::runtime_error("stand-in: no pipes");
+  }
+  const std::string path = Path(options.i386);
+  std::vector<std::string> args = Arguments(options);
+  args.insert(args.begin(), path);
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  close(out[1]);
+  pipes_->input = in[1];
+  pipes_->output = out[0];
+  if (spawned != 0) {
+    close(in[1]);
+    close(out[0]);
+    throw std::runtime_error("stand-in: cannot start " + path);
+  }
+  pipes_->pid = pid;
+  running_ = true;
+  std::string line;
+  if (!pipes_->ReadLine(line, kAnswerTimeoutMs) || line != std::to_string(pid)) {
+    End();
+    throw std::runtime_error("stand-in: did not start");
+  }
+  id_ = static_cast<std::uint32_t>(pid);
+}
+
+std::string StandIn::Ask(const std::string& line) {
+  if (!running_) return {};
+  const std::string text = line + "\n";
+  if (write(pipes_->input, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return {};
+  std::string answer;
+  return pipes_->ReadLine(answer, kAnswerTimeoutMs) ? answer : std::string();
+}
+
+void StandIn::End() {
+  if (!running_) return;
+  running_ = false;
+  kill(pipes_->pid, SIGKILL);
+  while (waitpid(pipes_->pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  close(pipes_->input);
+  close(pipes_->output);
+}
+
+#endif
+
+StandIn::~StandIn() { End(); }
+
+}  // namespace kelm::test

@@ -1,0 +1,85 @@
+#pragma once
+// Starts the stand-in game (tests/standin/standin.c) for a test and ends it
+// at scope end, so no stand-in outlives its test.
+//
+//   kelm::test::StandIn game({.versionMarker = 0x12345678});
+//   form.Processes = &game.Processes();   // the native backend, this game only
+//   EXPECT_EQ(AttachToGame(form, true), 1);
+//   EXPECT_EQ(game.WordAt(0x7201954), 0u);   // as the game itself reads it
+//
+// Tests run in parallel, each with its own stand-ins, so a search by name
+// over the whole system could meet another test's game; Processes() shows
+// the real process list narrowed to this stand-in.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+
+namespace kelm::test {
+
+inline constexpr std::uint32_t kStandInImageBase = 0x400000;  // starts with "MZ"
+inline constexpr std::uint32_t kStandInImageEnd = 0x8A0000;   // read-only and executable below
+inline constexpr std::uint32_t kStandInMappedEnd = 0x9A00000;  // read-write from the image end
+
+struct StandInOptions {
+  std::uint32_t versionMarker = 0x0079C134;
+  bool dataLoaded = true;
+  int loadAfterMs = -1;  // not loaded at start, loaded this many ms later
+  bool i386 = false;     // the 32-bit Linux build (see StandIn::I386Available)
+  int timeoutSeconds = 300;
+};
+
+// The native process system showing only some processes, in the system's order.
+class OnlyProcesses final : public platform::ProcessSystem {
+ public:
+  explicit OnlyProcesses(std::vector<std::uint32_t> ids);
+  ~OnlyProcesses() override;
+  std::vector<platform::ProcessEntry> List() override;
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override;
+
+ private:
+  std::unique_ptr<platform::ProcessSystem> native_;
+  std::vector<std::uint32_t> ids_;
+};
+
+class StandIn {
+ public:
+  // Starts the stand-in and waits until it has set up its memory; throws
+  // std::runtime_error when it does not start.
+  explicit StandIn(StandInOptions options = {});
+  ~StandIn();
+  StandIn(const StandIn&) = delete;
+  StandIn& operator=(const StandIn&) = delete;
+
+  std::uint32_t Id() const { return id_; }
+  bool Running() const { return running_; }
+
+  // One line to the stand-in and its one-line answer ("" when none comes).
+  std::string Ask(const std::string& line);
+  bool Responds() { return Ask("ping") == "pong"; }
+  // The word at an address as the game itself reads it.
+  std::uint32_t WordAt(std::uint32_t address);
+  // Runs the code at an address in the game as int(void) and returns its result.
+  std::uint32_t Call(std::uint32_t address);
+
+  // Kills the stand-in now (the game exits) and waits until it is gone.
+  void End();
+
+  platform::ProcessSystem& Processes();
+
+  // Whether the i386 stand-in was built and this system runs it.
+  static bool I386Available();
+  static std::string Path(bool i386 = false);
+
+ private:
+  struct Pipes;
+  std::unique_ptr<Pipes> pipes_;
+  std::unique_ptr<OnlyProcesses> processes_;
+  std::uint32_t id_ = 0;
+  bool running_ = false;
+};
+
+}  // namespace kelm::test
