@@ -101,6 +101,10 @@ class TMainForm : public TForm,
   // Set by AttachToGame when it first meets a game process: whether that
   // process already held an ExtMem block, i.e. an earlier run patched it.
   bool GamePatchedBefore = false;
+  // The attached game's ExtMem block (0 while it has none), as AttachToGame
+  // found or allocated it, and the games whose block it has looked at.
+  std::uint32_t ExtMem = 0;
+  std::vector<std::uint32_t> AttachedGameIds;
   std::string AppDir;                              // empty until first shown
   std::string ProgramTitle = kProgramTitle;
   std::string CurrentConfigFile;

@@ -1,0 +1,109 @@
+#include "app/attach.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "form/main_form.h"
+#include "platform/find_process.h"
+
+namespace kelm {
+
+namespace {
+
+std::uint32_t ReadWord(platform::Process* game, std::uint32_t address) {
+  std::uint8_t b[4] = {};
+  if (!game || !game->Read(address, b, sizeof b).ok) return 0;
+  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+bool WriteWord(platform::Process& game, std::uint32_t address, std::uint32_t value) {
+  const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  return game.Write(address, b, sizeof b).ok;
+}
+
+// The block's address is only of use to the injected code through its slot,
+// so a block whose address could not be stored counts as none.
+std::uint32_t AllocateExtMem(platform::Process& game) {
+  const std::optional<std::uint32_t> block = game.Allocate(kExtMemSize);
+  if (!block || *block == 0 || !WriteWord(game, kExtMemSlot, *block)) return 0;
+  return *block;
+}
+
+}  // namespace
+
+AttachStatus StatusOf(int result, std::uint32_t extMem) {
+  AttachStatus status;
+  status.result = result;
+  switch (result) {
+    case kAttached: {
+      char hex[9];
+      std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(extMem));
+      status.text = std::string(" 已打开DORV8QX进程，ExtMem=[") + hex + "]";
+      status.color = kColorAttached;
+      status.extMem = extMem;
+      status.applyEnabled = extMem != 0;
+      status.timerPeriod = extMem != 0 ? kScanPeriodAttached : kScanPeriodSearching;
+      break;
+    }
+    case kOtherBuild:
+      status.text = " DORV8QX版本不是QX1.1";
+      status.color = kColorOtherBuild;
+      break;
+    default:
+      status.result = kGameNotRunning;
+      status.text = " 没有找到正运行的DORV8QX";
+      status.color = kColorNotRunning;
+      break;
+  }
+  return status;
+}
+
+AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
+                        bool check) {
+  const std::optional<platform::ProcessEntry> entry = platform::FindProcess(processes, platform::kGameExeName);
+  if (!entry) return StatusOf(kGameNotRunning);
+
+  // A game that cannot be opened leaves no handle and reads as zeros.
+  game = processes.Open(entry->id);
+
+  const std::uint32_t marker = check ? ReadWord(game.get(), kVersionMarkerAddress) : kSupportedVersionMarker;
+  if (marker != kSupportedVersionMarker) {
+    AttachStatus status = StatusOf(kOtherBuild);
+    status.processId = entry->id;
+    return status;
+  }
+
+  std::uint32_t extMem = ReadWord(game.get(), kExtMemSlot);
+  const bool found = extMem != 0;
+  if (!found && game) extMem = AllocateExtMem(*game);
+  AttachStatus status = StatusOf(kAttached, extMem);
+  status.processId = entry->id;
+  status.extMemFound = found;
+  return status;
+}
+
+int AttachToGame(TMainForm& form, bool check) {
+  const AttachStatus status =
+      form.Processes ? AttachGame(*form.Processes, form.GameProcess, check) : StatusOf(kGameNotRunning);
+  form.PnlStatus.SetCaption(status.text);
+  form.PnlStatus.SetColor(status.color);
+  form.BtnApply.SetEnabled(status.applyEnabled);
+  form.TimerScan.SetInterval(status.timerPeriod);
+  // The handle is kept when the game is not running, and so is its block.
+  if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
+  // Decided once per game, the first time its block is known: whether an
+  // earlier run of the tool had already given it one (and so patched it).
+  if (status.extMem != 0) {
+    auto& seen = form.AttachedGameIds;
+    if (std::find(seen.begin(), seen.end(), status.processId) == seen.end()) {
+      seen.push_back(status.processId);
+      form.GamePatchedBefore = status.extMemFound;
+    }
+  }
+  return status.result;
+}
+
+void TMainForm::TimerScanTimer() { AttachToGame(*this, true); }
+
+}  // namespace kelm

@@ -1,0 +1,64 @@
+#pragma once
+// Finding, opening and checking the game, and the state the main window
+// shows for it. AttachGame is the window-free core; AttachToGame applies it
+// to the main window.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/process.h"
+
+namespace kelm {
+
+class TMainForm;
+
+// MailboxBlock: fixed words of the game that the tool and its injected code share.
+inline constexpr std::uint32_t kExtRecordBlockSlot = 0x7201940;
+inline constexpr std::uint32_t kExtMemSlot = 0x7201954;
+inline constexpr std::uint32_t kVersionMarkerAddress = 0x7201958;
+inline constexpr std::uint32_t kDataLoadedFirst = 0x720195C;   // signed
+inline constexpr std::uint32_t kDataLoadedSecond = 0x7201960;
+
+inline constexpr std::uint32_t kSupportedVersionMarker = 0x0079C134;
+inline constexpr std::size_t kExtMemSize = 0x100000;
+
+enum AttachResult : int { kAttached = 0, kOtherBuild = 1, kGameNotRunning = 2 };
+
+inline constexpr int kScanPeriodAttached = 10000;
+inline constexpr int kScanPeriodSearching = 3000;
+
+// Window colour values (red in the low byte) of the status panel.
+inline constexpr std::int64_t kColorAttached = 0x50CF86;
+inline constexpr std::int64_t kColorOtherBuild = 0x33CCFF;
+inline constexpr std::int64_t kColorNotRunning = 0x6666FF;
+
+struct AttachStatus {
+  int result = kGameNotRunning;
+  std::string text;            // the status panel's caption
+  std::int64_t color = kColorNotRunning;
+  bool applyEnabled = false;
+  int timerPeriod = kScanPeriodSearching;
+  std::uint32_t extMem = 0;    // attached: the block, 0 when it could not be had
+  std::uint32_t processId = 0; // the game found, 0 when none runs
+  bool extMemFound = false;    // the game already held its block (nothing allocated)
+};
+
+// The panel state of a result; `extMem` counts for kAttached only. Attached
+// without a block keeps Apply off and scans at the fast period, so the next
+// tick tries the allocation again.
+AttachStatus StatusOf(int result, std::uint32_t extMem = 0);
+
+// Finds the game among `processes`, opens it into `game` (closing the handle
+// it replaces; kept as it is when the game is not running), checks the
+// build when `check` is on, and finds or allocates the game's ExtMem.
+AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
+                        bool check);
+
+// AttachGame on the main window's process system and handle; shows the
+// state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and
+// GamePatchedBefore. Returns the result.
+int AttachToGame(TMainForm& form, bool check);
+
+}  // namespace kelm

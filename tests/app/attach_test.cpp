@@ -1,0 +1,321 @@
+#include "app/attach.h"
+
+#include <gtest/gtest.h>
+
+#include "form/main_form.h"
+#include "platform/memory/memory_process.h"
+#include "standin/standin_runner.h"
+
+namespace kelm {
+namespace {
+
+using platform::MemoryProcess;
+using platform::MemoryProcessSystem;
+
+const std::string kAttachedPrefix = " 已打开DORV8QX进程，ExtMem=[";
+const std::string kOtherBuildText = " DORV8QX版本不是QX1.1";
+const std::string kNotRunningText = " 没有找到正运行的DORV8QX";
+
+MemoryProcess& AddGame(MemoryProcessSystem& system, std::uint32_t marker = kSupportedVersionMarker,
+                       const std::string& name = "DORV8QX.EXE") {
+  MemoryProcess& game = system.Add(name);
+  game.PresetU32(kVersionMarkerAddress, marker);
+  return game;
+}
+
+struct Shown {
+  std::string text;
+  std::int64_t color;
+  bool apply;
+  int period;
+};
+
+Shown ShownOn(const TMainForm& form) {
+  return {form.PnlStatus.Caption(), form.PnlStatus.Color(), form.BtnApply.Enabled(), form.TimerScan.Interval()};
+}
+
+void ExpectShown(const TMainForm& form, const Shown& expected) {
+  const Shown shown = ShownOn(form);
+  EXPECT_EQ(shown.text, expected.text);
+  EXPECT_EQ(shown.color, expected.color);
+  EXPECT_EQ(shown.apply, expected.apply);
+  EXPECT_EQ(shown.period, expected.period);
+}
+
+class AttachTest : public testing::Test {
+ protected:
+  AttachTest() { form.Processes = &system; }
+  MemoryProcessSystem system;
+  TMainForm form;
+};
+
+TEST(AttachStatusTest, EachResultShowsItsTextColourButtonAndPeriod) {
+  struct Case {
+    int result;
+    std::uint32_t extMem;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {kAttached, 0x0A1B0000, {kAttachedPrefix + "0A1B0000]", 0x50CF86, true, 10000}},
+      {kAttached, 0xFFFF0000, {kAttachedPrefix + "FFFF0000]", 0x50CF86, true, 10000}},
+      // Attached but without a block: nothing to apply into yet; try again soon.
+      {kAttached, 0, {kAttachedPrefix + "00000000]", 0x50CF86, false, 3000}},
+      {kOtherBuild, 0, {kOtherBuildText, 0x33CCFF, false, 3000}},
+      {kGameNotRunning, 0, {kNotRunningText, 0x6666FF, false, 3000}},
+  };
+  for (const Case& c : cases) {
+    const AttachStatus status = StatusOf(c.result, c.extMem);
+    EXPECT_EQ(status.result, c.result);
+    EXPECT_EQ(status.text, c.shown.text);
+    EXPECT_EQ(status.color, c.shown.color);
+    EXPECT_EQ(status.applyEnabled, c.shown.apply);
+    EXPECT_EQ(status.timerPeriod, c.shown.period);
+  }
+}
+
+TEST_F(AttachTest, TheSupportedBuildGetsItsBlockAndTheAttachedState) {
+  MemoryProcess& game = AddGame(system);
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+
+  ASSERT_EQ(game.Allocations().size(), 1u);
+  const platform::Allocation block = game.Allocations()[0];
+  EXPECT_EQ(block.size, 0x100000u);
+  EXPECT_EQ(game.PeekU32(kExtMemSlot), block.address);
+  EXPECT_EQ(game.Writes(), (std::vector<platform::WriteRecord>{
+                               {0x7201954, game.Peek(0x7201954, 4), ""}}));
+  EXPECT_EQ(form.ExtMem, block.address);
+  EXPECT_FALSE(form.GamePatchedBefore);
+  ASSERT_TRUE(form.GameProcess);
+  EXPECT_EQ(form.GameProcess->Id(), game.Id());
+  ExpectShown(form, {kAttachedPrefix + "10000000]", 0x50CF86, true, 10000});
+}
+
+TEST_F(AttachTest, AnotherBuildIsOpenedButGetsNoBlock) {
+  MemoryProcess& game = AddGame(system, 0x0079C135);
+  EXPECT_EQ(AttachToGame(form, true), kOtherBuild);
+  EXPECT_TRUE(game.Allocations().empty());
+  EXPECT_TRUE(game.Writes().empty());
+  ASSERT_TRUE(form.GameProcess);
+  EXPECT_EQ(form.GameProcess->Id(), game.Id());
+  EXPECT_EQ(form.ExtMem, 0u);
+  ExpectShown(form, {kOtherBuildText, 0x33CCFF, false, 3000});
+}
+
+TEST_F(AttachTest, WithTheCheckOffAnyBuildIsAttached) {
+  MemoryProcess& game = AddGame(system, 0x12345678);
+  EXPECT_EQ(AttachToGame(form, false), kAttached);
+  ASSERT_EQ(game.Allocations().size(), 1u);
+  EXPECT_EQ(game.PeekU32(kExtMemSlot), game.Allocations()[0].address);
+  ExpectShown(form, {kAttachedPrefix + "10000000]", 0x50CF86, true, 10000});
+}
+
+TEST_F(AttachTest, AnExistingBlockIsReusedAndMarksTheGamePatched) {
+  MemoryProcess& game = AddGame(system);
+  game.PresetU32(kExtMemSlot, 0x0B5C0000);
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_TRUE(game.Allocations().empty());
+  EXPECT_TRUE(game.Writes().empty());
+  EXPECT_EQ(form.ExtMem, 0x0B5C0000u);
+  EXPECT_TRUE(form.GamePatchedBefore);
+  ExpectShown(form, {kAttachedPrefix + "0B5C0000]", 0x50CF86, true, 10000});
+}
+
+TEST_F(AttachTest, TheGameExitingShowsNotRunningAndKeepsTheOldHandle) {
+  MemoryProcess& game = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  platform::Process* held = form.GameProcess.get();
+  const std::uint32_t extMem = form.ExtMem;
+  game.Exit();
+  EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
+  EXPECT_EQ(form.GameProcess.get(), held);
+  EXPECT_EQ(game.OpenHandles(), 1);
+  EXPECT_EQ(form.ExtMem, extMem);
+  ExpectShown(form, {kNotRunningText, 0x6666FF, false, 3000});
+}
+
+TEST_F(AttachTest, NoGameBeforeAnyAttachLeavesNoHandle) {
+  system.Add("explorer.exe");
+  system.Add("DORV8QX.EXE.BAK");
+  EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
+  EXPECT_EQ(form.GameProcess, nullptr);
+  EXPECT_EQ(system.OpenHandles(), 0);
+  ExpectShown(form, {kNotRunningText, 0x6666FF, false, 3000});
+}
+
+TEST_F(AttachTest, ManyTicksHoldOneHandleAndOneBlock) {
+  MemoryProcess& game = AddGame(system);
+  for (int tick = 0; tick < 50; ++tick) {
+    form.TimerScanTimer();
+    EXPECT_EQ(game.OpenHandles(), 1);
+  }
+  EXPECT_EQ(game.OpenCount(), 50);  // opened anew on every tick
+  EXPECT_EQ(game.Allocations().size(), 1u);
+  EXPECT_EQ(system.OpenHandles(), 1);
+  EXPECT_FALSE(form.GamePatchedBefore);  // its block was ours from the first tick
+}
+
+TEST_F(AttachTest, TheFirstOfTwoGamesIsUsedOnEveryTick) {
+  MemoryProcess& first = AddGame(system, kSupportedVersionMarker, " dorv8qx.exe ");
+  MemoryProcess& second = AddGame(system);
+  for (int tick = 0; tick < 3; ++tick) {
+    EXPECT_EQ(AttachToGame(form, true), kAttached);
+    EXPECT_EQ(form.GameProcess->Id(), first.Id());
+  }
+  EXPECT_EQ(first.Allocations().size(), 1u);
+  EXPECT_EQ(second.OpenCount(), 0);
+  EXPECT_TRUE(second.Allocations().empty());
+}
+
+TEST_F(AttachTest, AFailedAllocationKeepsApplyOffAndIsRetriedNextTick) {
+  MemoryProcess& game = AddGame(system);
+  game.RefuseAllocations();
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(game.PeekU32(kExtMemSlot), 0u);
+  EXPECT_EQ(form.ExtMem, 0u);
+  ExpectShown(form, {kAttachedPrefix + "00000000]", 0x50CF86, false, 3000});
+
+  game.RefuseAllocations(false);
+  form.TimerScanTimer();
+  ASSERT_EQ(game.Allocations().size(), 1u);
+  EXPECT_EQ(game.PeekU32(kExtMemSlot), game.Allocations()[0].address);
+  EXPECT_FALSE(form.GamePatchedBefore);
+  ExpectShown(form, {kAttachedPrefix + "10000000]", 0x50CF86, true, 10000});
+}
+
+TEST_F(AttachTest, ABlockWhoseSlotCannotBeWrittenCountsAsNone) {
+  MemoryProcess& game = AddGame(system);
+  game.SetWritable(kExtMemSlot, 4, false);
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(game.Allocations().size(), 1u);
+  EXPECT_EQ(form.ExtMem, 0u);
+  EXPECT_FALSE(form.BtnApply.Enabled());
+}
+
+TEST_F(AttachTest, AGameThatCannotBeReadCountsAsAnotherBuild) {
+  MemoryProcess& game = AddGame(system);
+  game.SetReadable(0x7201000, 0x1000, false);
+  EXPECT_EQ(AttachToGame(form, true), kOtherBuild);
+  EXPECT_TRUE(game.Allocations().empty());
+  ExpectShown(form, {kOtherBuildText, 0x33CCFF, false, 3000});
+}
+
+TEST_F(AttachTest, AGameThatCannotBeOpenedDropsTheOldHandle) {
+  MemoryProcess& old = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  old.Exit();
+  MemoryProcess& locked = AddGame(system);
+  locked.RefuseOpen();
+  EXPECT_EQ(AttachToGame(form, true), kOtherBuild);
+  EXPECT_EQ(form.GameProcess, nullptr);
+  EXPECT_EQ(system.OpenHandles(), 0);
+  // With the check off there is still nothing to allocate into.
+  EXPECT_EQ(AttachToGame(form, false), kAttached);
+  ExpectShown(form, {kAttachedPrefix + "00000000]", 0x50CF86, false, 3000});
+}
+
+TEST_F(AttachTest, ANewGameReplacesTheHandleAndIsJudgedOnItsOwn) {
+  MemoryProcess& first = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_FALSE(form.GamePatchedBefore);
+  first.Exit();
+  MemoryProcess& second = AddGame(system);
+  second.PresetU32(kExtMemSlot, 0x0C000000);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.GameProcess->Id(), second.Id());
+  EXPECT_EQ(first.OpenHandles(), 0);
+  EXPECT_TRUE(form.GamePatchedBefore);
+  EXPECT_EQ(form.ExtMem, 0x0C000000u);
+  // A fresh game gets a block of ours, and later ticks do not judge it again.
+  second.Exit();
+  MemoryProcess& third = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_FALSE(form.GamePatchedBefore);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_FALSE(form.GamePatchedBefore);
+  EXPECT_EQ(third.Allocations().size(), 1u);
+}
+
+TEST_F(AttachTest, TheCoreWorksWithoutTheWindow) {
+  MemoryProcess& game = AddGame(system, 0x0079C134);
+  std::unique_ptr<platform::Process> handle;
+  const AttachStatus status = AttachGame(system, handle, true);
+  EXPECT_EQ(status.result, kAttached);
+  EXPECT_EQ(status.processId, game.Id());
+  EXPECT_FALSE(status.extMemFound);
+  EXPECT_EQ(status.extMem, game.PeekU32(kExtMemSlot));
+  ASSERT_TRUE(handle);
+  const AttachStatus again = AttachGame(system, handle, true);
+  EXPECT_TRUE(again.extMemFound);
+  EXPECT_EQ(again.extMem, status.extMem);
+}
+
+// The same paths against a real process through this platform's backend.
+
+using test::StandIn;
+
+TEST(AttachStandInTest, AttachesFindsItsBlockAgainAndNoticesTheExit) {
+  StandIn game;
+  TMainForm form;
+  form.Processes = &game.Processes();
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  const std::uint32_t block = form.ExtMem;
+  ASSERT_NE(block, 0u);
+  EXPECT_LE(block + static_cast<std::uint64_t>(kExtMemSize), 0x100000000ull);
+  EXPECT_EQ(game.WordAt(kExtMemSlot), block);
+  EXPECT_FALSE(form.GamePatchedBefore);
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(block));
+  ExpectShown(form, {kAttachedPrefix + hex + "]", 0x50CF86, true, 10000});
+
+  form.TimerScanTimer();
+  EXPECT_EQ(form.ExtMem, block);
+  EXPECT_EQ(game.WordAt(kExtMemSlot), block);
+
+  // A later run of the tool finds the block through the slot.
+  TMainForm later;
+  later.Processes = &game.Processes();
+  ASSERT_EQ(AttachToGame(later, true), kAttached);
+  EXPECT_EQ(later.ExtMem, block);
+  EXPECT_TRUE(later.GamePatchedBefore);
+
+  platform::Process* held = form.GameProcess.get();
+  game.End();
+  EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
+  EXPECT_EQ(form.GameProcess.get(), held);
+  ExpectShown(form, {kNotRunningText, 0x6666FF, false, 3000});
+}
+
+TEST(AttachStandInTest, AnotherBuildGetsNoBlockUnlessTheCheckIsOff) {
+  StandIn game({.versionMarker = 0x0079C000});
+  TMainForm form;
+  form.Processes = &game.Processes();
+  EXPECT_EQ(AttachToGame(form, true), kOtherBuild);
+  EXPECT_EQ(game.WordAt(kExtMemSlot), 0u);
+  ExpectShown(form, {kOtherBuildText, 0x33CCFF, false, 3000});
+
+  EXPECT_EQ(AttachToGame(form, false), kAttached);
+  EXPECT_NE(form.ExtMem, 0u);
+  EXPECT_EQ(game.WordAt(kExtMemSlot), form.ExtMem);
+  EXPECT_TRUE(form.BtnApply.Enabled());
+}
+
+TEST(AttachStandInTest, TheFirstOfTwoRunningGamesIsUsed) {
+  StandIn a;
+  StandIn b;
+  test::OnlyProcesses both({a.Id(), b.Id()});
+  const std::vector<platform::ProcessEntry> order = both.List();
+  ASSERT_EQ(order.size(), 2u);
+  TMainForm form;
+  form.Processes = &both;
+  for (int tick = 0; tick < 2; ++tick) {
+    ASSERT_EQ(AttachToGame(form, true), kAttached);
+    EXPECT_EQ(form.GameProcess->Id(), order[0].id);
+  }
+  StandIn& first = order[0].id == a.Id() ? a : b;
+  StandIn& second = order[0].id == a.Id() ? b : a;
+  EXPECT_EQ(first.WordAt(kExtMemSlot), form.ExtMem);
+  EXPECT_EQ(second.WordAt(kExtMemSlot), 0u);
+}
+
+}  // namespace
+}  // namespace kelm
