@@ -1,0 +1,180 @@
+// The writer frame: escaping that brings any text back, picks, and the
+// save's file and window bookkeeping, also when it fails.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/file_io.h"
+#include "sample_io.h"
+#include "sample_state.h"
+
+namespace kelm::config::sample {
+namespace {
+
+struct TextCase {
+  const char* what;
+  std::string text;
+  std::string expected;  // what comes back
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.what; }
+
+class TextsComeBack : public ::testing::TestWithParam<TextCase> {};
+
+// Through an attribute and through an element text, since XML treats the
+// two differently.
+TEST_P(TextsComeBack, InAttributesAndElementText) {
+  const TextCase& c = GetParam();
+  SampleForm written;
+  written.EdMixedName.SetText(c.text);
+  written.EdMixedText.SetText(c.text);
+  const std::string file = SaveText(written);
+
+  SampleForm read;
+  FakeUi ui;
+  read.ui = &ui;
+  LoadText(read, file);
+  EXPECT_EQ(read.EdMixedName.Text(), c.expected);
+  EXPECT_EQ(read.EdMixedText.Text(), c.expected);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escaping, TextsComeBack,
+    ::testing::Values(TextCase{"markup characters", "<a href=\"x\">&amp;'</a>", "<a href=\"x\">&amp;'</a>"},
+                      TextCase{"CDATA end", "]]>", "]]>"},
+                      TextCase{"tab, CR LF, LF and CR", "a\tb\r\nc\nd\re", "a\tb\r\nc\nd\re"},
+                      TextCase{"line breaks alone", "\r\n", "\r\n"},
+                      TextCase{"blanks alone", "   ", "   "},
+                      TextCase{"blanks around", " x ", " x "},
+                      TextCase{"other control characters", "\x01\x08\x0B\x0C\x1F", "\x01\x08\x0B\x0C\x1F"},
+                      TextCase{"CJK and symbols", "武将＋气【0～60000】!", "武将＋气【0～60000】!"},
+                      TextCase{"four-byte character", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+                      TextCase{"NUL cannot be held and is left out", std::string("a\0b", 3), "ab"},
+                      TextCase{"a byte that is no UTF-8 becomes U+FFFD", "a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+                      TextCase{"a cut sequence becomes U+FFFD", "a\xE6\x96", "a\xEF\xBF\xBD\xEF\xBF\xBD"}));
+
+TEST(Writer, LiteralPickIsLeftOutWhenNoButtonIsChecked) {
+  SampleForm form;
+  form.RdBtnLiteralCom.SetChecked(false);
+  EXPECT_NE(SaveText(form).find("<Literal enable=\"false\" after=\"7\"/>"), std::string::npos);
+}
+
+TEST(Writer, NumberPickTestsTheFirstButtonOnly) {
+  SampleForm form;
+  form.RdBtnNumberFixed.SetChecked(false);  // neither checked: the second's number
+  EXPECT_NE(SaveText(form).find("<Number use=\"1\""), std::string::npos);
+}
+
+TEST(Writer, UncheckedSwitchStillWritesEveryValue) {
+  SampleForm form;
+  form.CkBxMixed.SetChecked(false);
+  form.EdMixedName.SetText("");
+  EXPECT_NE(SaveText(form).find("<Mixed enable=\"false\" name=\"\" spin=\"64\" pick=\"0\" second=\"false\" "
+                                "Color=\"#0000FF\" area=\"00000\">文本</Mixed>"),
+            std::string::npos);
+}
+
+// ---- Saving to a file ------------------------------------------------------
+
+class SaveFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kelm_config_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / "saved.kelm").string();
+    form_.ui = &ui_;
+    form_.CurrentConfigFile = "old.kelm";
+    form_.SetCaption("caption before");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void ExpectUnchanged() {
+    EXPECT_EQ(form_.CurrentConfigFile, "old.kelm");
+    EXPECT_EQ(form_.Caption(), "caption before");
+    EXPECT_FALSE(form_.Busy);
+  }
+
+  std::filesystem::path dir_;
+  std::string path_;
+  SampleForm form_;
+  FakeUi ui_;
+};
+
+TEST_F(SaveFile, WritesTheDocumentThenNamesTheFile) {
+  SaveConfig(form_, path_, SampleCatalogue());
+  EXPECT_EQ(ReadFileBytes(path_), SaveText(form_));
+  EXPECT_EQ(form_.CurrentConfigFile, path_);
+  EXPECT_EQ(form_.Caption(), form_.ProgramTitle + " - [" + path_ + "]");
+  EXPECT_FALSE(form_.Busy);
+}
+
+TEST_F(SaveFile, PathWithBackslashesIsTakenAsNative) {
+  const std::string program = dir_.string() + "\\sub.kelm";
+  SaveConfig(form_, program, SampleCatalogue());
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "sub.kelm"));
+  EXPECT_EQ(form_.CurrentConfigFile, program);
+}
+
+TEST_F(SaveFile, BusyWhileTablesPump) {
+  std::vector<bool> busy;
+  ui_.onProcessMessages = [&] { busy.push_back(form_.Busy); };
+  SaveConfig(form_, path_, SampleCatalogue());
+  EXPECT_EQ(busy, std::vector<bool>(3, true));  // one per row of the sample table
+}
+
+// A failure after some elements were built leaves the old file as it was.
+TEST_F(SaveFile, FailureHalfWayLeavesTheOldFileByteIdentical) {
+  SaveConfig(form_, path_, SampleCatalogue());
+  const auto before = ReadFileBytes(path_);
+  form_.CurrentConfigFile = "old.kelm";
+  form_.SetCaption("caption before");
+
+  static const ElementGroup failing{
+      "Failing", {{"Before", Own(&SampleForm::CkBxPlain)},
+                  {"Throws", nullptr,
+                   {Hook([](TMainForm&, ElementWriter&) { throw std::runtime_error("row"); },
+                         [](TMainForm&, const ElementReader&) {})}},
+                  {"After", Own(&SampleForm::CkBxTexted)}}};
+  static const ElementGroup* const groups[] = {&SampleElements(), &failing};
+  SetDistinctValues(form_);
+  EXPECT_THROW(SaveConfig(form_, path_, groups), std::runtime_error);
+  EXPECT_EQ(ReadFileBytes(path_), before);
+  ExpectUnchanged();
+}
+
+TEST_F(SaveFile, NameThatIsNoXmlNameIsRefusedBeforeWriting) {
+  SaveConfig(form_, path_, SampleCatalogue());
+  const auto before = ReadFileBytes(path_);
+  form_.CurrentConfigFile = "old.kelm";
+  form_.SetCaption("caption before");
+  form_.LstVwRows.SetCaption(0, "1 2");  // becomes the child name "Row1 2"
+  EXPECT_THROW(SaveConfig(form_, path_, SampleCatalogue()), std::invalid_argument);
+  EXPECT_EQ(ReadFileBytes(path_), before);
+  ExpectUnchanged();
+}
+
+TEST_F(SaveFile, UnwritablePathRaisesAndChangesNothing) {
+  const std::string missing = (dir_ / "no such folder" / "a.kelm").string();
+  EXPECT_THROW(SaveConfig(form_, missing, SampleCatalogue()), FileError);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  ExpectUnchanged();
+}
+
+TEST_F(SaveFile, LoadFileReadsWhatSaveWrote) {
+  SetDistinctValues(form_);
+  SaveConfig(form_, path_, SampleCatalogue());
+  const auto bytes = ReadFileBytes(path_);
+  ASSERT_TRUE(bytes);
+  SampleForm read;
+  LoadText(read, *bytes);
+  EXPECT_EQ(Snapshot(read), Snapshot(form_));
+}
+
+}  // namespace
+}  // namespace kelm::config::sample
