@@ -4,8 +4,8 @@ namespace kelm::patch {
 
 void WriteValueOption(WriterContext& w, const ValueOption& option) {
   std::uint32_t value = option.off;
-  if ((w.form.*option.check).Checked()) {
-    const std::int32_t v = w.Value(w.form.*option.edit, option.lo, option.hi, option.message);
+  if (option.check.Checked()) {
+    const std::int32_t v = w.Value(option.edit, option.lo, option.hi, option.message);
     value = option.encode ? option.encode(v) : static_cast<std::uint32_t>(v);
   }
   for (std::uint32_t site : option.sites) w.Int(site, option.width, value);

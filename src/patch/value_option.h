@@ -3,11 +3,19 @@
 // message, and sites of one width that take the value when the box is
 // checked and a fixed off value when it is not.
 //
-//   const patch::ValueOption kContribLimit{
-//       &TMainForm::CkBxContribLimit, &TMainForm::EdContribLimit, 0, 60000,
-//       "请正确填写武将功绩上限【0～60000】!", 2, {0x4a6d8a, 0x4a6d8f, 0x48a7b7, 0x48a7bc}, 60000};
-//   patch::WriteValueOption(w, kContribLimit);
+//   // name, edit, lo, hi, message, width, sites, off value
+//   std::vector<patch::ValueOption> GeneralOptions(TMainForm& f) {
+//     return {
+//         {f.CkBxContribLimit, f.EdContribLimit, 0, 60000, "请正确填写武将功绩上限【0～60000】!",
+//          2, {0x4a6d8a, 0x4a6d8f, 0x48a7b7, 0x48a7bc}, 60000},
+//         {f.CkBxABExpLimit, f.EdABExpLimit, 0, 100, "请正确填写经验上限【0～100】!",
+//          2, {0x48a83a, ...}, 3000, [](std::int32_t v) { return std::uint32_t(v * 100); }},
+//     };
+//   }
+//   for (const auto& o : GeneralOptions(form)) patch::WriteValueOption(w, o);
 //
+// Rows refer to the form's controls, so a table is a function of the form;
+// the site registry builds it on a form of its own (SitesOf).
 // `encode` turns the checked value into what the sites hold (v x 100, say);
 // the off value is written as given.
 
@@ -15,15 +23,15 @@
 #include <string_view>
 #include <vector>
 
-#include "form/main_form.h"
+#include "form/controls.h"
 #include "patch/site.h"
 #include "patch/writer_context.h"
 
 namespace kelm::patch {
 
 struct ValueOption {
-  TCheckBox TMainForm::*check = nullptr;
-  TEdit TMainForm::*edit = nullptr;
+  const TCheckBox& check;
+  const TEdit& edit;
   std::int32_t lo = 0;
   std::int32_t hi = 0;
   std::string_view message;

@@ -1,0 +1,262 @@
+// The writer context: encodings, hooks, texts, range checks, failure
+// counting, coalescing and the originals store.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <memory>
+
+#include "common/edition.h"
+#include "common/gbk.h"
+#include "form/main_form.h"
+#include "patch/originals.h"
+#include "patch/value_option.h"
+#include "patch/writer_context.h"
+#include "patch_test/test_blocks.h"
+#include "sparse_process.h"
+#include "support/fake_ui.h"
+
+namespace kelm::patch {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct WriterFixture : ::testing::Test {
+  TMainForm form;
+  FakeUi ui;
+  SparseProcess* game = nullptr;
+
+  WriterFixture() {
+    auto p = std::make_unique<SparseProcess>();
+    game = p.get();
+    form.GameProcess = std::move(p);
+    form.ui = &ui;
+    Originals().Clear();
+  }
+};
+
+TEST_F(WriterFixture, EncodesValuesHooksAndSlots) {
+  struct Case {
+    const char* what;
+    std::function<void(WriterContext&)> write;
+    std::uint32_t address;
+    Bytes expected;
+  };
+  const Case cases[] = {
+      {"8-bit takes the low byte", [](auto& w) { w.U8(0x1000, 0x1234); }, 0x1000, {0x34}},
+      {"16-bit", [](auto& w) { w.U16(0x1000, 60000); }, 0x1000, {0x60, 0xEA}},
+      {"32-bit", [](auto& w) { w.U32(0x1000, 0x8e822c); }, 0x1000, {0x2C, 0x82, 0x8E, 0x00}},
+      {"negative as 8-bit", [](auto& w) { w.Int(0x1000, 1, static_cast<std::uint32_t>(-10)); }, 0x1000, {0xF6}},
+      {"float 0.01", [](auto& w) { w.F32(0x1000, 0.01f); }, 0x1000, {0x0A, 0xD7, 0x23, 0x3C}},
+      {"float 1.0", [](auto& w) { w.F32(0x1000, 1.0f); }, 0x1000, {0x00, 0x00, 0x80, 0x3F}},
+      {"jump forward", [](auto& w) { w.Jump(0x48e651, 0x8ea6d8); }, 0x48e651, {0xE9, 0x82, 0xC0, 0x45, 0x00}},
+      {"jump with NOP fill", [](auto& w) { w.Jump(0x4915ea, 0x90a020, 6); }, 0x4915ea,
+       {0xE9, 0x31, 0x8A, 0x47, 0x00, 0x90}},
+      {"call", [](auto& w) { w.Call(0x49dd10, 0x90a2c0); }, 0x49dd10, {0xE8, 0xAB, 0xC5, 0x46, 0x00}},
+      {"filled slot", [](auto& w) { w.Slot(0x49e64b, 0x9108c0); }, 0x49e64b, {0xE9, 0x70, 0x22, 0x47, 0x00}},
+      {"empty slot", [](auto& w) { w.Slot(0x49e64b, std::nullopt); }, 0x49e64b, {0xE9, 0, 0, 0, 0}},
+      {"block value at its declared width", [](auto& w) { w.BlockValue(test_blocks::meta_example, "rate", 0x01020304); },
+       0x900001, {0x04, 0x03, 0x02, 0x01}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->memory.clear();
+    RunWriter(form, "W", c.write);
+    EXPECT_EQ(game->Peek(c.address, c.expected.size()), c.expected);
+    EXPECT_EQ(game->Peek(c.address + static_cast<std::uint32_t>(c.expected.size()), 1), Bytes{0});
+  }
+}
+
+TEST_F(WriterFixture, WritesBlocksWholeAndRefusesUnknownNames) {
+  RunWriter(form, "W", [](WriterContext& w) { w.Block(test_blocks::at_least_example); });
+  const auto& b = test_blocks::at_least_example;
+  EXPECT_EQ(game->Peek(b.address, b.length()), Bytes(b.bytes.begin(), b.bytes.end()));
+  EXPECT_THROW(RunWriter(form, "W", [](WriterContext& w) { w.Block("no_such_block"); }),
+               std::out_of_range);
+}
+
+TEST_F(WriterFixture, ABadValueShowsItsMessageAndEndsTheWriterKeepingEarlierWrites) {
+  bool reachedAfter = false;
+  TEdit edit{nullptr, "Ed", "251"};
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
+    w.U8(0x2000, 1);
+    w.U8(0x48a172, w.Value(edit, 1, 250, "请正确填写能力上限【1～250】!"));
+    reachedAfter = true;
+    w.U8(0x3000, 1);
+  });
+  EXPECT_FALSE(reachedAfter);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"请正确填写能力上限【1～250】!"}));
+  EXPECT_EQ(game->Peek(0x2000, 1), Bytes{1});
+  EXPECT_EQ(game->Peek(0x48a172, 1), Bytes{0});
+
+  const struct {
+    const char* text;
+    bool good;
+  } texts[] = {{"1", true}, {"250", true}, {"0", false}, {"", false}, {"-", false}, {"1a", false},
+               {"99999999999", false}};
+  for (const auto& t : texts) {
+    ui.messages.clear();
+    int got = -1;
+    RunWriter(form, "W", [&](WriterContext& w) { got = w.Value(t.text, 1, 250, "m"); });
+    EXPECT_EQ(ui.messages.empty(), t.good) << t.text;
+    if (t.good) {
+      EXPECT_EQ(got, std::stoi(t.text));
+    }
+  }
+}
+
+TEST_F(WriterFixture, OtherErrorsLeaveTheWriterAfterItsWritesWentIn) {
+  EXPECT_THROW(RunWriter(form, "W",
+                         [](WriterContext& w) {
+                           w.U32(0x1000, 7);
+                           throw std::runtime_error("file");
+                         }),
+               std::runtime_error);
+  EXPECT_EQ(game->Peek(0x1000, 1), Bytes{7});
+}
+
+TEST_F(WriterFixture, CountsWritesThatFailWithoutStopping) {
+  game->refuseFrom = 0x5000;
+  game->refuseTo = 0x5004;
+  int failed = RunWriter(form, "W", [](WriterContext& w) {
+    w.U32(0x4000, 1);
+    w.U32(0x5002, 1);  // refused
+    w.U32(0x6000, 1);
+  });
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(game->Peek(0x6000, 1), Bytes{1});
+
+  game->shortWrites = true;
+  EXPECT_EQ(RunWriter(form, "W", [](WriterContext& w) { w.U32(0x7000, 1); w.U32(0x8000, 1); }), 2);
+
+  form.GameProcess.reset();
+  EXPECT_EQ(RunWriter(form, "W", [](WriterContext& w) { w.U8(0x1000, 1); }), 1);
+}
+
+TEST_F(WriterFixture, NamesEveryWriteAfterItsWriter) {
+  RunWriter(form, "WriteCommonFunctions", [](WriterContext& w) { w.U8(0x1000, 1); });
+  RunWriter(form, "WriteGeneralRules", [](WriterContext& w) { w.U8(0x2000, 1); });
+  ASSERT_EQ(game->writes.size(), 2u);
+  EXPECT_EQ(game->writes[0].step, "WriteCommonFunctions");
+  EXPECT_EQ(game->writes[1].step, "WriteGeneralRules");
+}
+
+TEST_F(WriterFixture, CoalescingKeepsTheGameBytesIdenticalWithFewerWrites) {
+  auto sequence = [](WriterContext& w) {
+    w.Bytes(0x1000, {1, 2, 3, 4});
+    w.U32(0x1004, 0x08070605);   // touching: merged
+    w.U8(0x1002, 0xAA);          // inside: merged, later byte wins
+    w.Bytes(0x0FFE, {9, 9, 9});  // overlapping the start: merged
+    w.U16(0x2000, 0xBEEF);       // apart: a new write
+    std::uint32_t v = *w.ReadU32(0x1000);  // a read sees everything before it
+    w.U32(0x2002, v);
+  };
+  SparseProcess separate;
+  {
+    TMainForm other;
+    auto p = std::make_unique<SparseProcess>();
+    SparseProcess* raw = p.get();
+    other.GameProcess = std::move(p);
+    WriterContext w(other, "W");
+    w.SetCoalescing(false);
+    sequence(w);
+    w.Flush();
+    EXPECT_EQ(w.ProcessWrites(), 6);
+    separate.memory = raw->memory;
+  }
+  WriterContext w(form, "W");
+  sequence(w);
+  w.Flush();
+  EXPECT_EQ(w.ProcessWrites(), 3);
+  EXPECT_EQ(game->memory, separate.memory);
+  EXPECT_EQ(game->Peek(0x0FFE, 10), (Bytes{9, 9, 9, 2, 0xAA, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(WriterFixture, TextsAreCutAtCharacterBoundariesAndZeroPadded) {
+  const struct {
+    const char* utf8;
+    std::size_t length;
+    Bytes gbk;  // before the edition conversion
+  } cases[] = {
+      {"S1", 4, {'S', '1', 0, 0}},
+      {"S极", 2, {'S', 0}},                  // the double-byte character does not fit
+      {"S极", 3, {'S', 0xBC, 0xAB}},
+      {"神", 2, {0xC9, 0xF1}},
+      {"", 4, {0, 0, 0, 0}},
+      {"ABCDEF", 4, {'A', 'B', 'C', 'D'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    std::string plain = WriterContext::GameText(c.utf8, c.length, false);
+    EXPECT_EQ(Bytes(plain.begin(), plain.end()), c.gbk);
+    std::string converted = WriterContext::GameText(c.utf8, c.length, true);
+    std::string gbk(c.gbk.begin(), c.gbk.end());
+    std::string expected = GbkToBig5(gbk.substr(0, gbk.find('\0')), true);
+    expected.resize(c.length, '\0');
+    EXPECT_EQ(converted, expected);
+  }
+  form.SpBtnSChn.SetDown(true);
+  RunWriter(form, "W", [](WriterContext& w) { w.Text(0x8e8350, "国", 3); });
+  EXPECT_EQ(game->Peek(0x8e8350, 3), (Bytes{0xB0, 0xEA, 0x00}));
+  form.SpBtnTChn.SetDown(true);
+  RunWriter(form, "W", [](WriterContext& w) { w.Text(0x8e8350, "国", 3); });
+  EXPECT_EQ(game->Peek(0x8e8350, 3), (Bytes{0xB9, 0xFA, 0x00}));
+}
+
+TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) {
+  game->memory[0x5fafaa] = 0x11;
+  game->memory[0x5fafab] = 0x22;
+  const Bytes on{0x32, 0xE0};
+  auto patch = [&](WriterContext& w) { w.PatchKeepingOriginal(0x5fafaa, on); };
+  auto restore = [&](WriterContext& w) { w.RestoreOriginal(0x5fafaa, 2); };
+
+  RunWriter(form, "W", patch);
+  EXPECT_EQ(game->Peek(0x5fafaa, 2), on);
+  RunWriter(form, "W", patch);  // the second run must not take the patched bytes as original
+  RunWriter(form, "W", restore);
+  EXPECT_EQ(game->Peek(0x5fafaa, 2), (Bytes{0x11, 0x22}));
+
+  // Another game process that an earlier run patched: nothing to put back.
+  auto second = std::make_unique<SparseProcess>();
+  second->id = 78;
+  second->memory[0x5fafaa] = 0x42;
+  SparseProcess* raw = second.get();
+  form.GameProcess = std::move(second);
+  form.GamePatchedBefore = true;
+  RunWriter(form, "W", patch);
+  RunWriter(form, "W", restore);
+  EXPECT_EQ(raw->Peek(0x5fafaa, 2), on);
+  std::size_t writes = raw->writes.size();
+  RunWriter(form, "W", restore);
+  EXPECT_EQ(raw->writes.size(), writes);
+}
+
+TEST_F(WriterFixture, ValueOptionRowsWriteTheValueOrTheirOffForm) {
+  TCheckBox check{nullptr, "CkBx", ""};
+  TEdit edit{nullptr, "Ed", "30"};
+  const ValueOption row{check, edit, 0, 100, "请正确填写经验上限【0～100】!", 2, {0x48a83a, 0x4a7155}, 3000,
+                        [](std::int32_t v) { return static_cast<std::uint32_t>(v * 100); }};
+  RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
+  EXPECT_EQ(game->Peek(0x48a83a, 2), (Bytes{0xB8, 0x0B}));
+  EXPECT_EQ(game->Peek(0x4a7155, 2), (Bytes{0xB8, 0x0B}));
+
+  check.SetChecked(true);
+  RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
+  EXPECT_EQ(game->Peek(0x4a7155, 2), (Bytes{0xB8, 0x0B}));  // 30 x 100 = 3000 too
+  edit.SetText("100");
+  RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
+  EXPECT_EQ(game->Peek(0x48a83a, 2), (Bytes{0x10, 0x27}));
+
+  edit.SetText("101");
+  game->writes.clear();
+  RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
+  EXPECT_TRUE(game->writes.empty());
+  EXPECT_EQ(ui.messages.back(), "请正确填写经验上限【0～100】!");
+
+  auto sites = SitesOf({row});
+  ASSERT_EQ(sites.size(), 2u);
+  EXPECT_EQ(sites[1].address, 0x4a7155u);
+  EXPECT_EQ(sites[1].length, 2u);
+}
+
+}  // namespace
+}  // namespace kelm::patch
