@@ -1,0 +1,64 @@
+// Start-up of the main window: the first showing and the start panel.
+#include "form/main_form.h"
+
+#include <filesystem>
+#include <string>
+
+#include "app/busy.h"
+#include "common/paths.h"
+#include "common/settings_file.h"
+#include "config/config_file.h"
+
+namespace kelm {
+
+void TMainForm::FormShow() {
+  AppDir = Utf8FromPath(std::filesystem::current_path());
+  UiScale = static_cast<float>(BtnApply.Width()) / 80.0f;
+
+  PnlStart.SetWidth(ClientWidth);
+  PnlStart.SetHeight(ClientHeight);
+  PnlStart.SetVisible(true);
+  ImgFlashWording.AnimationSpeed = 100;
+  ImgFlashWording.SetAnimated(true);
+
+  // The skill-effect packages are loaded here, before any configuration,
+  // once their loader exists: a configuration's effect elements refer to them.
+
+  std::vector<std::string> lines = SettingsFile(AppDir).Load();
+  if (lines[2] == "TCHN") SpBtnTChn.SetDown(true);
+  if (lines[6] == "LOGO") SpBtnLog.SetDown(true);
+  CurrentConfigFile = lines[1];
+  UpdateCaption();
+
+  // The custom-package list is filled before a configuration is applied
+  // (its load-order element finds the rows) once the package tab exists.
+  const std::string extension = UpperAscii(FileExtensionOf(CurrentConfigFile));
+  if (extension == ".KELM") {
+    BusyScope busy(*this);
+    try {
+      LoadConfigFile(*this, CurrentConfigFile);
+    } catch (const std::exception&) {
+      if (ui) ui->ShowMessage("错误的配置格式或内容！");
+    }
+    SealMode = false;
+  } else if (extension == ".SEAL") {
+    // No Seal bundle can be read yet.
+    if (ui) ui->ShowMessage("错误的Seal包格式或内容！");
+    SealMode = true;
+  }
+}
+
+void TMainForm::ImgStartClick() {
+  PnlStart.SetVisible(false);
+  if (SealMode) {
+    PnlSeal.SetHeight(static_cast<int>(UiScale * 570));
+    PnlSeal.SetEnabled(true);
+  }
+  auto lines = SettingsFile(AppDir).TryLoad();
+  if (!lines || (*lines)[7] == "NeverRemind") return;
+  NotifyForm.Left = Left + 3;
+  NotifyForm.Top = Top + 56;
+  if (ui) ui->ShowModal(NotifyForm);
+}
+
+}  // namespace kelm

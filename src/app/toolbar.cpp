@@ -1,0 +1,154 @@
+#include "app/toolbar.h"
+
+#include <exception>
+#include <optional>
+
+#include "app/busy.h"
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "common/settings_file.h"
+#include "config/config_file.h"
+#include "form/main_form.h"
+
+namespace kelm {
+namespace {
+
+constexpr const char* kBadConfig = "错误的配置格式或内容！";
+constexpr const char* kBadSeal = "错误的Seal包格式或内容！";
+constexpr const char* kBadDefault = "加载默认配置时出错！";
+constexpr const char* kGameRunning = "DORV8QX.exe已打开！";
+constexpr const char* kNoGamePath = "没有找到DORV8QX.exe的路径！";
+constexpr const char* kAskDefault = "当前未保存的配置将丢失，确定要恢复默认配置么？";
+
+void Tell(TMainForm& form, const char* text) {
+  if (form.ui) form.ui->ShowMessage(text);
+}
+
+// A settings line the user chose; a file that cannot be written only
+// forgets the choice.
+void RememberSetting(TMainForm& form, int line, const std::string& value) {
+  try {
+    SettingsFile(form.AppDir).SetLine(line, value);
+  } catch (const FileError&) {
+  }
+}
+
+// A configuration file replaces the Seal panel.
+void UseConfigurationLayout(TMainForm& form) {
+  form.PnlSeal.SetHeight(0);
+  form.PnlSeal.SetEnabled(false);
+  form.SetClientSize(form.ClientWidth, static_cast<int>(600 * form.UiScale));
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> SplitAtLastSeparator(const std::string& path) {
+  std::size_t cut = path.find_last_of("\\/");
+  if (cut == std::string::npos) return {std::string(), path};
+  return {path.substr(0, cut + 1), path.substr(cut + 1)};
+}
+
+void TMainForm::SpBtnLoadClick() {
+  if (Busy || !ui) return;
+  FileDialogSpec spec = OpenDlg;
+  spec.initialDir = NativePath(AppDir);
+  spec.filterIndex = 1;
+  spec.fileName = CurrentConfigFile;
+  std::optional<std::string> chosen = ui->OpenFile(spec);
+  if (!chosen) return;
+  const std::string file = *chosen;
+
+  BusyScope busy(*this);
+  WaitingScope waiting(*this);
+  const std::string extension = UpperAscii(FileExtensionOf(file));
+  if (extension == ".KELM") {
+    UseConfigurationLayout(*this);
+    // The custom-package list is filled here once the package tab exists.
+    try {
+      LoadConfigFile(*this, file);
+      // Named only once it is really the loaded file.
+      CurrentConfigFile = file;
+      UpdateCaption();
+      SpBtnSave.SetEnabled(true);
+      SettingsFile(AppDir).SetLine(1, file);
+    } catch (const std::exception&) {
+      Tell(*this, kBadConfig);
+    }
+    SealMode = false;
+  } else if (extension == ".SEAL") {
+    // No Seal bundle can be read yet.
+    Tell(*this, kBadSeal);
+    SealMode = true;
+  }
+}
+
+void TMainForm::SpBtnSaveClick() {
+  if (Busy || !ui) return;
+  std::string proposed = CurrentConfigFile;
+  if (UpperAscii(FileExtensionOf(proposed)) == ".SEAL")
+    proposed = proposed.substr(0, proposed.rfind('.')) + ".kelm";
+  FileDialogSpec spec = SaveDlg;
+  spec.initialDir = NativePath(AppDir);
+  spec.fileName = proposed;
+  std::optional<std::string> chosen = ui->SaveFile(spec);
+  if (!chosen) return;
+
+  BusyScope busy(*this);
+  WaitingScope waiting(*this);
+  try {
+    // Names the file in CurrentConfigFile and the caption once it is written.
+    SaveConfigFile(*this, *chosen);
+    SettingsFile(AppDir).SetLine(1, *chosen);
+  } catch (const std::exception&) {
+    Tell(*this, kBadConfig);
+  }
+}
+
+void TMainForm::SpBtnDefaultClick() {
+  if (Busy || !ui) return;
+  if (!ui->AskOkCancel(kAskDefault)) return;
+  {
+    BusyScope busy(*this);
+    WaitingScope waiting(*this);
+    const std::string file = JoinAppPath(AppDir, "\\default.kelm");
+    UseConfigurationLayout(*this);
+    // The custom-package list is filled here once the package tab exists.
+    try {
+      LoadConfigFile(*this, file);
+      CurrentConfigFile = file;
+      UpdateCaption();
+      SpBtnSave.SetEnabled(true);
+    } catch (const std::exception&) {
+      Tell(*this, kBadDefault);
+    }
+  }
+  SealMode = false;
+}
+
+void TMainForm::SpBtnSChnClick() {
+  if (Busy) return;
+  RememberSetting(*this, 2, "SCHN");
+}
+
+void TMainForm::SpBtnTChnClick() {
+  if (Busy) return;
+  RememberSetting(*this, 2, "TCHN");
+}
+
+void TMainForm::SpBtnLogClick() {
+  if (Busy) return;
+  RememberSetting(*this, 6, SpBtnLog.Down() ? "LOGO" : "LOGC");
+}
+
+void TMainForm::SpBtnFAQClick() {
+  if (Busy || !Shell) return;
+  // From the program folder: the current directory follows the file dialogs.
+  Shell->Open(JoinAppPath(AppDir, "\\KELM2.0 FAQ.pdf"));
+}
+
+void TMainForm::SpBtnAboutClick() {
+  if (Busy || !ui) return;
+  ui->ShowModal(AboutForm);
+}
+
+}  // namespace kelm

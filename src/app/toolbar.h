@@ -1,0 +1,19 @@
+#pragma once
+// The toolbar's handlers are TMainForm members defined in toolbar.cpp; this
+// holds what they share with tests.
+
+#include <string>
+#include <utility>
+
+namespace kelm {
+
+// The game button waits this long for the started game's process, looking
+// every kLaunchPollMs and letting window events run in between.
+inline constexpr int kLaunchWaitMs = 60000;
+inline constexpr int kLaunchPollMs = 500;
+
+// Folder (with its trailing separator) and file name of a path, split at its
+// last "\" or "/"; no folder when there is none.
+std::pair<std::string, std::string> SplitAtLastSeparator(const std::string& path);
+
+}  // namespace kelm

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "common/paths.h"
+#include "common/settings_file.h"
+#include "common/temp_dir.h"
+#include "form/main_form.h"
+#include "support/fake_ui.h"
+
+namespace kelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGoodConfig = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config/>\r\n";
+
+// A main window shown from a program folder of its own (the current directory).
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() : old_(fs::current_path()) {
+    fs::current_path(dir_.path());
+    form_.ui = &ui_;
+  }
+  ~StartupTest() override { fs::current_path(old_); }
+
+  std::string File(const std::string& name) const { return dir_.file(name); }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(File(name), std::ios::binary) << text;
+  }
+  void WriteSettings(const std::vector<std::string>& lines) const {
+    SettingsFile(dir_.str()).Save(lines);
+  }
+
+  test::TempDir dir_;
+  fs::path old_;
+  TMainForm form_;
+  FakeUi ui_;
+};
+
+TEST_F(StartupTest, ShowTakesTheProgramFolderAndCoversTheWindow) {
+  form_.BtnApply.SetWidth(120);  // after the display's scaling
+  form_.FormShow();
+  EXPECT_EQ(fs::path(form_.AppDir), fs::current_path());
+  EXPECT_EQ(form_.UiScale, 1.5f);
+  EXPECT_TRUE(form_.PnlStart.Visible());
+  EXPECT_EQ(form_.PnlStart.Width(), 850);
+  EXPECT_EQ(form_.PnlStart.Height(), 600);
+  EXPECT_TRUE(form_.ImgFlashWording.Animated());
+  EXPECT_EQ(form_.ImgFlashWording.AnimationSpeed, 100);
+}
+
+TEST_F(StartupTest, SettingsAndLastConfiguration) {
+  struct Case {
+    const char* name;
+    std::optional<std::vector<std::string>> settings;  // nothing: no settings file
+    const char* lastFile;      // created in the program folder unless null
+    const char* lastContent;
+    bool tchn, logOn, sealMode;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"no settings file", std::nullopt, nullptr, nullptr, false, false, false, {}},
+      {"empty file", std::vector<std::string>{}, nullptr, nullptr, false, false, false, {}},
+      {"three lines, mixed-case .Kelm", std::vector<std::string>{"", "@a.Kelm", "TCHN"}, "a.Kelm",
+       kGoodConfig, true, false, false, {}},
+      {"eight lines, lower-case tchn stays simplified", 
+       std::vector<std::string>{"", "@b.kelm", "tchn", "", "", "", "LOGO", ""}, "b.kelm",
+       kGoodConfig, false, true, false, {}},
+      {"damaged configuration", std::vector<std::string>{"", "@c.kelm"}, "c.kelm", "not xml",
+       false, false, false, {"错误的配置格式或内容！"}},
+      {"missing configuration", std::vector<std::string>{"", "@gone.kelm"}, nullptr, nullptr,
+       false, false, false, {"错误的配置格式或内容！"}},
+      {"seal bundle", std::vector<std::string>{"", "@d.seal", "", "", "", "", "LOGC"}, "d.seal",
+       "", false, false, true, {"错误的Seal包格式或内容！"}},
+      {"no extension", std::vector<std::string>{"", "@lastconfig"}, "lastconfig", kGoodConfig,
+       false, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    fs::current_path(dir.path());
+    TMainForm form;
+    FakeUi ui;
+    form.ui = &ui;
+    std::string last;
+    if (c.settings) {
+      std::vector<std::string> lines = *c.settings;
+      if (lines.size() > 1 && lines[1].starts_with("@")) {
+        last = dir.file(lines[1].substr(1));
+        lines[1] = last;
+      }
+      SettingsFile(dir.str()).Save(lines);
+    }
+    if (c.lastFile) std::ofstream(dir.file(c.lastFile), std::ios::binary) << c.lastContent;
+
+    form.FormShow();
+    EXPECT_EQ(form.SpBtnTChn.Down(), c.tchn);
+    EXPECT_EQ(form.SpBtnSChn.Down(), !c.tchn);
+    EXPECT_EQ(form.SpBtnLog.Down(), c.logOn);
+    EXPECT_EQ(form.SealMode, c.sealMode);
+    EXPECT_EQ(ui.messages, c.messages);
+    // The caption names the last file even when it could not be loaded.
+    EXPECT_EQ(form.CurrentConfigFile, last);
+    EXPECT_EQ(form.Caption(), "Dorv8 KELM v2.08e - [" + last + "]");
+    EXPECT_FALSE(form.Busy);
+  }
+  fs::current_path(dir_.path());
+}
+
+TEST_F(StartupTest, StartPanelClickAndTheNotice) {
+  struct Case {
+    const char* name;
+    std::optional<std::vector<std::string>> settings;
+    bool noticeShown;
+  };
+  const Case cases[] = {
+      {"settings file cannot be read", std::nullopt, false},
+      {"short settings file", std::vector<std::string>{"", "x"}, true},
+      {"never remind", std::vector<std::string>{"", "", "", "", "", "", "", "NeverRemind"}, false},
+      {"never remind in another case", std::vector<std::string>{"", "", "", "", "", "", "",
+                                                                "neverremind"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::string appDir = dir.str();
+    TMainForm form;
+    FakeUi ui;
+    form.ui = &ui;
+    form.AppDir = appDir;
+    form.Left = 100;
+    form.Top = 40;
+    form.PnlStart.SetVisible(true);
+    if (c.settings) SettingsFile(appDir).Save(*c.settings);
+    form.ImgStartClick();
+    EXPECT_FALSE(form.PnlStart.Visible());
+    EXPECT_EQ(ui.modalForms, c.noticeShown ? std::vector<std::string>{"NotifyForm"}
+                                           : std::vector<std::string>{});
+    if (c.noticeShown) {
+      EXPECT_EQ(form.NotifyForm.Left, 103);
+      EXPECT_EQ(form.NotifyForm.Top, 96);
+    }
+    EXPECT_EQ(form.PnlSeal.Height(), 0);  // no Seal bundle in use
+    EXPECT_FALSE(form.PnlSeal.Enabled());
+  }
+}
+
+TEST_F(StartupTest, UnreadableSealOpensTheEmptySealPanel) {
+  form_.BtnApply.SetWidth(120);
+  WriteSettings({"", File("bundle.SEAL")});
+  Write("bundle.SEAL", "not a bundle");
+  form_.FormShow();
+  EXPECT_TRUE(form_.SealMode);
+  form_.ImgStartClick();
+  EXPECT_EQ(form_.PnlSeal.Height(), 855);
+  EXPECT_TRUE(form_.PnlSeal.Enabled());
+}
+
+TEST_F(StartupTest, NeverRemindFromTheNoticeWithoutASettingsFile) {
+  form_.FormShow();
+  // An empty program folder: no settings file, so the first click shows no notice.
+  form_.ImgStartClick();
+  EXPECT_TRUE(ui_.modalForms.empty());
+  form_.NotifyForm.BtnNeverRemind.Click();
+  auto lines = SettingsFile(form_.AppDir).TryLoad();
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->size(), 8u);
+  EXPECT_EQ((*lines)[7], "NeverRemind");
+}
+
+}  // namespace
+}  // namespace kelm
