@@ -44,6 +44,11 @@ TMainForm::TMainForm() : TForm("MainForm") {
   OpenDlgGame.filter = "DORV8QX执行文件(dorv8qx.exe)|dorv8qx.exe";
   OpenDlgGame.defaultExt = "*.exe";
 
+  // Generals tab: its level lists and the experience keys follow the level dialog.
+  LevelNameLists = GeneralLevelNameLists();
+  LevelNameKeys = &VLELvExp;
+  BtnDefineLevelName.OnClick = [this] { BtnDefineLevelNameClick(); };
+
   EdRSEmployed.OnChange = [this] { EdRSEmployedChange(); };
   EdRSDiscovered.OnChange = [this] { EdRSEmployedChange(); };
   AboutForm.OpenLink = [this](const std::string& target) {
