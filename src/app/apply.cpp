@@ -1,0 +1,218 @@
+#include "app/apply.h"
+
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <memory>
+
+#include "app/attach.h"
+#include "common/file_io.h"
+#include "common/gbk.h"
+#include "common/paths.h"
+#include "form/main_form.h"
+#include "patch/writer_context.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr std::uint32_t kSoldierModels = 0x8A4630;  // six entries of 44 bytes
+constexpr std::uint32_t kSoldierModelSize = 44;
+constexpr std::uint32_t kSoldierModelSecondWord = 0x24;
+constexpr std::uint32_t kSpecialSoldierModelNumbers = 0x997C0F;  // 24 entries of 40 bytes
+constexpr std::uint32_t kSpecialSoldierSize = 40;
+constexpr std::uint8_t kFirstExtendedModel = 16;
+
+// Passes every call to the game handle and counts the writes that did not go
+// in whole, whoever made them.
+class CountingProcess : public platform::Process {
+ public:
+  explicit CountingProcess(std::unique_ptr<platform::Process> inner) : inner_(std::move(inner)) {}
+  platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override { return inner_->Read(a, b, n); }
+  platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
+    platform::IoResult r = inner_->Write(a, d, n);
+    if (!r.ok || r.bytes != n) ++failed;
+    return r;
+  }
+  std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
+  std::uint32_t Id() const override { return inner_->Id(); }
+  void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
+  std::unique_ptr<platform::Process> Release() { return std::move(inner_); }
+
+  int failed = 0;
+
+ private:
+  std::unique_ptr<platform::Process> inner_;
+};
+
+std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
+  std::uint8_t b[4] = {};
+  if (!form.GameProcess) return 0;
+  platform::IoResult r = form.GameProcess->Read(address, b, 4);
+  if (!r.ok || r.bytes != 4) return 0;
+  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+bool WriteHold(TMainForm& form, const std::uint8_t (&bytes)[6]) {
+  if (!form.GameProcess) return false;
+  form.GameProcess->BeginStep("HoldPatch");
+  platform::IoResult r = form.GameProcess->Write(kHoldPatchAddress, bytes, 6);
+  return r.ok && r.bytes == 6;
+}
+
+bool DataLoaded(TMainForm& form) {
+  const auto first = static_cast<std::int32_t>(ReadWord(form, kDataLoadedFirst));
+  const std::uint32_t second = ReadWord(form, kDataLoadedSecond);
+  return first >= 0 && second != 0;
+}
+
+void WaitForGameData(TMainForm& form) {
+  for (int pass = 0; pass < kDataWaitPasses; ++pass) {
+    if (DataLoaded(form)) return;
+    if (form.ui) {
+      form.ui->Sleep(kDataWaitPauseMs);
+      form.ui->ProcessMessages();
+    }
+  }
+}
+
+void Show(TMainForm& form, const std::string& text) {
+  if (form.ui) form.ui->ShowMessage(text);
+}
+
+void RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
+  try {
+    if (step.write) step.write(form);
+    if (step.writeWithLog) step.writeWithLog(form, log);
+  } catch (const patch::WriterStopped&) {
+    // the writer showed its message already
+  } catch (const std::exception& e) {
+    Show(form, e.what());
+  } catch (...) {
+    Show(form, std::string(step.name) + " failed");
+  }
+  if (step.logAfter) log.emplace_back(step.logAfter);
+  if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
+}
+
+void SaveLog(TMainForm& form, const ApplyLog& log) {
+  std::string text;
+  for (const std::string& line : log) text += GbkFromUtf8(line) + "\r\n";
+  try {
+    WriteFileAtomically(JoinAppPath(form.AppDir, ApplyLogFileName(ApplyClock()())), text);
+  } catch (const std::exception& e) {
+    Show(form, e.what());
+  }
+}
+
+}  // namespace
+
+void SetApplyProgress(TMainForm& form, int position) {
+  form.ProgBar.SetPosition(position);
+  if (form.ui) form.ui->ProcessMessages();
+}
+
+void FinishApplyProgress(TMainForm& form) {
+  SetApplyProgress(form, 100);
+  if (form.ui) form.ui->Sleep(200);
+  form.ProgBar.SetVisible(false);
+}
+
+void SpecialSoldierModelCheck(TMainForm& form) {
+  bool missing = false;
+  for (std::uint32_t i = 0; i < 6 && !missing; ++i) {
+    const std::uint32_t entry = kSoldierModels + i * kSoldierModelSize;
+    missing = ReadWord(form, entry) == 0 && ReadWord(form, entry + kSoldierModelSecondWord) == 0;
+  }
+  if (!missing || !form.GameProcess) return;
+  for (std::uint32_t j = 0; j < 24; ++j) {
+    std::uint8_t model = 0;
+    platform::IoResult r =
+        form.GameProcess->Read(kSpecialSoldierModelNumbers + j * kSpecialSoldierSize, &model, 1);
+    if (r.ok && r.bytes == 1 && model >= kFirstExtendedModel) {
+      Show(form, kSoldierModelWarning);
+      return;
+    }
+  }
+}
+
+std::string ApplyLogFileName(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%03d", local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms < 0 ? ms + 1000 : ms));
+  return std::string("\\log\\ApplyMain") + stamp + ".log";
+}
+
+std::function<std::chrono::system_clock::time_point()>& ApplyClock() {
+  static std::function<std::chrono::system_clock::time_point()> clock = [] {
+    return std::chrono::system_clock::now();
+  };
+  return clock;
+}
+
+void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
+  if (form.Busy) return;
+  form.Busy = true;
+  form.TimerScan.SetEnabled(false);
+
+  // The game is found and its build checked before anything is written into it.
+  if (AttachToGame(form, true) != kAttached) {
+    form.TimerScan.SetEnabled(true);
+    form.Busy = false;
+    return;
+  }
+  // Once written, the hold is released on every way out.
+  struct Release {
+    TMainForm& form;
+    ~Release() {
+      WriteHold(form, kHoldPatchReleased);
+      form.TimerScan.SetEnabled(true);
+      form.Busy = false;
+    }
+  } release{form};
+  int failed = WriteHold(form, kHoldPatchHeld) ? 0 : 1;
+  form.PnlStatus.SetCaption(kWaitingText);
+  form.PnlStatus.SetColor(kColorWaiting);
+  WaitForGameData(form);
+  if (AttachToGame(form, true) != kAttached) return;
+
+  auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
+  CountingProcess* counter = counting.get();
+  form.GameProcess = std::move(counting);
+
+  ApplyLog log{"开始应用修改...", "开始写入修改..."};
+  form.ProgBar.SetPosition(0);
+  form.ProgBar.SetVisible(true);
+  for (const ApplyStep& step : steps) RunStep(form, step, log);
+  try {
+    SpecialSoldierModelCheck(form);
+  } catch (const std::exception& e) {
+    Show(form, e.what());
+  }
+
+  // Unwrapped only while it is still ours.
+  if (form.GameProcess.get() == counter) {
+    failed += counter->failed;
+    form.GameProcess = counter->Release();
+  }
+  if (failed > 0) {
+    const std::string text = "有" + std::to_string(failed) + "处写入游戏内存失败，修改可能不完整！";
+    log.push_back(text);
+    Show(form, text);
+  }
+  FinishApplyProgress(form);
+  log.emplace_back("应用修改完成！");
+  if (form.SpBtnLog.Down()) SaveLog(form, log);
+}
+
+void TMainForm::BtnApplyClick() { RunApply(*this, ApplySteps()); }
+
+}  // namespace kelm

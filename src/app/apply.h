@@ -1,0 +1,49 @@
+#pragma once
+// The Apply run: hold the game, wait for its data, run every step in order
+// with progress and log lines, check the extended soldier models, save the
+// log when logging is on, release the game.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "app/apply_steps.h"
+
+namespace kelm {
+
+class TMainForm;
+
+// Six bytes of game code that keep the game from going on while Apply writes.
+inline constexpr std::uint32_t kHoldPatchAddress = 0x55F013;
+inline constexpr std::uint8_t kHoldPatchHeld[6] = {0xC6, 0x46, 0x10, 0x02, 0xEB, 0x2F};
+inline constexpr std::uint8_t kHoldPatchReleased[6] = {0x0F, 0x85, 0xC2, 0x00, 0x00, 0x00};
+
+inline constexpr int kDataWaitPasses = 100;
+inline constexpr int kDataWaitPauseMs = 600;
+inline constexpr std::int64_t kColorWaiting = 0xFFE599;
+inline constexpr const char* kWaitingText = " 等待DORV8QX加载数据...";
+inline constexpr const char* kSoldierModelWarning =
+    "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
+
+// Sets ProgBar and lets the window process pending messages.
+void SetApplyProgress(TMainForm& form, int position);
+// ProgBar to 100, pending messages, a 200 ms pause, ProgBar hidden.
+void FinishApplyProgress(TMainForm& form);
+
+// Shows the soldier-model warning at most once when a special soldier uses
+// an extended model and some extended model is not loaded.
+void SpecialSoldierModelCheck(TMainForm& form);
+
+// "\log\ApplyMain" + month, day, hour, minute, second (two digits each) and
+// milliseconds (three) of local time + ".log".
+std::string ApplyLogFileName(std::chrono::system_clock::time_point time);
+// The clock the log name is taken from; tests replace it.
+std::function<std::chrono::system_clock::time_point()>& ApplyClock();
+
+// One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
+// Refused while the form is busy.
+void RunApply(TMainForm& form, std::span<const ApplyStep> steps);
+
+}  // namespace kelm

@@ -1,0 +1,330 @@
+// Apply end to end against the in-memory game: order, log, progress, hold,
+// the wait, failing steps, failed writes, the soldier-model check, the log file.
+#include "app/apply.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "app/attach.h"
+#include "common/file_io.h"
+#include "common/gbk.h"
+#include "form/main_form.h"
+#include "patch/writer_context.h"
+#include "platform/memory/memory_process.h"
+#include "support/fake_ui.h"
+
+namespace kelm {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::MemoryProcess;
+using platform::MemoryProcessSystem;
+
+const Bytes kHeld(std::begin(kHoldPatchHeld), std::end(kHoldPatchHeld));
+const Bytes kReleased(std::begin(kHoldPatchReleased), std::end(kHoldPatchReleased));
+
+// 2026-03-07 09:15:02.045, local time.
+std::chrono::system_clock::time_point LocalTime(int month, int day, int hour, int minute, int second,
+                                                int ms) {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  t.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&t)) + std::chrono::milliseconds(ms);
+}
+
+std::vector<std::string> ReadLog(const fs::path& path) {
+  auto bytes = ReadFileBytes(path.string());
+  std::vector<std::string> lines;
+  if (!bytes) return lines;
+  std::string_view rest = *bytes;
+  while (!rest.empty()) {
+    auto end = rest.find("\r\n");
+    lines.push_back(Utf8FromGbk(rest.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+// Steps of a test run, recorded as they are called. They write straight
+// through the game handle, as any writer's writes end up.
+std::vector<std::string> g_called;
+
+void Put(TMainForm& form, const char* step, std::uint32_t address, Bytes bytes) {
+  form.GameProcess->BeginStep(step);
+  form.GameProcess->Write(address, bytes.data(), bytes.size());
+}
+
+void WritesBlockMarker(TMainForm& form) {
+  g_called.push_back("writes");
+  Put(form, "WritesBlockMarker", 0x8e8020, {0x00, 0x00, 0x80, 0x3F});
+}
+void RaisesAFileError(TMainForm& form) {
+  g_called.push_back("raises");
+  Put(form, "RaisesAFileError", 0x8e8100, {1});
+  throw FileError("Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".");
+}
+void StopsOnABadValue(TMainForm& form) {
+  g_called.push_back("stops");
+  form.ui->ShowMessage("请正确填写经验上限【0～100】!");
+  throw patch::WriterStopped{};
+}
+void WritesAfter(TMainForm& form) {
+  g_called.push_back("after");
+  Put(form, "WritesAfter", 0x8e8300, {7});
+}
+void WritesIntoRefusedPage(TMainForm& form) {
+  Put(form, "WritesIntoRefusedPage", 0x8e9000, {1});
+  Put(form, "WritesIntoRefusedPage", 0x8ea000, {1});
+}
+void AddsToTheLog(TMainForm&, ApplyLog& log) { log.emplace_back("写入特技效果成功！"); }
+void TriesApplyAgain(TMainForm& form) {
+  g_called.push_back("again");
+  form.BtnApplyClick();
+}
+
+struct ApplyFixture : ::testing::Test {
+  MemoryProcessSystem system;
+  MemoryProcess& game = system.Add("DORV8QX.EXE");
+  TMainForm form;
+  FakeUi ui;
+  fs::path appDir = fs::temp_directory_path() / ("kelm-apply-" + std::to_string(::getpid()));
+  std::vector<int> progress;  // ProgBar positions seen at each message pump while it shows
+
+  ApplyFixture() {
+    game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    SetLoaded(0, 1);
+    game.Preset(kHoldPatchAddress, kReleased);
+    form.Processes = &system;
+    form.ui = &ui;
+    fs::create_directories(appDir / "log");
+    form.AppDir = appDir.string();
+    form.SpBtnLog.SetDown(true);
+    ApplyClock() = [] { return LocalTime(3, 7, 9, 15, 2, 45); };
+    ui.onProcessMessages = [this] {
+      if (form.ProgBar.Visible()) progress.push_back(form.ProgBar.Position());
+    };
+    g_called.clear();
+  }
+  ~ApplyFixture() override {
+    fs::remove_all(appDir);
+    ApplyClock() = [] { return std::chrono::system_clock::now(); };
+  }
+
+  void SetLoaded(std::uint32_t first, std::uint32_t second) {
+    game.PresetU32(kDataLoadedFirst, first);
+    game.PresetU32(kDataLoadedSecond, second);
+  }
+  fs::path LogFile() const { return appDir / "log" / "ApplyMain0307091502045.log"; }
+  std::vector<Bytes> HoldWrites() const {
+    std::vector<Bytes> out;
+    for (const auto& w : game.WritesOfStep("HoldPatch")) out.push_back(w.bytes);
+    return out;
+  }
+  void ExpectReleasedAndIdle() {
+    EXPECT_EQ(game.Peek(kHoldPatchAddress, 6), kReleased);
+    EXPECT_TRUE(form.TimerScan.Enabled());
+    EXPECT_FALSE(form.Busy);
+  }
+};
+
+TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
+  form.BtnApplyClick();
+  EXPECT_EQ(ReadLog(LogFile()),
+            (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "写入公共函数与参数成功",
+                                      "写入组合特技系统基础代码成功", "写入各页配置成功",
+                                      "写入组合特技数据表成功", "应用修改完成！"}));
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 80, 90, 100, 100}));
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+  EXPECT_FALSE(form.ProgBar.Visible());
+  EXPECT_EQ(ui.sleeps, (std::vector<int>{200}));  // loaded at once: the wait never pauses
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(form.PnlStatus.Caption().rfind(" 已打开DORV8QX进程", 0), 0u);
+}
+
+TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassOrGoesOnAfterAHundred) {
+  const struct {
+    std::uint32_t first, second;
+    bool loaded;
+  } cases[] = {{0, 1, true}, {7, 0xFFFFFFFF, true}, {0xFFFFFFFF, 1, false}, {0, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + "," + std::to_string(c.second));
+    SetLoaded(c.first, c.second);
+    ui.sleeps.clear();
+    form.BtnApplyClick();
+    const std::size_t pauses = c.loaded ? 0 : 100;
+    ASSERT_EQ(ui.sleeps.size(), pauses + 1);
+    for (std::size_t i = 0; i < pauses; ++i) EXPECT_EQ(ui.sleeps[i], 600);
+    EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
+  }
+}
+
+TEST_F(ApplyFixture, TheWaitShowsItsStatusAndLetsTheWindowRun) {
+  SetLoaded(0, 0);
+  std::vector<std::string> captions;
+  int pumps = 0;
+  ui.onSleep = [&](int) { captions.push_back(form.PnlStatus.Caption()); };
+  ui.onProcessMessages = [&] {
+    if (++pumps == 3) SetLoaded(0, 1);  // the game finishes loading during the third pass
+  };
+  form.BtnApplyClick();
+  ASSERT_EQ(captions.size(), 4u);  // three pauses, then the final 200 ms
+  EXPECT_EQ(captions[0], kWaitingText);
+  EXPECT_EQ(form.PnlStatus.Color(), 0x50CF86);
+}
+
+TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
+  const struct {
+    const char* what;
+    std::uint32_t marker;
+    bool running;
+  } cases[] = {{"another build", 0x0079C135, true}, {"not running", kSupportedVersionMarker, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryProcessSystem other;
+    MemoryProcess& g = other.Add(c.running ? "DORV8QX.EXE" : "NOTEPAD.EXE");
+    g.PresetU32(kVersionMarkerAddress, c.marker);
+    form.Processes = &other;
+    form.BtnApplyClick();
+    EXPECT_TRUE(g.WritesOfStep("HoldPatch").empty());
+    EXPECT_TRUE(form.TimerScan.Enabled());
+    EXPECT_FALSE(form.Busy);
+    EXPECT_FALSE(fs::exists(LogFile()));
+    EXPECT_FALSE(form.BtnApply.Enabled());
+  }
+}
+
+TEST_F(ApplyFixture, AGameThatChangesDuringTheWaitStillGetsItsHoldReleased) {
+  SetLoaded(0, 0);
+  ui.onSleep = [&](int) { game.PresetU32(kVersionMarkerAddress, 0x12345678); };
+  const ApplyStep steps[] = {{"WritesAfter", &WritesAfter}};
+  RunApply(form, steps);
+  EXPECT_TRUE(g_called.empty());
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+  EXPECT_FALSE(fs::exists(LogFile()));
+}
+
+TEST_F(ApplyFixture, AFailingStepIsShownAndTheLaterStepsRun) {
+  const ApplyStep steps[] = {
+      {"WritesBlockMarker", &WritesBlockMarker, nullptr, "写入公共函数与参数成功", 1},
+      {"RaisesAFileError", &RaisesAFileError},
+      {"StopsOnABadValue", &StopsOnABadValue, nullptr, nullptr, 3},
+      {"WritesAfter", &WritesAfter, nullptr, "写入各页配置成功", 5},
+      {"AddsToTheLog", nullptr, &AddsToTheLog, nullptr, 90},
+  };
+  RunApply(form, steps);
+  EXPECT_EQ(g_called, (std::vector<std::string>{"writes", "raises", "stops", "after"}));
+  EXPECT_EQ(ui.messages,
+            (std::vector<std::string>{"Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".",
+                                      "请正确填写经验上限【0～100】!"}));
+  EXPECT_EQ(game.PeekU32(0x8e8020), 0x3F800000u);
+  EXPECT_EQ(game.Peek(0x8e8100, 1), Bytes{1});  // written before the error: stays
+  EXPECT_EQ(game.Peek(0x8e8200, 1), Bytes{0});  // after the bad value: never written
+  EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
+  ASSERT_FALSE(game.WritesOfStep("WritesAfter").empty());
+  EXPECT_EQ(ReadLog(LogFile()),
+            (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "写入公共函数与参数成功",
+                                      "写入各页配置成功", "写入特技效果成功！", "应用修改完成！"}));
+  EXPECT_EQ(progress, (std::vector<int>{1, 3, 5, 90, 100}));
+  ExpectReleasedAndIdle();
+}
+
+TEST_F(ApplyFixture, FailedWritesAreCountedLoggedAndShownOnce) {
+  game.SetWritable(0x8e9000, 1, false);
+  game.SetWritable(0x8ea000, 1, false);
+  const ApplyStep steps[] = {{"WritesIntoRefusedPage", &WritesIntoRefusedPage},
+                             {"WritesAfter", &WritesAfter}};
+  RunApply(form, steps);
+  const std::string text = "有2处写入游戏内存失败，修改可能不完整！";
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{text}));
+  auto log = ReadLog(LogFile());
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], text);
+  EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
+  ExpectReleasedAndIdle();
+}
+
+TEST_F(ApplyFixture, ApplyIsRefusedWhileARunIsUnderWay) {
+  form.Busy = true;
+  form.BtnApplyClick();
+  EXPECT_FALSE(form.GameProcess);
+  EXPECT_TRUE(game.Writes().empty());
+
+  form.Busy = false;
+  const ApplyStep steps[] = {{"TriesApplyAgain", &TriesApplyAgain}};
+  RunApply(form, steps);
+  EXPECT_EQ(g_called, (std::vector<std::string>{"again"}));
+  EXPECT_EQ(HoldWrites().size(), 2u);
+  ExpectReleasedAndIdle();
+}
+
+TEST_F(ApplyFixture, LoggingOffWritesNoFileAndAMissingLogFolderIsShown) {
+  form.SpBtnLog.SetDown(false);
+  form.BtnApplyClick();
+  EXPECT_TRUE(fs::is_empty(appDir / "log"));
+
+  form.SpBtnLog.SetDown(true);
+  fs::remove_all(appDir / "log");
+  game.ClearWrites();
+  form.BtnApplyClick();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].find("ApplyMain0307091502045.log"), std::string::npos) << ui.messages[0];
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+}
+
+TEST(ApplyLogName, IsMonthDayHourMinuteSecondAndMilliseconds) {
+  EXPECT_EQ(ApplyLogFileName(LocalTime(3, 7, 9, 15, 2, 45)), "\\log\\ApplyMain0307091502045.log");
+  EXPECT_EQ(ApplyLogFileName(LocalTime(12, 31, 23, 59, 59, 999)), "\\log\\ApplyMain1231235959999.log");
+  // Two runs within one second differ in the milliseconds.
+  EXPECT_NE(ApplyLogFileName(LocalTime(1, 1, 0, 0, 0, 1)), ApplyLogFileName(LocalTime(1, 1, 0, 0, 0, 2)));
+}
+
+TEST(SoldierModelCheck, WarnsOnceWhenASpecialSoldierUsesAModelNotLoaded) {
+  struct Case {
+    const char* what;
+    int unloaded;                     // model entry with both words 0, -1 for none
+    std::vector<std::uint8_t> models;  // the 24 special soldiers' model numbers
+    bool warns;
+  };
+  std::vector<std::uint8_t> extended(24, 3);
+  extended[5] = 16;
+  extended[20] = 40;
+  const Case cases[] = {
+      {"all loaded", -1, extended, false},
+      {"one not loaded, no extended model in use", 2, std::vector<std::uint8_t>(24, 15), false},
+      {"one not loaded, several extended models", 0, extended, true},
+      {"the last not loaded", 5, extended, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryProcessSystem system;
+    MemoryProcess& game = system.Add("DORV8QX.EXE");
+    for (std::uint32_t i = 0; i < 6; ++i)
+      if (static_cast<int>(i) != c.unloaded) game.PresetU32(0x8A4654 + i * 44, 1);
+    for (std::uint32_t j = 0; j < 24; ++j) game.Preset(0x997C0F + j * 40, {c.models[j]});
+    TMainForm form;
+    FakeUi ui;
+    form.ui = &ui;
+    form.GameProcess = game.Open();
+    SpecialSoldierModelCheck(form);
+    EXPECT_EQ(ui.messages.size(), c.warns ? 1u : 0u);
+    if (c.warns) {
+      EXPECT_EQ(ui.messages[0], kSoldierModelWarning);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelm
