@@ -12,10 +12,6 @@
 namespace kelm::gui {
 namespace {
 
-// A close button of a detail panel's title strip.
-bool IsCloseCaption(const std::string& caption) { return caption == "×" || caption == "X"; }
-
-// Ungrouped speed buttons with a caption open something: they read as links.
 void StyleAsLink(QToolButton* button) {
   button->setCursor(Qt::PointingHandCursor);
   button->setStyleSheet(QStringLiteral(
@@ -32,8 +28,7 @@ QWidget* MakeSpeedButton(TControl& control, ViewBuilder&, QWidget* parent) {
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   button->setCheckable(model.GroupIndex != 0);
-  if (model.GroupIndex == 0 && !model.Caption().empty() && !IsCloseCaption(model.Caption()))
-    StyleAsLink(button);
+  if (model.Link) StyleAsLink(button);
   auto sync = [button, &model] {
     QSignalBlocker block(button);
     button->setText(Q(model.Caption()));

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "gui/view_builder.h"
@@ -37,7 +38,11 @@ class RowWriter {
 
   void AddInline(QWidget* widget, bool newRow) {
     if (!row_ || newRow) StartRow();
-    row_->addWidget(widget);
+    // A wrapping text takes what the row has left.
+    auto* label = qobject_cast<QLabel*>(widget);
+    const bool stretches = label && label->wordWrap();
+    row_->addWidget(widget, stretches ? 1 : 0);
+    rowStretches_ = rowStretches_ || stretches;
   }
 
   void AddBlock(QWidget* widget) {
@@ -51,8 +56,9 @@ class RowWriter {
   }
 
   void EndRow() {
-    if (row_) row_->addStretch(1);
+    if (row_ && !rowStretches_) row_->addStretch(1);
     row_ = nullptr;
+    rowStretches_ = false;
   }
 
  private:
@@ -65,6 +71,7 @@ class RowWriter {
 
   QVBoxLayout* outer_;
   QHBoxLayout* row_ = nullptr;
+  bool rowStretches_ = false;
 };
 
 // Group boxes of a tab in columns; each goes to the shorter column.

@@ -21,6 +21,7 @@ namespace {
 // Numeric inputs are short; free text gets room.
 constexpr int kNumericEditWidth = 56;
 constexpr int kTextEditWidth = 120;
+constexpr int kShortEditLength = 8;
 
 void FixWidth(QWidget* widget, const TControl& control, int fallback) {
   const int width = control.Width() > 0 ? control.Width() : fallback;
@@ -67,7 +68,10 @@ QWidget* MakeRadioButton(TControl& control, ViewBuilder&, QWidget* parent) {
 QWidget* MakeEdit(TControl& control, ViewBuilder& builder, QWidget* parent) {
   auto& model = static_cast<TEdit&>(control);
   auto* edit = new FilteredLineEdit(model.Filter, builder.Keys(), parent);
-  FixWidth(edit, control, model.Filter == KeyFilter::None ? kTextEditWidth : kNumericEditWidth);
+  int width = model.Filter == KeyFilter::None ? kTextEditWidth : kNumericEditWidth;
+  if (model.MaxLength > 0 && model.MaxLength <= kShortEditLength)  // room for wide characters
+    width = edit->fontMetrics().horizontalAdvance(QChar(0x56FD)) * model.MaxLength + 18;
+  FixWidth(edit, control, width);
   auto sync = [edit, &model] {
     QSignalBlocker block(edit);
     const QString text = Q(model.Text());

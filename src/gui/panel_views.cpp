@@ -1,11 +1,14 @@
 // Panels, colour swatches, labels, pictures and progress bars.
 
+#include <memory>
+
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "gui/click_label.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kSwatchWidth = 72;
 constexpr int kSwatchHeight = 22;
+constexpr int kImageMoveRoom = 8;  // how far a picture may move down
+constexpr int kWrapLength = 40;    // characters before a label wraps
 
 bool IsCloseButton(const TControl& c) {
   return c.Kind() == ControlKind::SpeedButton && (c.Caption() == "×" || c.Caption() == "X");
@@ -125,21 +130,51 @@ QWidget* MakeColorPanel(TControl& control, ViewBuilder&, QWidget* parent) {
   return swatch;
 }
 
+// Long texts wrap; link labels look and click like links.
 QWidget* MakeLabel(TControl& control, ViewBuilder&, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  Follow(label, control, [label, &control] {
-    label->setText(Q(control.Caption()));
-    ApplyColors(label, control.Color(), control.FontColor());
+  auto& model = static_cast<TLabel&>(control);
+  auto* label = new ClickLabel(parent);
+  if (model.Link) {
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
+  }
+  Follow(label, control, [label, &model] {
+    const QString text = Q(model.Caption());
+    label->setText(text);
+    label->setWordWrap(text.size() > kWrapLength);
+    if (!model.Link) ApplyColors(label, model.Color(), model.FontColor());
   });
+  QObject::connect(label, &ClickLabel::clicked, label, [&model] { model.Click(); });
   return label;
 }
 
+// A picture drawn `Top` pixels down in a box tall enough for its moves, so
+// that moving it does not shift the layout around it.
 QWidget* MakeImage(TControl& control, ViewBuilder&, QWidget* parent) {
   auto& model = static_cast<TImage&>(control);
   auto* image = new ClickLabel(parent);
-  image->setAlignment(Qt::AlignCenter);
-  image->setPixmap(PictureFor(model.Picture));
-  Follow(image, control, nullptr);
+  image->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  const QPixmap first = PictureFor(model.Picture);
+  image->setPixmap(first);
+  if (!first.isNull()) image->setMinimumSize(first.width(), first.height() + kImageMoveRoom);
+  auto* animation = new QTimer(image);
+  auto frame = std::make_shared<int>(0);
+  QObject::connect(animation, &QTimer::timeout, image, [image, &model, frame] {
+    *frame = (*frame + 1) % FrameCount(model.Picture);
+    image->setPixmap(PictureFrame(model.Picture, *frame));
+  });
+  Follow(image, control, [image, animation, frame, &model] {
+    image->setContentsMargins(0, model.Top(), 0, 0);
+    const bool animate = model.Animated() && FrameCount(model.Picture) > 1;
+    const int interval = kFrameMs * 100 / std::max(1, model.AnimationSpeed);
+    if (!animate) {
+      animation->stop();
+      *frame = 0;
+      image->setPixmap(PictureFrame(model.Picture, 0));
+    } else if (!animation->isActive() || animation->interval() != interval) {
+      animation->start(interval);
+    }
+  });
   QObject::connect(image, &ClickLabel::clicked, image, [&model] { model.Click(); });
   return image;
 }

@@ -154,8 +154,8 @@ QPixmap SpinnerFrame(int step, int side) {
   for (int i = 0; i < kSpokes; ++i) {
     // The spoke at the head is brightest; the tail fades out.
     const int age = ((step - i) % kSpokes + kSpokes) % kSpokes;
-    QColor colour = kGold;
-    colour.setAlpha(255 - age * 200 / kSpokes);
+    QColor colour = kSea;
+    colour.setAlpha(255 - age * 210 / kSpokes);
     p.setPen(QPen(colour, side * 0.06, Qt::SolidLine, Qt::RoundCap));
     const qreal angle = 2 * M_PI * i / kSpokes;
     p.drawLine(QPointF(inner * std::cos(angle), inner * std::sin(angle)),
@@ -164,8 +164,36 @@ QPixmap SpinnerFrame(int step, int side) {
   return pixmap;
 }
 
+namespace {
+
+constexpr int kSpinnerFrames = 12;
+constexpr int kWaitingSide = 120;
+
+}  // namespace
+
+int FrameCount(const std::string& name) {
+  if (name == kWaitingPicture) return kSpinnerFrames;
+  if (name == kStartWordingPicture) return 2;
+  return 1;
+}
+
+QPixmap PictureFrame(const std::string& name, int frame) {
+  if (name == kWaitingPicture) return SpinnerFrame(frame, kWaitingSide);
+  if (name == kStartWordingPicture && frame % 2 == 1) {
+    // The wording blinks: every other frame shows it faint.
+    QPixmap faint(StartWording().size());
+    faint.fill(Qt::transparent);
+    QPainter p(&faint);
+    p.setOpacity(0.25);
+    p.drawPixmap(0, 0, StartWording());
+    return faint;
+  }
+  return PictureFor(name);
+}
+
 QPixmap PictureFor(const std::string& name) {
   if (name.empty()) return {};
+  if (name == kWaitingPicture) return SpinnerFrame(0, kWaitingSide);
   if (name == kStartWordingPicture) return StartWording();
   if (name == kArrowPicture) return NoticeArrow();
   if (name == kAboutPicture) return AboutPicture();

@@ -14,8 +14,13 @@ inline constexpr const char* kStartPicture = "start";
 inline constexpr const char* kStartWordingPicture = "start-wording";
 inline constexpr const char* kArrowPicture = "arrow";
 inline constexpr const char* kAboutPicture = "about";
+inline constexpr const char* kWaitingPicture = "waiting";
 
 QPixmap PictureFor(const std::string& name);
+// Animated pictures have more than one frame; each lasts kFrameMs at speed 100.
+inline constexpr int kFrameMs = 100;
+int FrameCount(const std::string& name);
+QPixmap PictureFrame(const std::string& name, int frame);
 
 QPixmap StartPicture(const QSize& size, const QString& title);
 QPixmap StartWording();

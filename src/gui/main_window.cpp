@@ -1,0 +1,163 @@
+#include "gui/main_window.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMoveEvent>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "form/key_filters.h"
+#include "gui/model_link.h"
+#include "gui/start_panel.h"
+#include "gui/toolbar_icons.h"
+#include "gui/views.h"
+
+namespace kelm::gui {
+namespace {
+
+constexpr int kToolBarHeight = 30;
+constexpr int kIconSide = 18;
+
+// A small gap after these buttons groups the toolbar.
+bool EndsToolGroup(const std::string& name) {
+  return name == "SpBtnGame" || name == "SpBtnDefault" || name == "SpBtnTChn" ||
+         name == "SpBtnSeal";
+}
+
+QWidget* Separator(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setFixedHeight(20);
+  return line;
+}
+
+}  // namespace
+
+KeyGate MainFormKeys(TMainForm& form) {
+  return {[&form](KeyFilter filter, char32_t key) { return FilterKey(form, filter, key); },
+          [&form](KeyFilter filter, const std::string& text) -> std::optional<std::string> {
+            if (!FilterPaste(form, filter, text)) return std::nullopt;
+            return text;
+          }};
+}
+
+MainWindow::MainWindow(TMainForm& form, QWidget* parent)
+    : QWidget(parent), form_(form), builder_(MainFormKeys(form)) {
+  setObjectName(Q(form.Name()));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(BuildToolBar());
+  layout->addWidget(builder_.Build(form.PageCtrl, this), 1);
+
+  QWidget* seal = builder_.Build(form.PnlSeal, this);
+  layout->addWidget(seal);
+  // The Seal panel has no room until a Seal bundle is in use.
+  new ModelLink(seal, form.PnlSeal, [seal, &form] {
+    seal->setVisible(form.PnlSeal.Visible() && form.PnlSeal.Height() > 0);
+  });
+
+  // The window's timers; the other controls of the form have their places above.
+  for (TControl* child : form.Children())
+    if (child->Kind() == ControlKind::Timer) builder_.Build(*child, this);
+
+  start_ = new StartPanel(form, this);
+  start_->setGeometry(rect());
+  FollowForm();
+}
+
+QWidget* MainWindow::BuildToolBar() {
+  TPanel& model = form_.PnlToolBar;
+  auto* bar = new QFrame(this);
+  bar->setObjectName(Q(model.Name()));
+  bar->setFrameShape(QFrame::NoFrame);
+  bar->setFixedHeight(model.Height() > 0 ? model.Height() : kToolBarHeight);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(3, 2, 3, 2);
+  row->setSpacing(1);
+
+  QWidget* status = nullptr;
+  for (TControl* child : model.Children()) {
+    QWidget* parent = child->Kind() == ControlKind::ProgressBar && status ? status : bar;
+    QWidget* view = builder_.Build(*child, parent);
+    if (!view) continue;
+    switch (child->Kind()) {
+      case ControlKind::SpeedButton: {
+        auto* button = static_cast<QToolButton*>(view);
+        button->setIcon(ToolbarIcon(child->Name()));
+        button->setIconSize(QSize(kIconSide, kIconSide));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setFixedSize(child->Width() > 0 ? child->Width() : 24,
+                             child->Height() > 0 ? child->Height() : 24);
+        row->addWidget(button);
+        if (EndsToolGroup(child->Name())) {
+          row->addSpacing(3);
+          row->addWidget(Separator(bar));
+          row->addSpacing(3);
+        }
+        break;
+      }
+      case ControlKind::Panel: {
+        status = view;
+        if (auto* frame = qobject_cast<QFrame*>(view)) {
+          frame->setFrameShape(QFrame::StyledPanel);
+          frame->setFrameShadow(QFrame::Sunken);
+        }
+        row->addSpacing(6);
+        row->addWidget(view, 1);
+        row->addSpacing(6);
+        break;
+      }
+      case ControlKind::ProgressBar:
+        if (status) {
+          // Over the status panel, covering its text while Apply runs.
+          auto* over = new QHBoxLayout(status);
+          over->setContentsMargins(2, 2, 2, 2);
+          over->addWidget(view);
+        } else {
+          row->addWidget(view, 1);
+        }
+        break;
+      default:
+        view->setFixedHeight(24);
+        row->addWidget(view);
+        break;
+    }
+  }
+  return bar;
+}
+
+void MainWindow::FollowForm() {
+  new ModelLink(this, form_, [this] {
+    // Until the first showing sets it, the form has no caption of its own.
+    setWindowTitle(Q(form_.Caption().empty() ? form_.ProgramTitle : form_.Caption()));
+    const QSize client(form_.ClientWidth, form_.ClientHeight);
+    if (!client.isEmpty() && client != size()) resize(client);
+  });
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  if (OnFirstShow) OnFirstShow();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  form_.Left = x();
+  form_.Top = y();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  form_.ClientWidth = width();
+  form_.ClientHeight = height();
+  start_->setGeometry(rect());
+}
+
+}  // namespace kelm::gui

@@ -1,0 +1,47 @@
+#pragma once
+// The main window over the TMainForm model: the toolbar with the status
+// panel, its progress bar over it and the Apply button; the tabs; the Seal
+// panel at the bottom; the start panel over everything until clicked. The
+// caption and the client size follow the model; the model's Left and Top
+// follow the window.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "form/main_form.h"
+#include "gui/view_builder.h"
+
+namespace kelm::gui {
+
+class StartPanel;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainWindow(TMainForm& form, QWidget* parent = nullptr);
+
+  TMainForm& Form() const { return form_; }
+  ViewBuilder& Builder() { return builder_; }
+  // Runs once, when the window is first shown (the model's FormShow).
+  std::function<void()> OnFirstShow;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* BuildToolBar();
+  void FollowForm();
+
+  TMainForm& form_;
+  ViewBuilder builder_;
+  StartPanel* start_ = nullptr;
+  bool shown_ = false;
+};
+
+// The key filters of the model, as the generated edits ask them.
+KeyGate MainFormKeys(TMainForm& form);
+
+}  // namespace kelm::gui

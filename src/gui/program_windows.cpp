@@ -1,0 +1,23 @@
+#include "gui/program_windows.h"
+
+namespace kelm::gui {
+
+ProgramWindows::ProgramWindows(TMainForm& form)
+    : form_(form),
+      main_(std::make_unique<MainWindow>(form)),
+      about_(new FormWindow(form.AboutForm, main_->Builder(), main_.get())),
+      level_(new LevelWindow(form.LevelForm, main_->Builder(), main_.get())),
+      waiting_(new WaitingWindow(form.WaitingForm, main_->Builder(), main_.get())),
+      notify_(new FormWindow(form.NotifyForm, main_->Builder(), main_.get())),
+      ui_(main_.get(), form.ProgramTitle) {
+  for (FormWindow* window : {about_, static_cast<FormWindow*>(level_),
+                             static_cast<FormWindow*>(waiting_), notify_})
+    ui_.AddWindow(window);
+  form.ui = &ui_;
+}
+
+ProgramWindows::~ProgramWindows() {
+  if (form_.ui == &ui_) form_.ui = nullptr;
+}
+
+}  // namespace kelm::gui

@@ -1,0 +1,40 @@
+#pragma once
+// Every window of the program over one main form, created in the program's
+// order (main, about, level names, waiting, notice), and the Qt Ui that the
+// model reaches them through. The form must outlive this object; it is
+// given the Ui here.
+
+#include <memory>
+
+#include "form/main_form.h"
+#include "gui/form_window.h"
+#include "gui/main_window.h"
+#include "gui/qt_ui.h"
+#include "gui/secondary_windows.h"
+
+namespace kelm::gui {
+
+class ProgramWindows {
+ public:
+  explicit ProgramWindows(TMainForm& form);
+  ~ProgramWindows();
+
+  MainWindow& Main() { return *main_; }
+  QtUi& Ui() { return ui_; }
+  FormWindow& About() { return *about_; }
+  LevelWindow& Level() { return *level_; }
+  WaitingWindow& Waiting() { return *waiting_; }
+  FormWindow& Notify() { return *notify_; }
+
+ private:
+  TMainForm& form_;
+  std::unique_ptr<MainWindow> main_;
+  // Owned by the main window, as Qt children.
+  FormWindow* about_;
+  LevelWindow* level_;
+  WaitingWindow* waiting_;
+  FormWindow* notify_;
+  QtUi ui_;
+};
+
+}  // namespace kelm::gui

@@ -1,0 +1,46 @@
+#pragma once
+// The model's user-visible effects with Qt: message boxes, the OK/Cancel
+// question titled "注意", file and colour dialogs, pending events, pauses
+// and the secondary windows.
+
+#include <string>
+#include <unordered_map>
+
+#include <QPointer>
+
+#include "form/ui.h"
+#include "gui/form_window.h"
+
+class QWidget;
+
+namespace kelm::gui {
+
+class QtUi : public Ui {
+ public:
+  // Message boxes and dialogs open over `main`; `title` heads the message boxes.
+  QtUi(QWidget* main, std::string title);
+
+  // The window that shows `window->Form()` when the model asks for it.
+  void AddWindow(FormWindow* window);
+
+  void ShowMessage(const std::string& text) override;
+  bool AskOkCancel(const std::string& text) override;
+  std::optional<std::string> OpenFile(const FileDialogSpec& spec) override;
+  std::optional<std::string> SaveFile(const FileDialogSpec& spec) override;
+  std::optional<std::uint32_t> PickColor(std::uint32_t initial) override;
+  void ProcessMessages() override;
+  void Sleep(int ms) override;
+  ModalResult ShowModal(TForm& form) override;
+  void ShowForm(TForm& form) override;
+  void CloseForm(TForm& form) override;
+
+ private:
+  FormWindow* WindowOf(const TForm& form) const;
+  std::optional<std::string> RunFileDialog(const FileDialogSpec& spec, bool save);
+
+  QPointer<QWidget> main_;
+  std::string title_;
+  std::unordered_map<const TForm*, QPointer<FormWindow>> windows_;
+};
+
+}  // namespace kelm::gui

@@ -1,0 +1,188 @@
+#include "gui/main_window.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "gui/program_windows.h"
+#include "gui/start_panel.h"
+#include "gui/test_app.h"
+#include "support/fake_ui.h"
+
+namespace kelm::gui {
+namespace {
+
+struct MainFixture {
+  TMainForm form;
+  FakeUi ui;
+  std::unique_ptr<ProgramWindows> windows;
+
+  MainFixture() {
+    TestApp();
+    windows = std::make_unique<ProgramWindows>(form);
+    form.ui = &ui;  // messages are recorded, not shown
+  }
+
+  MainWindow& Main() { return windows->Main(); }
+
+  template <typename W>
+  W* View(const char* name) {
+    auto* w = Main().findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+};
+
+TEST(MainWindow, ToolbarRunsLeftToRightWithIconsHintsAndApplyAtTheRight) {
+  MainFixture f;
+  f.Main().show();
+  const char* order[] = {"SpBtnGame", "SpBtnLoad",   "SpBtnSave",   "SpBtnDefault",
+                         "SpBtnSChn", "SpBtnTChn",   "SpBtnEditor", "SpBtnCypher",
+                         "SpBtnSeal", "SpBtnLog",    "SpBtnFAQ",    "SpBtnAbout"};
+  int lastX = -1;
+  for (const char* name : order) {
+    auto* button = f.View<QToolButton>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(button->x(), lastX) << name;
+    lastX = button->x();
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    EXPECT_EQ(button->size(), QSize(24, 24)) << name;
+    auto* model = static_cast<TSpeedButton*>(FindControl(f.form, name));
+    EXPECT_EQ(button->toolTip().toStdString(), model->Hint()) << name;
+  }
+  EXPECT_EQ(f.View<QToolButton>("SpBtnGame")->toolTip(), "打开游戏并自动加载修改");
+
+  auto* status = f.View<QLabel>("PnlStatus");
+  auto* apply = f.View<QPushButton>("BtnApply");
+  EXPECT_GT(status->x(), lastX);
+  EXPECT_GT(apply->x(), status->x() + status->width() - 1);
+  EXPECT_EQ(apply->width(), 80);
+  EXPECT_EQ(apply->text(), "应用修改");
+  EXPECT_LE(f.Main().width() - (apply->x() + apply->width()), 8);
+}
+
+TEST(MainWindow, EditionAndLogButtonsShowTheModelsDownState) {
+  MainFixture f;
+  f.Main().show();
+  auto* schn = f.View<QToolButton>("SpBtnSChn");
+  auto* tchn = f.View<QToolButton>("SpBtnTChn");
+  auto* log = f.View<QToolButton>("SpBtnLog");
+  EXPECT_TRUE(schn->isChecked());
+  EXPECT_FALSE(tchn->isChecked());
+  EXPECT_FALSE(log->isChecked());
+  f.form.SpBtnTChn.SetDown(true);
+  EXPECT_TRUE(tchn->isChecked());
+  EXPECT_FALSE(schn->isChecked());
+  f.form.SpBtnLog.SetDown(true);
+  EXPECT_TRUE(log->isChecked());
+  f.form.SpBtnLog.SetDown(false);
+  EXPECT_FALSE(log->isChecked());
+}
+
+TEST(MainWindow, ProgressBarCoversTheStatusPanelOnlyWhileShown) {
+  MainFixture f;
+  f.form.ProgBar.SetVisible(false);
+  f.Main().show();
+  auto* status = f.View<QLabel>("PnlStatus");
+  auto* bar = f.View<QProgressBar>("ProgBar");
+  EXPECT_EQ(bar->parentWidget(), status);
+  EXPECT_FALSE(bar->isVisible());
+  f.form.PnlStatus.SetCaption("已连接游戏");
+  f.form.PnlStatus.SetColor(0x50CF86);
+  EXPECT_EQ(status->text(), "已连接游戏");
+  EXPECT_EQ(status->palette().color(QPalette::Window), QColor(0x86, 0xCF, 0x50));
+  f.form.ProgBar.SetVisible(true);
+  f.form.ProgBar.SetPosition(40);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->value(), 40);
+  EXPECT_GE(bar->width(), status->width() - 8);
+}
+
+TEST(MainWindow, TabsFollowThePageControlInOrder) {
+  MainFixture f;
+  auto* tabs = f.View<QTabWidget>("PageCtrl");
+  ASSERT_EQ(tabs->count(), static_cast<int>(f.form.PageCtrl.Pages().size()));
+  for (int i = 0; i < tabs->count(); ++i)
+    EXPECT_EQ(tabs->tabText(i).toStdString(), f.form.PageCtrl.Pages()[i]->Caption());
+  EXPECT_EQ(tabs->tabText(0), "武将");
+}
+
+TEST(MainWindow, CaptionSizeAndPositionFollow) {
+  MainFixture f;
+  f.Main().show();
+  EXPECT_EQ(f.Main().size(), QSize(850, 600));
+  EXPECT_EQ(f.Main().windowTitle().toStdString(), f.form.ProgramTitle);
+  f.form.CurrentConfigFile = "/tmp/a.kelm";
+  f.form.UpdateCaption();
+  EXPECT_EQ(f.Main().windowTitle(), "Dorv8 KELM v2.08e - [/tmp/a.kelm]");
+  f.form.SetClientSize(900, 640);
+  EXPECT_EQ(f.Main().size(), QSize(900, 640));
+  f.Main().move(40, 30);
+  EXPECT_EQ(f.form.Left, f.Main().x());
+  EXPECT_EQ(f.form.Top, f.Main().y());
+}
+
+TEST(MainWindow, SealPanelTakesRoomOnlyWithAHeight) {
+  MainFixture f;
+  f.Main().show();
+  auto* seal = f.Main().findChild<QWidget*>("PnlSeal");
+  ASSERT_NE(seal, nullptr);
+  EXPECT_FALSE(seal->isVisible());
+  f.form.PnlSeal.SetHeight(120);
+  f.form.PnlSeal.SetEnabled(true);
+  EXPECT_TRUE(seal->isVisible());
+  EXPECT_EQ(seal->height(), 120);
+  f.form.PnlSeal.SetHeight(0);
+  EXPECT_FALSE(seal->isVisible());
+}
+
+TEST(MainWindow, StartPanelCoversEverythingUntilClicked) {
+  MainFixture f;
+  int clicks = 0;
+  f.Main().OnFirstShow = [&f] { f.form.PnlStart.SetVisible(true); };
+  f.form.ImgStart.OnClick = [&] { ++clicks; f.form.PnlStart.SetVisible(false); };
+  f.form.ImgFlashWording.OnClick = f.form.ImgStart.OnClick;
+  f.Main().show();
+  auto* start = f.Main().findChild<StartPanel*>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(start->isVisible());
+  EXPECT_EQ(start->geometry(), f.Main().rect());
+  // Nothing under it takes the click.
+  QWidget* top = f.Main().childAt(QPoint(20, 12));
+  EXPECT_EQ(top, start);
+  QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(30, 30));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(start->isVisible());
+  EXPECT_NE(f.Main().childAt(QPoint(20, 12)), start);
+}
+
+TEST(MainWindow, OfficerSplitEditsAreBoundAndFiltered) {
+  MainFixture f;
+  f.Main().show();
+  auto* employed = f.View<QLineEdit>("EdRSEmployed");
+  auto* unfound = f.View<QLineEdit>("EdRSUnfound");
+  EXPECT_EQ(employed->text(), "50");
+  EXPECT_TRUE(unfound->isReadOnly());
+  employed->setFocus();
+  employed->selectAll();
+  QTest::keyClicks(employed, "7x0");
+  EXPECT_EQ(f.ui.messages, std::vector<std::string>{"只能输入数字！"});
+  EXPECT_EQ(f.form.EdRSEmployed.Text(), "70");
+  EXPECT_EQ(f.form.EdRSDiscovered.Text(), "30");
+  EXPECT_EQ(unfound->text(), "0");
+  f.form.EdRSDiscovered.SetText("10");
+  EXPECT_EQ(unfound->text(), "20");
+}
+
+}  // namespace
+}  // namespace kelm::gui

@@ -1,0 +1,82 @@
+// Pictures of the windows as a person sees them, saved beside the test
+// program for looking at; each test also checks that the picture was drawn.
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "gui/program_windows.h"
+#include "gui/test_app.h"
+#include "support/fake_ui.h"
+
+namespace kelm::gui {
+namespace {
+
+QString ArtefactPath(const char* name) {
+  return QStringLiteral(KELM_GUI_ARTEFACTS "/") + QString::fromLatin1(name);
+}
+
+// Saves the widget's picture and checks it is a picture of something: the
+// size asked for, and more than one colour in it.
+void SaveShot(QWidget& widget, const char* name) {
+  QCoreApplication::processEvents();
+  const QImage image = widget.grab().toImage();
+  ASSERT_EQ(image.size(), widget.size());
+  ASSERT_TRUE(image.save(ArtefactPath(name))) << name;
+  const QRgb first = image.pixel(0, 0);
+  bool varied = false;
+  for (int y = 0; y < image.height() && !varied; y += 7)
+    for (int x = 0; x < image.width() && !varied; x += 7) varied = image.pixel(x, y) != first;
+  EXPECT_TRUE(varied) << name << " is blank";
+}
+
+struct Shots {
+  TMainForm form;
+  FakeUi ui;
+  std::unique_ptr<ProgramWindows> windows;
+  Shots() {
+    TestApp();
+    windows = std::make_unique<ProgramWindows>(form);
+    form.ui = &ui;
+  }
+};
+
+TEST(Screenshot, MainWindow) {
+  Shots s;
+  s.windows->Main().show();
+  s.form.PnlStatus.SetCaption("未找到游戏进程");
+  s.form.PnlStatus.SetColor(0x6666FF);
+  s.form.PageCtrl.SetActivePageIndex(12);  // a tab with controls
+  SaveShot(s.windows->Main(), "main_window.png");
+}
+
+TEST(Screenshot, StartPanel) {
+  Shots s;
+  s.windows->Main().OnFirstShow = [&s] { s.form.PnlStart.SetVisible(true); };
+  s.windows->Main().show();
+  SaveShot(s.windows->Main(), "start_panel.png");
+}
+
+TEST(Screenshot, SecondaryWindows) {
+  Shots s;
+  s.windows->Main().show();
+  struct Window { QWidget* widget; const char* file; } windows[] = {
+      {&s.windows->About(), "about_window.png"},
+      {&s.windows->Level(), "level_window.png"},
+      {&s.windows->Notify(), "notify_window.png"},
+      {&s.windows->Waiting(), "waiting_window.png"},
+  };
+  for (const auto& w : windows) {
+    w.widget->show();
+    SaveShot(*w.widget, w.file);
+    w.widget->hide();
+  }
+}
+
+}  // namespace
+}  // namespace kelm::gui
