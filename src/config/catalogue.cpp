@@ -7,7 +7,11 @@
 namespace kelm::config {
 
 Catalogue ConfigGroups() {
-  // Writing order. A tab adds its group here (declared in rules/<tab>/config.h).
+  // Writing order: tables, other rules, technology parameters (two halves),
+  // population, diplomacy, politics, defensive works, castle, stratagems,
+  // tactics, army, generals. A tab declares its group in
+  // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
+  // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {};
   return groups;
 }
