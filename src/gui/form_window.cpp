@@ -20,13 +20,25 @@ FormWindow::FormWindow(TForm& form, ViewBuilder& builder, QWidget* parent, bool 
   }
 }
 
-QLayout* FormWindow::ButtonRow() {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  for (TControl* child : form_.Children())
-    if (child->Kind() == ControlKind::Button && !builder_.ViewOf(*child))
-      row->addWidget(builder_.Build(*child, this));
-  return row;
+namespace {
+
+QBoxLayout* AddButtons(QBoxLayout* box, TForm& form, ViewBuilder& builder, QWidget* parent) {
+  box->addStretch(1);
+  for (TControl* child : form.Children())
+    if (child->Kind() == ControlKind::Button && !builder.ViewOf(*child))
+      box->addWidget(builder.Build(*child, parent));
+  if (box->direction() == QBoxLayout::TopToBottom) box->addStretch(1);
+  return box;
+}
+
+}  // namespace
+
+QLayout* FormWindow::ButtonRow() { return AddButtons(new QHBoxLayout, form_, builder_, this); }
+
+QLayout* FormWindow::ButtonColumn() {
+  QBoxLayout* column = AddButtons(new QVBoxLayout, form_, builder_, this);
+  column->setSpacing(4);
+  return column;
 }
 
 void FormWindow::ArrangeStandard() {
@@ -37,13 +49,17 @@ void FormWindow::ArrangeStandard() {
   const auto& children = form_.Children();
   if (!children.empty() && children.front()->Kind() == ControlKind::Image)
     top->addWidget(builder_.Build(*children.front(), this), 0, Qt::AlignTop);
-  QLayout* buttons = ButtonRow();
+  QLayout* buttons = form_.Borderless ? ButtonColumn() : ButtonRow();
   auto* body = new QWidget(this);
   builder_.BuildChildren(form_, body);  // what is left: texts, inputs, timers
   body->layout()->setContentsMargins(0, 0, 0, 0);
   top->addWidget(body, 1);
-  outer->addLayout(buttons);
-  if (form_.Borderless) outer->setContentsMargins(6, 4, 8, 4);
+  if (form_.Borderless) {
+    top->addLayout(buttons);
+    outer->setContentsMargins(6, 2, 8, 2);
+  } else {
+    outer->addLayout(buttons);
+  }
 }
 
 void FormWindow::Finish() {
@@ -66,7 +82,11 @@ void FormWindow::Finish() {
     setWindowTitle(Q(form_.Caption()));
     setWindowOpacity(form_.AlphaBlend / 255.0);
     const QSize design(form_.ClientWidth, form_.ClientHeight);
-    if (design.isValid() && !design.isEmpty()) resize(design.expandedTo(sizeHint()));
+    if (design.isEmpty()) return;
+    if (form_.Borderless)
+      setFixedSize(design);
+    else
+      resize(design.expandedTo(sizeHint()));
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A secondary window generated from a model form: a picture that comes first
 // stands at the left, the other controls flow in rows beside it, the buttons
-// line up at the bottom right; its caption is the title, borderless and translucent as the form says, closed by
+// line up at the bottom right (a borderless strip stacks them at its right
+// and keeps its design size); its caption is the title, borderless and translucent as the form says, closed by
 // the buttons that carry a modal result (Enter presses the default button,
 // Escape the cancel button). It shows where the model placed it.
 
@@ -28,6 +29,8 @@ class FormWindow : public QDialog {
   void Finish();
   // The buttons of the form, right-aligned, for a subclass's own layout.
   QLayout* ButtonRow();
+  // The same stacked, for strip windows that have no room below.
+  QLayout* ButtonColumn();
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

@@ -45,6 +45,11 @@ void FitHeight(QAbstractItemView* view, int rows, int rowHeight, int header) {
   view->setFixedHeight(header + shown * rowHeight + 2 * view->frameWidth() + 2);
 }
 
+// Rows as tall as a line of text, not the style's roomy default.
+void CompactRows(QTableWidget* table) {
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+}
+
 void InstallFilter(QAbstractItemView* view, KeyFilter filter, const ViewBuilder& builder) {
   if (filter != KeyFilter::None)
     view->setItemDelegate(new FilteredItemDelegate(filter, builder.Keys(), view));
@@ -57,6 +62,7 @@ QWidget* MakeValueListEditor(TControl& control, ViewBuilder& builder, QWidget* p
   auto* table = new QTableWidget(parent);
   table->setColumnCount(2);
   table->verticalHeader()->hide();
+  CompactRows(table);
   table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,6 +98,7 @@ QWidget* MakeStringGrid(TControl& control, ViewBuilder& builder, QWidget* parent
   table->horizontalHeader()->hide();
   table->verticalHeader()->hide();
   table->horizontalHeader()->setDefaultSectionSize(kGridColumnWidth);
+  CompactRows(table);
   table->setEditTriggers(QAbstractItemView::AllEditTriggers);
   InstallFilter(table, model.Filter, builder);
   auto sync = [table, &model] {

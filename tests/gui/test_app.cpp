@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace kelm::gui {
@@ -28,6 +30,14 @@ QApplication& TestApp() {
     app = std::make_unique<QApplication>(argc, argv);
   }
   return *app;
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+  for (char32_t c : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, one, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, one, Qt::NoModifier);
+  }
 }
 
 }  // namespace kelm::gui

@@ -8,4 +8,8 @@ namespace kelm::gui {
 
 QApplication& TestApp();
 
+// Types each character of `text` as a key with that text (QTest's own
+// helpers take ASCII only).
+void TypeText(QWidget* widget, const QString& text);
+
 }  // namespace kelm::gui

@@ -1,0 +1,213 @@
+#include "gui/qt_ui.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/colors.h"
+#include "gui/file_filter.h"
+#include "gui/program_windows.h"
+#include "gui/test_app.h"
+
+namespace kelm::gui {
+namespace {
+
+// Runs `act` on the modal window once it is up.
+template <typename W>
+void WhenModal(std::function<void(W*)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    act(window);
+  });
+}
+
+struct UiFixture {
+  TMainForm form;
+  std::unique_ptr<ProgramWindows> windows;
+  UiFixture() {
+    TestApp();
+    windows = std::make_unique<ProgramWindows>(form);
+    windows->Main().show();
+  }
+  QtUi& Ui() { return windows->Ui(); }
+};
+
+TEST(QtUi, TheWindowsGiveTheFormItsUi) {
+  UiFixture f;
+  EXPECT_EQ(f.form.ui, &f.Ui());
+  f.windows.reset();
+  EXPECT_EQ(f.form.ui, nullptr);
+}
+
+TEST(QtUi, LevelDialogClosesWithTheButtonsResultAndKeepsTheEdits) {
+  UiFixture f;
+  WhenModal<QDialog>([](QDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>("EdLv0");
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    TypeText(edit, "初级");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+  });
+  EXPECT_EQ(f.Ui().ShowModal(f.form.LevelForm), ModalResult::Ok);
+  EXPECT_EQ(f.form.LevelForm.EdLv(0).Text(), "初级");
+
+  WhenModal<QDialog>([](QDialog* dialog) {
+    QTest::mouseClick(dialog->findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
+  });
+  EXPECT_EQ(f.Ui().ShowModal(f.form.LevelForm), ModalResult::Cancel);
+  WhenModal<QDialog>([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+  EXPECT_EQ(f.Ui().ShowModal(f.form.LevelForm), ModalResult::Cancel);
+}
+
+TEST(QtUi, TwoCharacterEditsRefuseAThirdTypedCharacter) {
+  UiFixture f;
+  WhenModal<QDialog>([](QDialog* dialog) {
+    auto* edit = dialog->findChild<QLineEdit*>("EdLv5");
+    edit->selectAll();
+    TypeText(edit, "甲乙丙");
+    QTest::keyClick(dialog, Qt::Key_Return);  // the default button
+  });
+  EXPECT_EQ(f.Ui().ShowModal(f.form.LevelForm), ModalResult::Ok);
+  EXPECT_EQ(f.form.LevelForm.EdLv(5).Text(), "甲乙");
+}
+
+TEST(QtUi, NoticeShowsWhereTheModelPlacedIt) {
+  UiFixture f;
+  f.form.NotifyForm.Left = f.windows->Main().x() + 3;
+  f.form.NotifyForm.Top = f.windows->Main().y() + 56;
+  QPoint shownAt;
+  WhenModal<QDialog>([&shownAt](QDialog* dialog) {
+    shownAt = dialog->pos();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+  });
+  EXPECT_EQ(f.Ui().ShowModal(f.form.NotifyForm), ModalResult::Ok);
+  EXPECT_EQ(shownAt, QPoint(f.form.NotifyForm.Left, f.form.NotifyForm.Top));
+  EXPECT_EQ(f.windows->Notify().size(), QSize(480, 72));
+  EXPECT_TRUE(f.windows->Notify().windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_NEAR(f.windows->Notify().windowOpacity(), 224 / 255.0, 0.01);
+}
+
+TEST(QtUi, WaitingWindowShowsModelessAndAnimates) {
+  UiFixture f;
+  f.Ui().ShowForm(f.form.WaitingForm);
+  EXPECT_TRUE(f.windows->Waiting().isVisible());
+  EXPECT_FALSE(f.windows->Waiting().isModal());
+  EXPECT_TRUE(f.form.WaitingForm.ImgWaiting.Animated());
+  EXPECT_EQ(f.windows->Waiting().size(), QSize(160, 160));
+  f.Ui().CloseForm(f.form.WaitingForm);
+  EXPECT_FALSE(f.windows->Waiting().isVisible());
+}
+
+TEST(QtUi, QuestionIsTitledAttentionAndAnswersOkOrCancel) {
+  UiFixture f;
+  for (auto [button, answer] : {std::pair{QMessageBox::Ok, true}, {QMessageBox::Cancel, false}}) {
+    QString title;
+    WhenModal<QMessageBox>([&title, button](QMessageBox* box) {
+      title = box->windowTitle();
+      box->button(button)->click();
+    });
+    EXPECT_EQ(f.Ui().AskOkCancel("确定要恢复默认配置么？"), answer);
+    EXPECT_EQ(title, "注意");
+  }
+}
+
+TEST(QtUi, OpenDialogUsesTheSpecAndGivesTheChosenPath) {
+  UiFixture f;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile file(dir.filePath("A.Kelm"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  FileDialogSpec spec = f.form.OpenDlg;
+  spec.initialDir = dir.path().toStdString();
+  spec.filterIndex = 2;
+  QStringList filters;
+  QString selected;
+  WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    filters = dialog->nameFilters();
+    selected = dialog->selectedNameFilter();
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    dialog->selectFile(dir.filePath("A.Kelm"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  const auto chosen = f.Ui().OpenFile(spec);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(QDir(QString::fromStdString(*chosen)).canonicalPath(),
+            QDir(dir.filePath("A.Kelm")).canonicalPath());
+  EXPECT_EQ(filters, QtNameFilters(spec.filter));
+  EXPECT_EQ(selected, "Dorv8 KELM 配置文件(*.kelm)");  // the caption, as the user reads it
+
+  WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  EXPECT_FALSE(f.Ui().OpenFile(spec).has_value());
+}
+
+TEST(QtUi, ColourDialogOpensOnAndGivesWindowColourValues) {
+  UiFixture f;
+  QColor opened;
+  WhenModal<QColorDialog>([&opened](QColorDialog* dialog) {
+    opened = dialog->currentColor();
+    dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    dialog->accept();
+  });
+  EXPECT_EQ(f.Ui().PickColor(0x8080FF), std::optional<std::uint32_t>(0x563412));
+  EXPECT_EQ(opened, QColor(0xFF, 0x80, 0x80));
+  WhenModal<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
+  EXPECT_FALSE(f.Ui().PickColor(0).has_value());
+}
+
+TEST(FileFilter, ModelFiltersBecomeQtFiltersMatchingAnyCase) {
+  struct Case {
+    const char* filter;
+    QStringList expected;
+  } cases[] = {
+      {"Dorv8 KELM 配置文件(*.kelm)|*.kelm|所有文件(*.*)|*.*",
+       {"Dorv8 KELM 配置文件(*.kelm) (*.[kK][eE][lL][mM])", "所有文件(*.*) (*.*)"}},
+      {"全部(*.kelm;*.seal)|*.kelm;*.seal",
+       {"全部(*.kelm;*.seal) (*.[kK][eE][lL][mM] *.[sS][eE][aA][lL])"}},
+      {"DORV8QX执行文件(dorv8qx.exe)|dorv8qx.exe",
+       {"DORV8QX执行文件(dorv8qx.exe) ([dD][oO][rR][vV]8[qQ][xX].[eE][xX][eE])"}},
+      {"", {}},
+      {"落单的标题", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QtNameFilters(c.filter), c.expected) << c.filter;
+  EXPECT_TRUE(QDir::match(QtNameFilters("x|*.kelm").front().section('(', -1).chopped(1),
+                          QStringLiteral("a.KeLm")));
+}
+
+TEST(FileFilter, DefaultSuffixDropsTheWildcard) {
+  EXPECT_EQ(DefaultSuffix("*.kelm"), "kelm");
+  EXPECT_EQ(DefaultSuffix(".exe"), "exe");
+  EXPECT_EQ(DefaultSuffix(""), "");
+}
+
+TEST(Colors, WindowColourValuesKeepRedInTheLowByte) {
+  struct Case {
+    std::int64_t value;
+    QColor colour;
+  } cases[] = {{0x000000, QColor(0, 0, 0)},
+               {0x0000FF, QColor(255, 0, 0)},
+               {0xFF0000, QColor(0, 0, 255)},
+               {0x55AAFF, QColor(0xFF, 0xAA, 0x55)}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToQColor(c.value), c.colour) << std::hex << c.value;
+    EXPECT_EQ(ToWindowColor(c.colour), c.value);
+  }
+  TestApp();
+  EXPECT_FALSE(ToQColor(-1).has_value());
+  EXPECT_EQ(ToQColor(0x80000018), QApplication::palette().color(QPalette::ToolTipBase));
+  EXPECT_FALSE(ToQColor(0x800000FE).has_value());
+}
+
+}  // namespace
+}  // namespace kelm::gui
