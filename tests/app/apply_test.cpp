@@ -14,7 +14,10 @@
 #include "form/main_form.h"
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
+#include "standin/standin_runner.h"
 #include "support/fake_ui.h"
+
+#include <thread>
 
 namespace kelm {
 namespace {
@@ -282,6 +285,32 @@ TEST_F(ApplyFixture, LoggingOffWritesNoFileAndAMissingLogFolderIsShown) {
   EXPECT_NE(ui.messages[0].find("ApplyMain0307091502045.log"), std::string::npos) << ui.messages[0];
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   ExpectReleasedAndIdle();
+}
+
+std::vector<std::uint8_t> g_holdSeen;
+
+void ReadsTheHoldAndPlacesARoutine(TMainForm& form) {
+  g_holdSeen.assign(6, 0);
+  form.GameProcess->Read(kHoldPatchAddress, g_holdSeen.data(), 6);
+  const std::uint8_t routine[] = {0xB8, 0x2A, 0x00, 0x00, 0x00, 0xC3};  // mov eax, 42; ret
+  form.GameProcess->Write(0x480000, routine, sizeof routine);
+}
+
+TEST(ApplyInStandIn, HoldsTheRealGameWritesIntoItsCodeAndReleasesIt) {
+  test::StandIn game({.loadAfterMs = 200});
+  TMainForm form;
+  FakeUi ui;
+  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  form.ui = &ui;
+  form.Processes = &game.Processes();
+  const ApplyStep steps[] = {{"ReadsTheHoldAndPlacesARoutine", &ReadsTheHoldAndPlacesARoutine}};
+  RunApply(form, steps);
+  EXPECT_EQ(g_holdSeen, kHeld);
+  EXPECT_EQ(game.WordAt(kHoldPatchAddress), 0x00C2850Fu);  // 0F 85 C2 00: released
+  EXPECT_EQ(game.Call(0x480000), 42u);
+  EXPECT_LT(ui.sleeps.size(), 100u);  // the wait ended when the game had loaded
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(form.TimerScan.Enabled());
 }
 
 TEST(ApplyLogName, IsMonthDayHourMinuteSecondAndMilliseconds) {
