@@ -1,14 +1,19 @@
-#include <QApplication>
-#include <QMainWindow>
+// The program: the main form and its windows over the game's process system,
+// the main window shown, the event loop until it closes.
 
 #include "form/main_form.h"
+#include "gui/application.h"
+#include "gui/program_windows.h"
+#include "platform/native.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  kelm::gui::Application app(argc, argv);
+  app.setApplicationDisplayName(QString::fromUtf8(kelm::kProgramTitle));
+
+  auto processes = kelm::platform::NativeProcessSystem();
   kelm::TMainForm form;
-  QMainWindow window;
-  window.setWindowTitle(QString::fromStdString(form.ProgramTitle));
-  window.resize(form.ClientWidth, form.ClientHeight);
-  window.show();
+  form.Processes = processes.get();
+  kelm::gui::ProgramWindows windows(form);
+  windows.Main().show();
   return app.exec();
 }

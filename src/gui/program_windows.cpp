@@ -1,5 +1,7 @@
 #include "gui/program_windows.h"
 
+#include "gui/form_handlers.h"
+
 namespace kelm::gui {
 
 ProgramWindows::ProgramWindows(TMainForm& form)
@@ -14,6 +16,8 @@ ProgramWindows::ProgramWindows(TMainForm& form)
                              static_cast<FormWindow*>(waiting_), notify_})
     ui_.AddWindow(window);
   form.ui = &ui_;
+  BindFormHandlers(form);
+  main_->OnFirstShow = [&form] { form.FormShow(); };
 }
 
 ProgramWindows::~ProgramWindows() {

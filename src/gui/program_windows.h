@@ -2,7 +2,7 @@
 // Every window of the program over one main form, created in the program's
 // order (main, about, level names, waiting, notice), and the Qt Ui that the
 // model reaches them through. The form must outlive this object; it is
-// given the Ui here.
+// given the Ui and its handlers here, and runs FormShow on the first showing.
 
 #include <memory>
 

@@ -119,9 +119,10 @@ TEST(MainWindow, TabsFollowThePageControlInOrder) {
 
 TEST(MainWindow, CaptionSizeAndPositionFollow) {
   MainFixture f;
-  f.Main().show();
-  EXPECT_EQ(f.Main().size(), QSize(850, 600));
   EXPECT_EQ(f.Main().windowTitle().toStdString(), f.form.ProgramTitle);
+  f.Main().show();  // the first showing names the (empty) configuration
+  EXPECT_EQ(f.Main().windowTitle(), "Dorv8 KELM v2.08e - []");
+  EXPECT_EQ(f.Main().size(), QSize(850, 600));
   f.form.CurrentConfigFile = "/tmp/a.kelm";
   f.form.UpdateCaption();
   EXPECT_EQ(f.Main().windowTitle(), "Dorv8 KELM v2.08e - [/tmp/a.kelm]");
@@ -148,22 +149,38 @@ TEST(MainWindow, SealPanelTakesRoomOnlyWithAHeight) {
 
 TEST(MainWindow, StartPanelCoversEverythingUntilClicked) {
   MainFixture f;
-  int clicks = 0;
-  f.Main().OnFirstShow = [&f] { f.form.PnlStart.SetVisible(true); };
-  f.form.ImgStart.OnClick = [&] { ++clicks; f.form.PnlStart.SetVisible(false); };
-  f.form.ImgFlashWording.OnClick = f.form.ImgStart.OnClick;
-  f.Main().show();
+  f.Main().show();  // FormShow puts the start panel up
   auto* start = f.Main().findChild<StartPanel*>();
   ASSERT_NE(start, nullptr);
+  EXPECT_TRUE(f.form.PnlStart.Visible());
   EXPECT_TRUE(start->isVisible());
   EXPECT_EQ(start->geometry(), f.Main().rect());
-  // Nothing under it takes the click.
-  QWidget* top = f.Main().childAt(QPoint(20, 12));
-  EXPECT_EQ(top, start);
+  EXPECT_EQ(f.Main().childAt(QPoint(20, 12)), start);  // over the toolbar too
+  EXPECT_EQ(f.Main().childAt(QPoint(400, 300)), start);
   QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(30, 30));
-  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(f.form.PnlStart.Visible());
   EXPECT_FALSE(start->isVisible());
   EXPECT_NE(f.Main().childAt(QPoint(20, 12)), start);
+}
+
+TEST(MainWindow, ClickingTheBlinkingWordingAlsoStarts) {
+  MainFixture f;
+  f.Main().show();
+  EXPECT_TRUE(f.form.ImgFlashWording.Animated());
+  auto* start = f.Main().findChild<StartPanel*>();
+  ASSERT_NE(start, nullptr);
+  QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(start->width() / 2, start->height() * 7 / 10 + 10));
+  EXPECT_FALSE(f.form.PnlStart.Visible());
+}
+
+TEST(MainWindow, ScanTimerTicksShowTheGamesStateInTheStatusPanel) {
+  MainFixture f;
+  f.Main().show();
+  auto* status = f.View<QLabel>("PnlStatus");
+  f.form.TimerScan.SetInterval(5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 2000));
+  EXPECT_EQ(status->text().toStdString(), f.form.PnlStatus.Caption());
+  EXPECT_FALSE(f.View<QPushButton>("BtnApply")->isEnabled());  // no game here
 }
 
 TEST(MainWindow, OfficerSplitEditsAreBoundAndFiltered) {
