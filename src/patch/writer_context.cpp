@@ -155,6 +155,11 @@ std::int32_t WriterContext::Value(const TEdit& edit, std::int32_t lo, std::int32
   return Value(edit.Text(), lo, hi, message);
 }
 
+std::int32_t WriterContext::Value(const TSpinEdit& edit, std::int32_t lo, std::int32_t hi,
+                                  std::string_view message) {
+  return Value(edit.Text(), lo, hi, message);
+}
+
 bool WriterContext::Read(std::uint32_t address, void* buffer, std::size_t size) {
   Flush();
   platform::Process* process = form.GameProcess.get();

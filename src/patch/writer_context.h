@@ -87,6 +87,7 @@ class WriterContext {
   std::int32_t Value(std::string_view text, std::int32_t lo, std::int32_t hi,
                      std::string_view message);
   std::int32_t Value(const TEdit& edit, std::int32_t lo, std::int32_t hi, std::string_view message);
+  std::int32_t Value(const TSpinEdit& edit, std::int32_t lo, std::int32_t hi, std::string_view message);
   // Shows `message` and ends the writer.
   [[noreturn]] void Stop(std::string_view message);
 

@@ -5,7 +5,9 @@
 //
 //   emu::Emu e;
 //   e.Load(blocks::percent_routine);
-//   auto r = e.Run(emu::Stdcall(blocks::percent_routine.address, {50}, {.eax = 300}));
+//   emu::Regs regs;
+//   regs.eax = 300;
+//   auto r = e.Run(emu::Stdcall(blocks::percent_routine.address, {50}, regs));
 //   EXPECT_EQ(r.eax, 150u);
 //
 //   e.Stub(0x490d00, 4, [&](emu::Emu& e) { return places[e.Arg(0)]; });  // removes 4 bytes
