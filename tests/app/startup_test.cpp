@@ -4,10 +4,13 @@
 #include <fstream>
 #include <optional>
 
+#include "app/attach.h"
+#include "app/wiring.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
+#include "platform/memory/memory_process.h"
 #include "support/fake_ui.h"
 
 namespace kelm {
@@ -169,6 +172,53 @@ TEST_F(StartupTest, NeverRemindFromTheNoticeWithoutASettingsFile) {
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), 8u);
   EXPECT_EQ((*lines)[7], "NeverRemind");
+}
+
+TEST_F(StartupTest, WiredToolbarRunsItsHandlersAndRefusesWhileBusy) {
+  WireMainForm(form_);
+  form_.FormShow();
+  form_.Busy = true;
+  // A refused click changes no button either: the edition stays as remembered.
+  form_.SpBtnTChn.Click();
+  form_.SpBtnLog.Click();
+  form_.SpBtnLoad.Click();
+  form_.SpBtnAbout.Click();
+  int applies = 0;
+  form_.BtnApply.OnClick = [&] { ++applies; };
+  form_.BtnApply.Click();
+  EXPECT_TRUE(form_.SpBtnSChn.Down());
+  EXPECT_FALSE(form_.SpBtnLog.Down());
+  EXPECT_TRUE(ui_.openDialogs.empty());
+  EXPECT_TRUE(ui_.modalForms.empty());
+  EXPECT_EQ(applies, 0);
+  EXPECT_FALSE(SettingsFile(form_.AppDir).TryLoad());
+
+  form_.Busy = false;
+  form_.SpBtnTChn.Click();
+  form_.SpBtnLog.Click();
+  form_.SpBtnAbout.Click();
+  form_.BtnApply.Click();
+  EXPECT_TRUE(form_.SpBtnTChn.Down());
+  EXPECT_EQ(SettingsFile(form_.AppDir).Line(2), "TCHN");
+  EXPECT_EQ(SettingsFile(form_.AppDir).Line(6), "LOGO");
+  EXPECT_EQ(ui_.modalForms, (std::vector<std::string>{"AboutForm"}));
+  EXPECT_EQ(applies, 1);
+}
+
+TEST_F(StartupTest, WiredStartPicturesAndScanTimer) {
+  WireMainForm(form_);
+  form_.FormShow();
+  form_.ImgFlashWording.Click();
+  EXPECT_FALSE(form_.PnlStart.Visible());
+
+  platform::MemoryProcessSystem system;
+  form_.Processes = &system;
+  form_.TimerScan.Tick();
+  EXPECT_EQ(form_.PnlStatus.Color(), kColorNotRunning);
+  system.Add("DORV8QX.EXE").PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+  form_.TimerScan.Tick();
+  EXPECT_EQ(form_.PnlStatus.Color(), kColorAttached);
+  EXPECT_EQ(form_.TimerScan.Interval(), kScanPeriodAttached);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "app/wiring.h"
+
+namespace kelm {
+
+void WireMainForm(TMainForm& form) {
+  auto notBusy = [&form] { return !form.Busy; };
+  auto startClick = [&form] { form.ImgStartClick(); };
+  form.ImgStart.OnClick = startClick;
+  form.ImgFlashWording.OnClick = startClick;
+  form.TimerScan.OnTimer = [&form] { form.TimerScanTimer(); };
+  form.BtnApply.OnClick = [&form] { form.BtnApplyClick(); };
+  form.BtnApply.CanClick = notBusy;
+
+  using Handler = void (TMainForm::*)();
+  const std::pair<TSpeedButton*, Handler> toolbar[] = {
+      {&form.SpBtnGame, nullptr},
+      {&form.SpBtnLoad, &TMainForm::SpBtnLoadClick},
+      {&form.SpBtnSave, &TMainForm::SpBtnSaveClick},
+      {&form.SpBtnDefault, &TMainForm::SpBtnDefaultClick},
+      {&form.SpBtnSChn, &TMainForm::SpBtnSChnClick},
+      {&form.SpBtnTChn, &TMainForm::SpBtnTChnClick},
+      // The editor, the cipher tool and the Seal maker join with their windows.
+      {&form.SpBtnEditor, nullptr},
+      {&form.SpBtnCypher, nullptr},
+      {&form.SpBtnSeal, nullptr},
+      {&form.SpBtnLog, &TMainForm::SpBtnLogClick},
+      {&form.SpBtnFAQ, &TMainForm::SpBtnFAQClick},
+      {&form.SpBtnAbout, &TMainForm::SpBtnAboutClick},
+  };
+  for (const auto& [button, handler] : toolbar) {
+    button->CanClick = notBusy;
+    if (handler) button->OnClick = [&form, handler] { (form.*handler)(); };
+  }
+}
+
+}  // namespace kelm
