@@ -89,12 +89,16 @@ void ParseConfigBytes(std::string_view bytes, pugi::xml_document& doc) {
   if (!doc.document_element()) throw ConfigFileError("configuration without root element");
 }
 
+void LoadConfigBytes(TMainForm& form, std::string_view bytes, Catalogue groups) {
+  pugi::xml_document doc;
+  ParseConfigBytes(bytes, doc);
+  LoadConfigDocument(form, doc, groups);
+}
+
 }  // namespace config
 
 void LoadConfigStream(TMainForm& form, std::string_view bytes) {
-  pugi::xml_document doc;
-  config::ParseConfigBytes(bytes, doc);
-  config::LoadConfigDocument(form, doc);
+  config::LoadConfigBytes(form, bytes, config::ConfigGroups());
 }
 
 void LoadConfigFile(TMainForm& form, const std::string& path) {

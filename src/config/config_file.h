@@ -5,6 +5,7 @@
 // program text; backslashes are taken as separators ("\default.kelm").
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "form/main_form.h"
 
 namespace kelm {
+namespace config {
+struct ElementGroup;
+}
 
 // A configuration that cannot be read or parsed.
 struct ConfigFileError : std::runtime_error {
@@ -44,6 +48,10 @@ namespace config {
 // ConfigFileError for more than kMaxConfigBytes, another encoding, or text
 // that is no document.
 void ParseConfigBytes(std::string_view bytes, pugi::xml_document& doc);
+
+// ParseConfigBytes, then LoadConfigDocument over the given groups (what
+// LoadConfigStream does over the registered ones; handy in a tab's tests).
+void LoadConfigBytes(TMainForm& form, std::string_view bytes, std::span<const ElementGroup* const> groups);
 
 }  // namespace config
 }  // namespace kelm

@@ -16,11 +16,9 @@ namespace kelm::config::sample {
 
 inline std::string SaveText(SampleForm& form) { return ConfigDocumentText(form, SampleCatalogue()); }
 
-// Parses as LoadConfigStream does and reads with the sample group.
+// Reads as LoadConfigStream does, with the sample group.
 inline void LoadText(SampleForm& form, std::string_view text) {
-  pugi::xml_document doc;
-  ParseConfigBytes(text, doc);
-  LoadConfigDocument(form, doc, SampleCatalogue());
+  LoadConfigBytes(form, text, SampleCatalogue());
 }
 
 // A document of the given elements under a Config root.
