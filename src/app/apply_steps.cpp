@@ -2,12 +2,14 @@
 // that earlier ones installed. A writer joins by filling in its row.
 #include "app/apply_steps.h"
 
+#include "rules/base/common_functions.h"
+
 namespace kelm {
 
 namespace {
 // name, writer, writer with log, log line after, progress after, site table
 const ApplyStep kSteps[] = {
-    {"WriteCommonFunctions", nullptr, nullptr, "写入公共函数与参数成功", 1, nullptr},
+    {"WriteCommonFunctions", WriteCommonFunctions, nullptr, "写入公共函数与参数成功", 1, CommonFunctionsSites},
     {"WriteComboSkillBaseCode", nullptr, nullptr, "写入组合特技系统基础代码成功", 2, nullptr},
     {"WriteGeneralRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteExpGainRules", nullptr, nullptr, nullptr, -1, nullptr},
