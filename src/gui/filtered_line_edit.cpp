@@ -1,6 +1,6 @@
 #include "gui/filtered_line_edit.h"
 
-#include <memory>
+#include <functional>
 
 #include <QAction>
 #include <QClipboard>
@@ -78,15 +78,41 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   QLineEdit::inputMethodEvent(event);
 }
 
+// The standard menu's paste cannot be told apart reliably, so a guarded
+// edit has a menu of its own whose paste is filtered.
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   if (!Guarded()) return QLineEdit::contextMenuEvent(event);
-  std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() != QLatin1String("edit-paste")) continue;
-    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, &FilteredLineEdit::PasteFiltered);
+  const bool editable = !isReadOnly();
+  const bool selected = hasSelectedText();
+  QMenu menu(this);
+  struct Item {
+    const char* name;
+    QString text;
+    bool enabled;
+    std::function<void()> run;
+  } items[] = {
+      {"edit-undo", QStringLiteral("撤销"), editable && isUndoAvailable(), [this] { undo(); }},
+      {"edit-redo", QStringLiteral("重做"), editable && isRedoAvailable(), [this] { redo(); }},
+      {nullptr, {}, false, {}},
+      {"edit-cut", QStringLiteral("剪切"), editable && selected, [this] { cut(); }},
+      {"edit-copy", QStringLiteral("复制"), selected, [this] { copy(); }},
+      {"edit-paste", QStringLiteral("粘贴"),
+       editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteFiltered(); }},
+      {"edit-delete", QStringLiteral("删除"), editable && selected, [this] { del(); }},
+      {nullptr, {}, false, {}},
+      {"select-all", QStringLiteral("全选"), !text().isEmpty(), [this] { selectAll(); }},
+  };
+  for (const Item& item : items) {
+    if (!item.name) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(item.text);
+    action->setObjectName(QLatin1String(item.name));
+    action->setEnabled(item.enabled);
+    connect(action, &QAction::triggered, this, item.run);
   }
-  menu->exec(event->globalPos());
+  menu.exec(event->globalPos());
 }
 
 void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {

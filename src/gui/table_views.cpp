@@ -42,7 +42,7 @@ void ShadeFixed(QTableWidgetItem* item) {
 // Tall enough for the rows up to a limit; longer tables scroll.
 void FitHeight(QAbstractItemView* view, int rows, int rowHeight, int header) {
   const int shown = std::clamp(rows, 1, kMaxShownRows);
-  view->setFixedHeight(header + shown * rowHeight + 2 * view->frameWidth() + 2);
+  view->setFixedHeight(header + shown * rowHeight + 2 * view->frameWidth() + 6);
 }
 
 // Rows as tall as a line of text, not the style's roomy default.

@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -199,6 +207,116 @@ TEST(MainWindow, OfficerSplitEditsAreBoundAndFiltered) {
   EXPECT_EQ(unfound->text(), "0");
   f.form.EdRSDiscovered.SetText("10");
   EXPECT_EQ(unfound->text(), "20");
+}
+
+}  // namespace
+}  // namespace kelm::gui
+
+namespace kelm::gui {
+namespace {
+
+TEST(MainWindow, GeneralTabControlsAreBoundBothWays) {
+  MainFixture f;
+  f.Main().show();
+  f.form.ImgStart.Click();
+
+  auto* box = f.View<QCheckBox>("CkBxABMaximum");
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_TRUE(f.form.CkBxABMaximum.Checked());
+  f.form.CkBxABMaximum.SetChecked(false);
+  EXPECT_FALSE(box->isChecked());
+
+  // A Chinese character in a numeric edit: refused with the message.
+  auto* edit = f.View<QLineEdit>("EdABMaximum");
+  edit->setFocus();
+  edit->setCursorPosition(edit->text().size());
+  TypeText(edit, "中");
+  EXPECT_EQ(f.ui.messages, std::vector<std::string>{"只能输入数字！"});
+  EXPECT_EQ(f.form.EdABMaximum.Text(), "100");
+  f.form.EdABMaximum.SetText("120");
+  EXPECT_EQ(edit->text(), "120");
+
+  auto* combo = f.View<QComboBox>("CbBxLvLimit");
+  emit combo->activated(5);
+  EXPECT_EQ(f.form.CbBxLvLimit.ItemIndex(), 5);
+  f.form.CbBxLvLimit.SetItemIndex(0);
+  EXPECT_EQ(combo->currentIndex(), 0);
+
+  auto* table = f.View<QTableWidget>("VLELvExp");
+  ASSERT_EQ(table->rowCount(), 15);
+  table->item(2, 1)->setText("333");
+  EXPECT_EQ(f.form.VLELvExp.Value(3), "333");
+  f.form.VLELvExp.SetCell(1, 1, "111");
+  EXPECT_EQ(table->item(0, 1)->text(), "111");
+}
+
+TEST(MainWindow, DetailPanelsOfAGroupShowOneAtATime) {
+  MainFixture f;
+  f.Main().show();
+  f.form.ImgStart.Click();
+  auto* lvExp = f.View<QWidget>("PnlLvExp");
+  auto* nobility = f.View<QWidget>("PnlNobilityRank");
+  QTest::mouseClick(f.View<QToolButton>("SpBtnLvExpShow"), Qt::LeftButton);
+  EXPECT_TRUE(lvExp->isVisible());
+  QTest::mouseClick(f.View<QToolButton>("SpBtnNobilityRankShow"), Qt::LeftButton);
+  EXPECT_TRUE(nobility->isVisible());
+  EXPECT_FALSE(lvExp->isVisible());
+  QTest::mouseClick(f.View<QToolButton>("SpBtnNobilityRankClose"), Qt::LeftButton);
+  EXPECT_FALSE(nobility->isVisible());
+}
+
+// The level dialog end to end: the real dialog over the real handler.
+TEST(MainWindow, LevelNamesDialogRenamesEveryListOnOk) {
+  MainFixture f;
+  f.form.ui = &f.windows->Ui();
+  f.Main().show();
+  f.form.ImgStart.Click();  // no settings file here: no notice
+  auto* combo = f.View<QComboBox>("CbBxLvTrainLimitA");
+  auto* keys = f.View<QTableWidget>("VLELvExp");
+
+  for (bool ok : {false, true}) {
+    QTimer::singleShot(0, [ok] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* edit = dialog->findChild<QLineEdit*>("EdLv3");
+      edit->selectAll();
+      TypeText(edit, "超");
+      QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? "BtnOK" : "BtnCancel"),
+                        Qt::LeftButton);
+    });
+    QTest::mouseClick(f.View<QPushButton>("BtnDefineLevelName"), Qt::LeftButton);
+    EXPECT_EQ(combo->itemText(3), ok ? "超" : "Ｓ") << ok;
+    EXPECT_EQ(keys->item(2, 0)->text(), ok ? "超" : "Ｓ") << ok;  // row 3 is level 3
+  }
+  EXPECT_EQ(combo->currentIndex(), 2);  // the choice kept
+}
+
+TEST(MainWindow, ContextMenuPasteGoesThroughTheFilter) {
+  MainFixture f;
+  f.Main().show();
+  f.form.ImgStart.Click();
+  auto* edit = f.View<QLineEdit>("EdABExpLimit");
+  edit->setFocus();
+  f.form.EdABExpLimit.SetText("");
+  struct Case { const char* clip; const char* text; } cases[] = {{"4x", ""}, {"45", "45"}};
+  for (const auto& c : cases) {
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clip));
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      QAction* paste = nullptr;
+      for (QAction* a : menu->actions())
+        if (a->objectName() == "edit-paste") paste = a;
+      ASSERT_NE(paste, nullptr);
+      paste->trigger();
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    EXPECT_EQ(f.form.EdABExpLimit.Text(), c.text) << c.clip;
+  }
+  EXPECT_EQ(f.ui.messages, std::vector<std::string>{"只能输入数字！"});
+  EXPECT_FALSE(edit->acceptDrops());
 }
 
 }  // namespace

@@ -46,13 +46,34 @@ struct Shots {
   }
 };
 
+// After the start panel, on the first tab, as a user first sees it.
 TEST(Screenshot, MainWindow) {
   Shots s;
   s.windows->Main().show();
-  s.form.PnlStatus.SetCaption("未找到游戏进程");
-  s.form.PnlStatus.SetColor(0x6666FF);
-  s.form.PageCtrl.SetActivePageIndex(12);  // a tab with controls
+  s.form.ImgStart.Click();
+  s.form.TimerScan.Tick();
   SaveShot(s.windows->Main(), "main_window.png");
+}
+
+TEST(Screenshot, DetailPanelOverItsTab) {
+  Shots s;
+  s.windows->Main().show();
+  s.form.ImgStart.Click();
+  s.form.SpBtnNobilityRankShow.Click();
+  SaveShot(s.windows->Main(), "detail_panel.png");
+}
+
+TEST(Screenshot, EveryTab) {
+  Shots s;
+  s.windows->Main().show();
+  s.form.ImgStart.Click();
+  const auto& pages = s.form.PageCtrl.Pages();
+  for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+    if (pages[i]->Children().empty()) continue;
+    s.form.PageCtrl.SetActivePageIndex(i);
+    const std::string file = "tab_" + pages[i]->Name() + ".png";
+    SaveShot(s.windows->Main(), file.c_str());
+  }
 }
 
 TEST(Screenshot, StartPanel) {
