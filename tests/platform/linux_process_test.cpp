@@ -93,6 +93,16 @@ TEST(LinuxProcessTest, AWriteLeavesTheImageProtectionAsItWas) {
   EXPECT_EQ(MappingPerms(game.Id(), 0x55F013), "r-xp");
 }
 
+TEST(LinuxProcessTest, AReadPastTheMappedEndFailsAfterTheBytesInside) {
+  StandIn game;
+  std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
+  ASSERT_TRUE(process);
+  std::uint8_t b[8] = {};
+  const IoResult tail = process->Read(test::kStandInMappedEnd - 4, b, sizeof b);
+  EXPECT_FALSE(tail.ok);
+  EXPECT_EQ(tail.bytes, 4u);
+}
+
 class LinuxAllocationTest : public testing::TestWithParam<bool> {};
 
 TEST_P(LinuxAllocationTest, RunsOneMmapAndLetsTheGameGoOnAsBefore) {

@@ -3,12 +3,13 @@
  * the game's fixed address ranges and mailbox words, so the process layer
  * and the attach can run against a real process.
  *
- * Memory: 0x400000..0x9A00000 at its fixed address, reserved without
- * backing (MAP_NORESERVE; on Windows committed, which costs no RAM until a
- * page is touched). 0x400000..0x8A0000 stands for the loaded image and is
+ * Memory: 0x400000..0x9A00000 at its fixed address, without backing until
+ * a page is touched. 0x400000..0x8A0000 stands for the loaded image and is
  * read-only and executable; the rest is read-write. The image begins with
- * "MZ". The Linux build is position-independent, so its own image is not
- * in the way at 0x400000.
+ * "MZ". Tests write from 0x480000 up: below it the Windows build keeps its
+ * own code and data (see gameRanges). The Linux build maps the range with
+ * MAP_NORESERVE and is position-independent, so its own image is not in
+ * the way at 0x400000.
  *
  * Options:
  *   --marker=HEX      VersionMarker at 0x7201958 (default 0079C134)
@@ -39,6 +40,7 @@
 
 #define IMAGE_BASE 0x400000u
 #define IMAGE_END 0x8A0000u
+#define FREE_START 0x480000u
 #define MAPPED_END 0x9A00000u
 #define VERSION_MARKER 0x7201958u
 #define DATA_LOADED_FIRST 0x720195Cu
@@ -72,25 +74,65 @@ static void SleepMs(long ms) {
 #endif
 }
 
-static int MapGame(void) {
-  const size_t size = MAPPED_END - IMAGE_BASE;
 #ifdef _WIN32
-  void* at = VirtualAlloc((void*)(uintptr_t)IMAGE_BASE, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-#else
-  void* at = mmap((void*)(uintptr_t)IMAGE_BASE, size, PROT_READ | PROT_WRITE,
-                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
-  if (at == MAP_FAILED) at = NULL;
+/*
+ * A 64-bit process under Wine has its heaps and mapped files at the lowest
+ * free addresses before main runs, so the ranges are part of this
+ * program's image instead: it is linked at 0x400000 (a real image's
+ * headers, "MZ" included) and this array fills it up past MAPPED_END. The
+ * program's own code and data take the image's first pages, below
+ * FREE_START; the array is zero pages that cost nothing until touched.
+ */
+static unsigned char gameRanges[MAPPED_END - IMAGE_BASE];
 #endif
-  return at == (void*)(uintptr_t)IMAGE_BASE;
+
+static uintptr_t FreeStart(void) {
+#ifdef _WIN32
+  return ((uintptr_t)gameRanges + 0xFFF) & ~(uintptr_t)0xFFF;
+#else
+  return IMAGE_BASE;
+#endif
+}
+
+static int MapGame(void) {
+#ifdef _WIN32
+  return GetModuleHandleA(NULL) == (HMODULE)(uintptr_t)IMAGE_BASE && FreeStart() <= FREE_START &&
+         (uintptr_t)(gameRanges + sizeof gameRanges) >= MAPPED_END;
+#else
+  void* at = mmap((void*)(uintptr_t)IMAGE_BASE, MAPPED_END - IMAGE_BASE, PROT_READ | PROT_WRITE,
+                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE, -1, 0);
+  if (at != (void*)(uintptr_t)IMAGE_BASE) return 0;
+  memcpy(at, "MZ", 2);
+  return 1;
+#endif
+}
+
+/* What holds the range when it cannot be had. */
+static void ShowRange(void) {
+#ifdef _WIN32
+  uintptr_t at = IMAGE_BASE;
+  MEMORY_BASIC_INFORMATION info;
+  while (at < MAPPED_END && VirtualQuery((void*)at, &info, sizeof info) == sizeof info) {
+    fprintf(stderr, "  %p +%lx state %lx protect %lx type %lx\n", info.BaseAddress,
+            (unsigned long)info.RegionSize, (unsigned long)info.State, (unsigned long)info.Protect,
+            (unsigned long)info.Type);
+    at = (uintptr_t)info.BaseAddress + info.RegionSize;
+  }
+#else
+  FILE* maps = fopen("/proc/self/maps", "r");
+  char line[512];
+  while (maps && fgets(line, sizeof line, maps)) fputs(line, stderr);
+  if (maps) fclose(maps);
+#endif
 }
 
 static int ProtectImage(void) {
-  const size_t size = IMAGE_END - IMAGE_BASE;
+  const size_t size = IMAGE_END - FreeStart();
 #ifdef _WIN32
   DWORD old;
-  return VirtualProtect((void*)(uintptr_t)IMAGE_BASE, size, PAGE_EXECUTE_READ, &old) != 0;
+  return VirtualProtect((void*)FreeStart(), size, PAGE_EXECUTE_READ, &old) != 0;
 #else
-  return mprotect((void*)(uintptr_t)IMAGE_BASE, size, PROT_READ | PROT_EXEC) == 0;
+  return mprotect((void*)FreeStart(), size, PROT_READ | PROT_EXEC) == 0;
 #endif
 }
 
@@ -157,9 +199,9 @@ int main(int argc, char** argv) {
   }
   if (!MapGame()) {
     fprintf(stderr, "DORV8QX.EXE stand-in: cannot map 0x%X..0x%X\n", IMAGE_BASE, MAPPED_END);
+    ShowRange();
     return 2;
   }
-  memcpy((void*)(uintptr_t)IMAGE_BASE, "MZ", 2);
   SetWord(VERSION_MARKER, marker);
   SetLoaded(loaded);
   if (!ProtectImage() || !StartClock()) {
