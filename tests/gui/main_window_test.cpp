@@ -1,8 +1,5 @@
 #include "gui/main_window.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,44 +8,21 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QTableWidget>
-#include <QTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
-#include "gui/program_windows.h"
+#include "gui/main_fixture.h"
 #include "gui/start_panel.h"
-#include "gui/test_app.h"
-#include "support/fake_ui.h"
 
 namespace kelm::gui {
 namespace {
-
-struct MainFixture {
-  TMainForm form;
-  FakeUi ui;
-  std::unique_ptr<ProgramWindows> windows;
-
-  MainFixture() {
-    TestApp();
-    windows = std::make_unique<ProgramWindows>(form);
-    form.ui = &ui;  // messages are recorded, not shown
-  }
-
-  MainWindow& Main() { return windows->Main(); }
-
-  template <typename W>
-  W* View(const char* name) {
-    auto* w = Main().findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-};
 
 TEST(MainWindow, ToolbarRunsLeftToRightWithIconsHintsAndApplyAtTheRight) {
   MainFixture f;
@@ -209,16 +183,9 @@ TEST(MainWindow, OfficerSplitEditsAreBoundAndFiltered) {
   EXPECT_EQ(unfound->text(), "20");
 }
 
-}  // namespace
-}  // namespace kelm::gui
-
-namespace kelm::gui {
-namespace {
-
 TEST(MainWindow, GeneralTabControlsAreBoundBothWays) {
   MainFixture f;
-  f.Main().show();
-  f.form.ImgStart.Click();
+  f.Start();
 
   auto* box = f.View<QCheckBox>("CkBxABMaximum");
   QTest::mouseClick(box, Qt::LeftButton);
@@ -252,8 +219,7 @@ TEST(MainWindow, GeneralTabControlsAreBoundBothWays) {
 
 TEST(MainWindow, DetailPanelsOfAGroupShowOneAtATime) {
   MainFixture f;
-  f.Main().show();
-  f.form.ImgStart.Click();
+  f.Start();
   auto* lvExp = f.View<QWidget>("PnlLvExp");
   auto* nobility = f.View<QWidget>("PnlNobilityRank");
   QTest::mouseClick(f.View<QToolButton>("SpBtnLvExpShow"), Qt::LeftButton);
@@ -267,10 +233,8 @@ TEST(MainWindow, DetailPanelsOfAGroupShowOneAtATime) {
 
 // The level dialog end to end: the real dialog over the real handler.
 TEST(MainWindow, LevelNamesDialogRenamesEveryListOnOk) {
-  MainFixture f;
-  f.form.ui = &f.windows->Ui();
-  f.Main().show();
-  f.form.ImgStart.Click();  // no settings file here: no notice
+  MainFixture f(false);  // the real dialog
+  f.Start();  // no settings file here: no notice
   auto* combo = f.View<QComboBox>("CbBxLvTrainLimitA");
   auto* keys = f.View<QTableWidget>("VLELvExp");
 
@@ -293,8 +257,7 @@ TEST(MainWindow, LevelNamesDialogRenamesEveryListOnOk) {
 
 TEST(MainWindow, ContextMenuPasteGoesThroughTheFilter) {
   MainFixture f;
-  f.Main().show();
-  f.form.ImgStart.Click();
+  f.Start();
   auto* edit = f.View<QLineEdit>("EdABExpLimit");
   edit->setFocus();
   f.form.EdABExpLimit.SetText("");

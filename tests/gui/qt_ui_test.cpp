@@ -16,8 +16,7 @@
 
 #include "gui/colors.h"
 #include "gui/file_filter.h"
-#include "gui/program_windows.h"
-#include "gui/test_app.h"
+#include "gui/main_fixture.h"
 
 namespace kelm::gui {
 namespace {
@@ -32,14 +31,9 @@ void WhenModal(std::function<void(W*)> act) {
   });
 }
 
-struct UiFixture {
-  TMainForm form;
-  std::unique_ptr<ProgramWindows> windows;
-  UiFixture() {
-    TestApp();
-    windows = std::make_unique<ProgramWindows>(form);
-    windows->Main().show();
-  }
+// The windows with the Qt Ui in the form, the main window shown.
+struct UiFixture : MainFixture {
+  UiFixture() : MainFixture(false) { Main().show(); }
   QtUi& Ui() { return windows->Ui(); }
 };
 
@@ -84,8 +78,8 @@ TEST(QtUi, TwoCharacterEditsRefuseAThirdTypedCharacter) {
 
 TEST(QtUi, NoticeShowsWhereTheModelPlacedIt) {
   UiFixture f;
-  f.form.NotifyForm.Left = f.windows->Main().x() + 3;
-  f.form.NotifyForm.Top = f.windows->Main().y() + 56;
+  f.form.NotifyForm.Left = f.Main().x() + 3;
+  f.form.NotifyForm.Top = f.Main().y() + 56;
   QPoint shownAt;
   WhenModal<QDialog>([&shownAt](QDialog* dialog) {
     shownAt = dialog->pos();

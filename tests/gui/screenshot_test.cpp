@@ -10,9 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "gui/program_windows.h"
-#include "gui/test_app.h"
-#include "support/fake_ui.h"
+#include "gui/main_fixture.h"
 
 namespace kelm::gui {
 namespace {
@@ -35,57 +33,43 @@ void SaveShot(QWidget& widget, const char* name) {
   EXPECT_TRUE(varied) << name << " is blank";
 }
 
-struct Shots {
-  TMainForm form;
-  FakeUi ui;
-  std::unique_ptr<ProgramWindows> windows;
-  Shots() {
-    TestApp();
-    windows = std::make_unique<ProgramWindows>(form);
-    form.ui = &ui;
-  }
-};
-
 // After the start panel, on the first tab, as a user first sees it.
 TEST(Screenshot, MainWindow) {
-  Shots s;
-  s.windows->Main().show();
-  s.form.ImgStart.Click();
+  MainFixture s;
+  s.Start();
   s.form.TimerScan.Tick();
-  SaveShot(s.windows->Main(), "main_window.png");
+  SaveShot(s.Main(), "main_window.png");
 }
 
 TEST(Screenshot, DetailPanelOverItsTab) {
-  Shots s;
-  s.windows->Main().show();
-  s.form.ImgStart.Click();
+  MainFixture s;
+  s.Start();
   s.form.SpBtnNobilityRankShow.Click();
-  SaveShot(s.windows->Main(), "detail_panel.png");
+  SaveShot(s.Main(), "detail_panel.png");
 }
 
 TEST(Screenshot, EveryTab) {
-  Shots s;
-  s.windows->Main().show();
-  s.form.ImgStart.Click();
+  MainFixture s;
+  s.Start();
   const auto& pages = s.form.PageCtrl.Pages();
   for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
     if (pages[i]->Children().empty()) continue;
     s.form.PageCtrl.SetActivePageIndex(i);
     const std::string file = "tab_" + pages[i]->Name() + ".png";
-    SaveShot(s.windows->Main(), file.c_str());
+    SaveShot(s.Main(), file.c_str());
   }
 }
 
 TEST(Screenshot, StartPanel) {
-  Shots s;
-  s.windows->Main().OnFirstShow = [&s] { s.form.PnlStart.SetVisible(true); };
-  s.windows->Main().show();
-  SaveShot(s.windows->Main(), "start_panel.png");
+  MainFixture s;
+  s.Main().OnFirstShow = [&s] { s.form.PnlStart.SetVisible(true); };
+  s.Main().show();
+  SaveShot(s.Main(), "start_panel.png");
 }
 
 TEST(Screenshot, SecondaryWindows) {
-  Shots s;
-  s.windows->Main().show();
+  MainFixture s;
+  s.Main().show();
   struct Window { QWidget* widget; const char* file; } windows[] = {
       {&s.windows->About(), "about_window.png"},
       {&s.windows->Level(), "level_window.png"},

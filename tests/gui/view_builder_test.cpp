@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,6 +66,7 @@ struct Fixture {
   TCheckListBox cl{&form, "CkLstArea", {"平地", "森林", "山地"}};
   TStringGrid grid{&form, "GridFactors", 3, 3, KeyFilter::ArmyVsArmy};
   TListView lv{&form, "LstVwRows", {{"编号", 60}, {"名称", 100}}, true};
+  TColorPanel swatch{&form, "PnlGH1Color", "#8080FF"};
 
   int clicks = 0;
   int edChanges = 0;
@@ -298,6 +300,26 @@ TEST(ViewBuilder, ListViewChecksSortsAndSelects) {
   EXPECT_EQ(f.lv.Selected, 1);
   f.lv.AddItem({"3", {"丙"}, false});
   EXPECT_EQ(tree->topLevelItemCount(), 3);
+}
+
+TEST(ViewBuilder, SwatchShowsItsColourAndCaptionAndTakesClicks) {
+  Fixture f;
+  int clicks = 0;
+  f.swatch.OnClick = [&](TControl& sender) {
+    ++clicks;
+    EXPECT_EQ(&sender, &f.swatch);
+  };
+  auto* swatch = f.View<QLabel>("PnlGH1Color");
+  EXPECT_EQ(swatch->text(), "#8080FF");
+  EXPECT_EQ(swatch->toolTip(), "点击变换颜色");
+  EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
+  EXPECT_EQ(swatch->palette().color(QPalette::WindowText), QColor(Qt::black));
+  QTest::mouseClick(swatch, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  f.swatch.SetColor(0x7F7F7F);
+  f.swatch.SetFontColor(0xFFFFFF);
+  EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(0x7F, 0x7F, 0x7F));
+  EXPECT_EQ(swatch->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST(ViewBuilder, PageControlAsksBeforeChangingTabs) {
