@@ -1,6 +1,6 @@
 #include "gui/program_windows.h"
 
-#include "gui/form_handlers.h"
+#include "app/wiring.h"
 
 namespace kelm::gui {
 
@@ -16,7 +16,7 @@ ProgramWindows::ProgramWindows(TMainForm& form)
                              static_cast<FormWindow*>(waiting_), notify_})
     ui_.AddWindow(window);
   form.ui = &ui_;
-  BindFormHandlers(form);
+  WireMainForm(form);
   main_->OnFirstShow = [&form] { form.FormShow(); };
 }
 

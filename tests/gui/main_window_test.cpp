@@ -70,6 +70,24 @@ TEST(MainWindow, EditionAndLogButtonsShowTheModelsDownState) {
   EXPECT_FALSE(log->isChecked());
 }
 
+TEST(MainWindow, ARefusedClickWhileBusyMovesNoButton) {
+  MainFixture f;
+  f.Start();
+  f.form.Busy = true;
+  auto* tchn = f.View<QToolButton>("SpBtnTChn");
+  auto* log = f.View<QToolButton>("SpBtnLog");
+  QTest::mouseClick(tchn, Qt::LeftButton);
+  QTest::mouseClick(log, Qt::LeftButton);
+  EXPECT_FALSE(tchn->isChecked());
+  EXPECT_TRUE(f.View<QToolButton>("SpBtnSChn")->isChecked());
+  EXPECT_FALSE(log->isChecked());
+  QTest::mouseClick(f.View<QToolButton>("SpBtnAbout"), Qt::LeftButton);
+  EXPECT_TRUE(f.ui.modalForms.empty());
+  f.form.Busy = false;
+  QTest::mouseClick(f.View<QToolButton>("SpBtnAbout"), Qt::LeftButton);
+  EXPECT_EQ(f.ui.modalForms, std::vector<std::string>{"AboutForm"});
+}
+
 TEST(MainWindow, ProgressBarCoversTheStatusPanelOnlyWhileShown) {
   MainFixture f;
   f.form.ProgBar.SetVisible(false);
