@@ -3,6 +3,7 @@
 #include "app/apply_steps.h"
 
 #include "rules/base/common_functions.h"
+#include "rules/general/general_rules.h"
 
 namespace kelm {
 
@@ -11,7 +12,7 @@ namespace {
 const ApplyStep kSteps[] = {
     {"WriteCommonFunctions", WriteCommonFunctions, nullptr, "写入公共函数与参数成功", 1, CommonFunctionsSites},
     {"WriteComboSkillBaseCode", nullptr, nullptr, "写入组合特技系统基础代码成功", 2, nullptr},
-    {"WriteGeneralRules", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteGeneralRules", WriteGeneralRules, nullptr, nullptr, -1, GeneralRulesSites},
     {"WriteExpGainRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTreasureRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteArmyRules", nullptr, nullptr, nullptr, -1, nullptr},

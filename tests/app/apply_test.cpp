@@ -110,6 +110,10 @@ struct ApplyFixture : ::testing::Test {
     form.Processes = &system;
     form.ui = &ui;
     fs::create_directories(appDir / "log");
+    // The layout files the writers apply, comment lines only as shipped.
+    fs::create_directories(appDir / "ui-data");
+    for (const char* name : {"WidthOfGeneralName-Enable.kui", "WidthOfGeneralName-Disable.kui"})
+      std::ofstream(appDir / "ui-data" / name) << "; layout\r\n";
     form.AppDir = appDir.string();
     form.SpBtnLog.SetDown(true);
     ApplyClock() = [] { return LocalTime(3, 7, 9, 15, 2, 45); };
