@@ -1,5 +1,6 @@
 #include "gui/group_layout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QEvent>

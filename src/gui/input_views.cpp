@@ -2,6 +2,7 @@
 // change goes to the model setter; the widget is then set from the model
 // again, since the model's handler may have changed or refused the value.
 
+#include <algorithm>
 #include <climits>
 
 #include <QCheckBox>

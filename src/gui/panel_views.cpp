@@ -1,5 +1,6 @@
 // Panels, colour swatches, labels, pictures and progress bars.
 
+#include <algorithm>
 #include <memory>
 
 #include <QFrame>
@@ -160,6 +161,7 @@ QWidget* MakeImage(TControl& control, ViewBuilder&, QWidget* parent) {
   auto* animation = new QTimer(image);
   auto frame = std::make_shared<int>(0);
   QObject::connect(animation, &QTimer::timeout, image, [image, &model, frame] {
+    if (!image->isVisible()) return;  // a hidden window's picture rests
     *frame = (*frame + 1) % FrameCount(model.Picture);
     image->setPixmap(PictureFrame(model.Picture, *frame));
   });

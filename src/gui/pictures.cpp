@@ -1,5 +1,6 @@
 #include "gui/pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFont>

@@ -1,5 +1,7 @@
 #include "gui/qt_ui.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>

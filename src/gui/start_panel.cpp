@@ -1,5 +1,7 @@
 #include "gui/start_panel.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>

@@ -2,6 +2,8 @@
 // A model change updates the rows in place when their number is unchanged,
 // so a user's edit in progress keeps its cell.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
