@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "app/apply.h"
+#include "app/apply_steps.h"
 #include "common/edition.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "patch/blocks.h"
 #include "rules/general/general_fixture.h"
+#include "standin/standin_runner.h"
 
 namespace kelm::test {
 namespace {
@@ -602,6 +607,47 @@ TEST_F(GeneralRules, AMissingLayoutFileEndsTheWriterAfterTheNameHooks) {
   EXPECT_THROW(WriteGeneralRules(form), FileError);
   EXPECT_EQ(game->Peek(0x48e651, 5), (platform::Bytes{0x8B, 0x46, 0x08, 0x5E, 0xC3}));
   for (std::uint32_t a : {0x8a6d84u, 0x63c44cu, 0x523995u}) EXPECT_FALSE(WasWritten(a)) << std::hex << a;
+}
+
+// Apply's first three steps through the native backend into the stand-in game.
+TEST(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointmentBytes) {
+  StandIn game;
+  TempDir appDir;
+  std::filesystem::create_directories(appDir.path() / "ui-data");
+  for (const char* name : {"WidthOfSkillName-Enable.kui", "WidthOfGeneralName-Enable.kui",
+                           "WidthOfGeneralName-Disable.kui"})
+    std::ofstream(appDir.path() / "ui-data" / name) << "; layout\r\n";
+  TMainForm form;
+  FakeUi ui;
+  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  form.ui = &ui;
+  form.AppDir = appDir.str();
+  form.Processes = &game.Processes();
+  form.SpBtnTChn.SetDown(true);
+  patch::Originals().Clear();
+  const auto steps = ApplySteps().first(3);
+  ASSERT_STREQ(steps[2].name, "WriteGeneralRules");
+
+  const std::uint32_t before = game.WordAt(0x5fb03a);
+  form.CkBxAIAppoint.SetChecked(true);
+  form.CkBxContribGain.SetChecked(true);
+  form.EdContribGain.SetText("150");
+  RunApply(form, steps);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  auto word = [](const patch::Block& b, std::uint32_t offset) {
+    return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
+           (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
+  };
+  EXPECT_EQ(game.WordAt(0x8ebed8), word(blocks::merit_rate, 0));
+  EXPECT_EQ(game.WordAt(0x8ebedd), 150u);
+  EXPECT_EQ(game.WordAt(0x4a6d62), 0x445171E9u);
+  EXPECT_EQ(game.WordAt(0x84a948), 24u);
+  EXPECT_EQ(game.WordAt(0x8e8350), 0xA300C3A3u);  // Ｃ (A3 C3), 0, then the first byte of Ｂ
+  EXPECT_EQ(game.WordAt(0x5fb03a) & 0xFFFF, 0xE032u);
+
+  form.CkBxAIAppoint.SetChecked(false);
+  RunApply(form, steps);
+  EXPECT_EQ(game.WordAt(0x5fb03a), before);
 }
 
 }  // namespace
