@@ -31,6 +31,7 @@ TMainForm::TMainForm() : TForm("MainForm") {
   }
   PnlStatus.SetColor(kCream);
   BtnApply.SetWidth(80);
+  ProgBar.SetVisible(false);  // shown only while Apply runs
   PnlSeal.SetHeight(0);
   PnlSeal.SetEnabled(false);
 
