@@ -2,7 +2,9 @@
 // that earlier ones installed. A writer joins by filling in its row.
 #include "app/apply_steps.h"
 
+#include "rules/base/combo_skill_base.h"
 #include "rules/base/common_functions.h"
+#include "rules/base/fixed_patches.h"
 #include "rules/general/general_rules.h"
 
 namespace kelm {
@@ -11,7 +13,7 @@ namespace {
 // name, writer, writer with log, log line after, progress after, site table
 const ApplyStep kSteps[] = {
     {"WriteCommonFunctions", WriteCommonFunctions, nullptr, "写入公共函数与参数成功", 1, CommonFunctionsSites},
-    {"WriteComboSkillBaseCode", nullptr, nullptr, "写入组合特技系统基础代码成功", 2, nullptr},
+    {"WriteComboSkillBaseCode", WriteComboSkillBaseCode, nullptr, "写入组合特技系统基础代码成功", 2, ComboSkillSites},
     {"WriteGeneralRules", WriteGeneralRules, nullptr, nullptr, -1, GeneralRulesSites},
     {"WriteExpGainRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTreasureRules", nullptr, nullptr, nullptr, -1, nullptr},
@@ -29,7 +31,7 @@ const ApplyStep kSteps[] = {
     {"WriteTechParameters", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTechTables", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteFixedPatches", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteFixedPatches", WriteFixedPatches, nullptr, nullptr, -1, FixedPatchSites},
     {"WriteOthersRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteAiRules", nullptr, nullptr, "写入各页配置成功", 5, nullptr},
     {"WriteSkillTable", nullptr, nullptr, "写入组合特技数据表成功", 80, nullptr},

@@ -112,7 +112,8 @@ struct ApplyFixture : ::testing::Test {
     fs::create_directories(appDir / "log");
     // The layout files the writers apply, comment lines only as shipped.
     fs::create_directories(appDir / "ui-data");
-    for (const char* name : {"WidthOfGeneralName-Enable.kui", "WidthOfGeneralName-Disable.kui"})
+    for (const char* name : {"WidthOfSkillName-Enable.kui", "WidthOfGeneralName-Enable.kui",
+                             "WidthOfGeneralName-Disable.kui"})
       std::ofstream(appDir / "ui-data" / name) << "; layout\r\n";
     form.AppDir = appDir.string();
     form.SpBtnLog.SetDown(true);
