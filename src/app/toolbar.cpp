@@ -3,12 +3,15 @@
 #include <exception>
 #include <optional>
 
+#include "app/attach.h"
 #include "app/busy.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
 #include "form/main_form.h"
+#include "rules/base/combo_skill_base.h"
+#include "rules/base/common_functions.h"
 
 namespace kelm {
 namespace {
@@ -38,6 +41,23 @@ void UseConfigurationLayout(TMainForm& form) {
   form.PnlSeal.SetHeight(0);
   form.PnlSeal.SetEnabled(false);
   form.SetClientSize(form.ClientWidth, static_cast<int>(600 * form.UiScale));
+}
+
+// Waits for the started game, letting window events run, until it is
+// attached with its ExtMem block (the only state the base patches may be
+// written in), another build shows up, or the time is up.
+bool WaitForGame(TMainForm& form) {
+  constexpr int kSlices = 5;
+  for (int waited = 0; waited < kLaunchWaitMs; waited += kLaunchPollMs) {
+    for (int i = 0; i < kSlices; ++i) {
+      form.ui->ProcessMessages();
+      form.ui->Sleep(kLaunchPollMs / kSlices);
+    }
+    const int result = AttachToGame(form, true);
+    if (result == kOtherBuild) return false;
+    if (result == kAttached && form.ExtMem != 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -150,5 +170,48 @@ void TMainForm::SpBtnAboutClick() {
   if (Busy || !ui) return;
   ui->ShowModal(AboutForm);
 }
+
+void TMainForm::SpBtnGameClick() {
+  if (Busy || !ui) return;
+  {
+    BusyScope busy(*this);
+    // With the build check: nothing is written into another build's process
+    // (the status shows it, amber).
+    if (AttachToGame(*this, true) != kGameNotRunning) {
+      Tell(*this, kGameRunning);
+      return;
+    }
+
+    std::string exe = SettingsFile(AppDir).Line(0);
+    while (true) {
+      auto [folder, name] = SplitAtLastSeparator(exe);
+      // The game starts in its own folder; ours stays the current directory.
+      if (LowerAscii(name) == "dorv8qx.exe" && Shell && Shell->Start(exe, folder)) break;
+      std::optional<std::string> chosen = ui->OpenFile(OpenDlgGame);
+      if (!chosen) {
+        Tell(*this, kNoGamePath);
+        return;
+      }
+      exe = *chosen;
+      RememberSetting(*this, 0, exe);
+    }
+
+    // Bounded: a game that does not appear (or another build) gets nothing
+    // written, and the status panel tells which it was.
+    if (!WaitForGame(*this)) return;
+    // As in Apply, a base patch that fails says why and the rest goes on;
+    // Apply writes both again first.
+    for (void (*write)(TMainForm&) : {&WriteCommonFunctions, &WriteComboSkillBaseCode}) {
+      try {
+        write(*this);
+      } catch (const std::exception& e) {
+        Tell(*this, e.what());
+      }
+    }
+  }
+  ui->Sleep(1000);
+  BtnApplyClick();
+}
+
 
 }  // namespace kelm

@@ -13,7 +13,7 @@ void WireMainForm(TMainForm& form) {
 
   using Handler = void (TMainForm::*)();
   const std::pair<TSpeedButton*, Handler> toolbar[] = {
-      {&form.SpBtnGame, nullptr},
+      {&form.SpBtnGame, &TMainForm::SpBtnGameClick},
       {&form.SpBtnLoad, &TMainForm::SpBtnLoadClick},
       {&form.SpBtnSave, &TMainForm::SpBtnSaveClick},
       {&form.SpBtnDefault, &TMainForm::SpBtnDefaultClick},

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "app/attach.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
+#include "platform/memory/memory_process.h"
 #include "support/fake_ui.h"
 
 namespace kelm {
@@ -226,6 +229,7 @@ TEST_F(ToolbarTest, EveryButtonIsRefusedWhileBusy) {
       {"default", &TMainForm::SpBtnDefaultClick}, {"schn", &TMainForm::SpBtnSChnClick},
       {"tchn", &TMainForm::SpBtnTChnClick},       {"log", &TMainForm::SpBtnLogClick},
       {"faq", &TMainForm::SpBtnFAQClick},         {"about", &TMainForm::SpBtnAboutClick},
+      {"game", &TMainForm::SpBtnGameClick},
   };
   ui_.answers.push_back(true);
   ui_.openAnswers.push_back(File("a.kelm"));
@@ -235,10 +239,168 @@ TEST_F(ToolbarTest, EveryButtonIsRefusedWhileBusy) {
     SCOPED_TRACE(name);
     (form_.*handler)();
     EXPECT_TRUE(ui_.openDialogs.empty() && ui_.saveDialogs.empty() && ui_.questions.empty());
-    EXPECT_TRUE(ui_.modalForms.empty() && shell_.opened.empty());
+    EXPECT_TRUE(ui_.modalForms.empty() && shell_.opened.empty() && shell_.started.empty());
+    EXPECT_EQ(form_.PnlStatus.Color(), 0xF0FBFF);  // not even an attach
     EXPECT_FALSE(SettingsFile(appDir_).TryLoad());
     EXPECT_TRUE(form_.Busy);
   }
+}
+
+// A game process of the in-memory system: `marker` is its build; its data
+// count as loaded so that Apply's wait ends at once.
+platform::MemoryProcess& AddGame(platform::MemoryProcessSystem& system,
+                                 std::uint32_t marker = kSupportedVersionMarker) {
+  platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
+  game.PresetU32(kVersionMarkerAddress, marker);
+  game.PresetU32(kDataLoadedFirst, 0);
+  game.PresetU32(kDataLoadedSecond, 1);
+  return game;
+}
+
+class GameButtonTest : public ToolbarTest {
+ protected:
+  GameButtonTest() { form_.Processes = &system_; }
+
+  // The started game shows up after `polls` looks at the process list.
+  void GameAppearsAfter(int polls, std::uint32_t marker = kSupportedVersionMarker) {
+    shell_.startResult = [this, polls, marker](const std::string&) {
+      remaining_ = polls;
+      marker_ = marker;
+      return true;
+    };
+    ui_.onSleep = [this](int) {
+      if (remaining_ > 0 && --remaining_ == 0) game_ = &AddGame(system_, marker_);
+    };
+  }
+
+  platform::MemoryProcessSystem system_;
+  platform::MemoryProcess* game_ = nullptr;
+  int remaining_ = -1;
+  std::uint32_t marker_ = kSupportedVersionMarker;
+};
+
+TEST_F(GameButtonTest, RunningGameIsOnlyReported) {
+  struct Case { const char* name; std::uint32_t marker; std::int64_t color; bool allocated; };
+  const Case cases[] = {
+      {"supported build", kSupportedVersionMarker, kColorAttached, true},
+      {"another build", 0x12345678, kColorOtherBuild, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::MemoryProcessSystem system;
+    platform::MemoryProcess& game = AddGame(system, c.marker);
+    form_.Processes = &system;
+    ui_.messages.clear();
+    form_.SpBtnGameClick();
+    EXPECT_EQ(ui_.messages, (std::vector<std::string>{"DORV8QX.exe已打开！"}));
+    EXPECT_TRUE(shell_.started.empty());
+    EXPECT_EQ(form_.PnlStatus.Color(), c.color);
+    // Another build gets nothing at all; the supported one only its ExtMem.
+    EXPECT_EQ(game.Allocations().size(), c.allocated ? 1u : 0u);
+    EXPECT_EQ(game.Writes().size(), c.allocated ? 1u : 0u);
+    EXPECT_FALSE(form_.Busy);
+  }
+}
+
+TEST_F(GameButtonTest, NoGamePathChosen) {
+  form_.SpBtnGameClick();
+  EXPECT_EQ(ui_.openDialogs.size(), 1u);
+  EXPECT_EQ(ui_.openDialogs[0].filter, "DORV8QX执行文件(dorv8qx.exe)|dorv8qx.exe");
+  EXPECT_EQ(ui_.messages, (std::vector<std::string>{"没有找到DORV8QX.exe的路径！"}));
+  EXPECT_TRUE(shell_.started.empty());
+}
+
+TEST_F(GameButtonTest, StartsTheGameFromItsFolderThenPatchesAndApplies) {
+  // The writers' layout files, as the program folder ships them.
+  fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "appdir" / "ui-data",
+           dir_.path() / "ui-data");
+  // Settings line 0 names another program: the chosen game replaces it first.
+  SettingsFile(appDir_).Save({"C:\\tools\\editor.exe", "last.kelm"});
+  const std::string exe = File("game/DORV8QX.exe");
+  ui_.openAnswers.push_back(exe);
+  std::string lineZeroAtStart;
+  shell_.startResult = [&](const std::string&) {
+    lineZeroAtStart = Setting(0);
+    remaining_ = 3;
+    return true;
+  };
+  ui_.onSleep = [this](int) {
+    if (remaining_ > 0 && --remaining_ == 0) game_ = &AddGame(system_);
+  };
+  form_.SpBtnGameClick();
+
+  ASSERT_EQ(shell_.started.size(), 1u);
+  EXPECT_EQ(shell_.started[0], (std::pair<std::string, std::string>{exe, File("game/")}));
+  EXPECT_EQ(lineZeroAtStart, exe);
+  EXPECT_EQ(Setting(1), "last.kelm");
+  ASSERT_NE(game_, nullptr);
+  // The two base patches at once, then Apply (its hold first) after a second.
+  std::vector<std::string> steps;
+  for (const auto& w : game_->Writes())
+    if (steps.empty() || steps.back() != w.step) steps.push_back(w.step);
+  auto hold = std::find(steps.begin(), steps.end(), "HoldPatch");
+  ASSERT_NE(hold, steps.end());
+  EXPECT_EQ(std::vector<std::string>(steps.begin(), hold),
+            (std::vector<std::string>{"", "WriteCommonFunctions", "WriteComboSkillBaseCode"}));
+  ASSERT_FALSE(ui_.sleeps.empty());
+  auto pause = std::find(ui_.sleeps.begin(), ui_.sleeps.end(), 1000);
+  EXPECT_NE(pause, ui_.sleeps.end());
+  for (const auto& m : ui_.messages) ADD_FAILURE() << m;
+  EXPECT_FALSE(form_.Busy);
+}
+
+TEST_F(GameButtonTest, FailingBasePatchIsShownAndApplyStillRuns) {
+  // No UI-data files in the program folder: the combined-skill base code fails.
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  GameAppearsAfter(1);
+  form_.SpBtnGameClick();
+  ASSERT_NE(game_, nullptr);
+  ASSERT_FALSE(ui_.messages.empty());
+  EXPECT_NE(ui_.messages[0].find("WidthOfSkillName-Enable.kui"), std::string::npos);
+  EXPECT_FALSE(game_->WritesOfStep("WriteCommonFunctions").empty());
+  EXPECT_FALSE(game_->WritesOfStep("HoldPatch").empty());
+  EXPECT_FALSE(form_.Busy);
+}
+
+TEST_F(GameButtonTest, GameThatNeverAppearsGetsNothing) {
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  GameAppearsAfter(0);
+  form_.SpBtnGameClick();
+  EXPECT_EQ(shell_.started.size(), 1u);
+  // Bounded: a minute of waiting, with the window's events let through.
+  EXPECT_EQ(ui_.sleptMs, kLaunchWaitMs);
+  EXPECT_GE(ui_.processMessagesCalls, kLaunchWaitMs / kLaunchPollMs);
+  EXPECT_EQ(form_.PnlStatus.Color(), kColorNotRunning);
+  EXPECT_FALSE(form_.Busy);
+  EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(GameButtonTest, AnotherBuildStartedGetsNothing) {
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  GameAppearsAfter(4, 0x11111111);
+  form_.SpBtnGameClick();
+  ASSERT_NE(game_, nullptr);
+  EXPECT_TRUE(game_->Writes().empty());
+  EXPECT_TRUE(game_->Allocations().empty());
+  EXPECT_EQ(form_.PnlStatus.Color(), kColorOtherBuild);
+  EXPECT_LT(ui_.sleptMs, kLaunchWaitMs);  // no need to wait the minute out
+}
+
+TEST_F(GameButtonTest, OtherButtonsAreRefusedDuringTheWait) {
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  GameAppearsAfter(0);
+  ui_.openAnswers.push_back(File("a.kelm"));
+  bool alwaysBusy = true;
+  ui_.onProcessMessages = [&] {
+    alwaysBusy = alwaysBusy && form_.Busy;
+    form_.SpBtnLoadClick();
+    form_.SpBtnGameClick();
+  };
+  form_.SpBtnGameClick();
+  EXPECT_TRUE(alwaysBusy);
+  EXPECT_TRUE(ui_.openDialogs.empty());
+  EXPECT_EQ(shell_.started.size(), 1u);
+  EXPECT_FALSE(form_.Busy);
 }
 
 TEST(SplitAtLastSeparator, FolderKeepsItsSeparator) {
