@@ -1,8 +1,9 @@
 ; Marks the effects of the generals of a place: for an object whose place
 ; number (the scenario's 0x491770) is 0..86, mark_effects (0x90a0c8) for
 ; every general 0..1099 that the look-up finds, that is valid (0x47a630),
-; whose +0x98 is that place and whose status (+0xa0) is 0..3. The game has
-; 1100 generals, so the walk takes the last one too.
+; whose +0x98 is that place and whose status (+0xa0) is 0..3. The walk takes
+; all 1100 of the game's generals; one that stopped at 1098 would never mark
+; the last.
 ; Called by later writers' code (the command-cost refresh 0x8eb1e0). Entry:
 ; ecx the object (a member routine); stack arguments buffer, count, base as
 ; mark_effects takes them, removed. eax, ecx, edx are not kept; the rest is.
