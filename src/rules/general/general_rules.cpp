@@ -31,14 +31,13 @@ void WriteNames(patch::WriterContext& w, TMainForm& form) {
 
 void WriteAbilityMaximum(patch::WriterContext& w, TMainForm& form) {
   w.Bytes(0x63c44c, {0x80, 0x83, 0x8E, 0x00});  // the game reads its ability scale from 0x8e8380
-  std::int32_t v = 100;
-  if (form.CkBxABMaximum.Checked())
-    v = w.Value(form.EdABMaximum, 1, 250, "请正确填写能力上限【1～250】!");
   const bool on = form.CkBxABMaximum.Checked();
+  const std::int32_t v = on ? w.Value(form.EdABMaximum, 1, 250, "请正确填写能力上限【1～250】!") : 100;
+  const auto limit = static_cast<std::uint8_t>(v);
   // Switched on, the comparisons are unsigned (jb), so a maximum past 127 holds.
-  const std::uint8_t limit = on ? static_cast<std::uint8_t>(v) : 0x64;
+  const std::uint8_t jump = on ? 0x72 : 0x7C;
   for (std::uint32_t site : kAbilityMaximumBytes) w.U8(site, limit);
-  for (std::uint32_t site : kAbilityMaximumPairs) w.Bytes(site, {limit, on ? std::uint8_t{0x72} : std::uint8_t{0x7C}});
+  for (std::uint32_t site : kAbilityMaximumPairs) w.Bytes(site, {limit, jump});
   w.F32(kAbilityScale, on ? 1.0f / static_cast<float>(v) : 0.01f);
 }
 
