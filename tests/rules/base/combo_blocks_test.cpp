@@ -125,7 +125,7 @@ TEST(SkillRecordLookup, RecordsGiveTheirNumbersAndGameRecordsTakeTheGamesPath) {
   }
 }
 
-TEST(SkillRecordLookup, KeepsTheScenarioObjectForTheGamesPath) {
+TEST(SkillRecordLookup, GoesOnWithTheNumberAndTheScenarioObjectKept) {
   ReverseLookup g;
   std::uint32_t ecx = 0;
   g.e.Stub(0x491623, 8, [&](Emu& emu) {
