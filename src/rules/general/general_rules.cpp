@@ -154,7 +154,7 @@ void WriteCaptives(patch::WriterContext& w, TMainForm& form) {
 
   int location = kEscapeLocationOff;
   if (form.CkBxEscapeLocation.Checked())
-    if (int p = Position(form.CbBxEscapeLocation, 4); p >= 0) location = p;
+    if (int p = Position(form.CbBxEscapeLocation, static_cast<int>(std::size(kEscapeLocationBytes))); p >= 0) location = p;
   for (std::uint32_t site : kEscapeLocationSites)
     w.Bytes(site, {kEscapeLocationBytes[location][0], kEscapeLocationBytes[location][1]});
 
