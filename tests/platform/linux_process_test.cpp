@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -151,6 +152,34 @@ TEST(LinuxProcessTest, AProcessTracedByAnotherFailsToAllocateAndIsLeftAlone) {
   // Free again, the same handle allocates.
   EXPECT_TRUE(process->Allocate(0x1000).has_value());
   EXPECT_TRUE(game.Responds());
+}
+
+// A Windows game under Wine is an ordinary Linux process; scripts/test-windows
+// starts the Windows stand-in under Wine and names its process here.
+TEST(WineGameTest, TheLinuxBackendReachesAGameUnderWine) {
+  const char* pidText = std::getenv("KELM_WINE_GAME_PID");
+  if (!pidText) GTEST_SKIP() << "KELM_WINE_GAME_PID names no game under Wine";
+  const auto pid = static_cast<std::uint32_t>(std::stoul(pidText));
+  auto system = NativeProcessSystem();
+  const std::vector<ProcessEntry> all = system->List();
+  const auto it = std::find_if(all.begin(), all.end(), [&](const ProcessEntry& e) { return e.id == pid; });
+  ASSERT_NE(it, all.end());
+  EXPECT_EQ(it->exeName, "DORV8QX.EXE");
+
+  std::unique_ptr<Process> process = system->Open(pid);
+  ASSERT_TRUE(process);
+  std::uint8_t word[4] = {};
+  ASSERT_TRUE(process->Read(0x7201958, word, 4).ok);
+  EXPECT_EQ(word[0] | (word[1] << 8) | (word[2] << 16) | (word[3] << 24), 0x0079C134);
+  const std::uint8_t hook[] = {0xE9, 0x10, 0x20, 0x30, 0x40};
+  EXPECT_TRUE(process->Write(0x55F013, hook, sizeof hook).ok);
+  const std::optional<std::uint32_t> block = process->Allocate(0x100000);
+  ASSERT_TRUE(block.has_value());
+  EXPECT_EQ(MappingPerms(pid, *block), "rwxp");
+  EXPECT_TRUE(process->Write(*block, hook, sizeof hook).ok);
+  // Still running, not left stopped.
+  EXPECT_NE(ProcessState(pid), 't');
+  EXPECT_TRUE(process->Read(0x7201958, word, 4).ok);
 }
 
 #endif
