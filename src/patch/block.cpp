@@ -10,6 +10,7 @@ namespace kelm::patch {
 std::uint32_t Block::at(std::string_view label) const {
   for (const BlockLabel& l : labels)
     if (l.label == label) return address + l.offset;
+  if (label == name) return address;  // the implicit entry at offset 0
   throw std::out_of_range("block " + std::string(name) + " has no label " + std::string(label));
 }
 

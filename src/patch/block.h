@@ -48,7 +48,8 @@ struct Block {
 
   std::uint32_t length() const { return static_cast<std::uint32_t>(bytes.size()); }
   std::uint32_t end() const { return address + length(); }
-  // Game address of any label of the source; throws std::out_of_range for an unknown one.
+  // Game address of any label of the source, or of the block's own name (its
+  // start); throws std::out_of_range for an unknown one.
   std::uint32_t at(std::string_view label) const;
   // Offset of a value slot by label; throws std::out_of_range for an unknown one.
   const BlockValue& value(std::string_view label) const;

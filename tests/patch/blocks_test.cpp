@@ -23,6 +23,7 @@ TEST(BlockPipeline, AssemblesToTheKnownBytesPaddedToItsLength) {
   EXPECT_EQ(b.entries[0].offset, 0u);
   EXPECT_FALSE(b.assumes);
   EXPECT_EQ(b.at(".done"), 0x8e8aeau);
+  EXPECT_EQ(b.at("at_least_example"), 0x8e8ae0u);
 }
 
 TEST(BlockPipeline, CarriesEveryKindOfMetadata) {
