@@ -10,13 +10,13 @@ namespace {
 
 constexpr const char* kWriter = "WriteCommonFunctions";
 
-CommonFunctionsPiece B(const patch::Block& block) { return {&block, {}}; }
-CommonFunctionsPiece P(std::uint32_t address, std::vector<std::uint8_t> bytes,
+CommonFunctionsWrite B(const patch::Block& block) { return {&block, {}}; }
+CommonFunctionsWrite P(std::uint32_t address, std::vector<std::uint8_t> bytes,
                        std::vector<patch::GivenBranch> branches = {}) {
   return {nullptr, {address, std::move(bytes), std::move(branches)}};
 }
 
-std::vector<CommonFunctionsPiece> MakePieces() {
+std::vector<CommonFunctionsWrite> MakeFixedWrites() {
   using namespace blocks;
   return {
       // RuleParamBlock base slots: 1.0f, 0.5f, and one stock flag per troop kind (kinds 1-4).
@@ -53,15 +53,15 @@ std::vector<CommonFunctionsPiece> MakePieces() {
 
 }  // namespace
 
-std::span<const CommonFunctionsPiece> CommonFunctionsPieces() {
-  static const std::vector<CommonFunctionsPiece> pieces = MakePieces();
-  return pieces;
+std::span<const CommonFunctionsWrite> CommonFunctionsFixedWrites() {
+  static const std::vector<CommonFunctionsWrite> writes = MakeFixedWrites();
+  return writes;
 }
 
 const patch::SiteTable& CommonFunctionsSites() {
   static const patch::SiteTable table = [] {
     patch::SiteTable t{kWriter, {}, {}};
-    for (const CommonFunctionsPiece& p : CommonFunctionsPieces())
+    for (const CommonFunctionsWrite& p : CommonFunctionsFixedWrites())
       if (!p.block) t.patches.push_back(p.patch);
     for (const patch::Patch& p : ExtRecordSitePatches()) t.patches.push_back(p);
     return t;
@@ -70,7 +70,7 @@ const patch::SiteTable& CommonFunctionsSites() {
 }
 
 void WriteCommonFunctionsWith(patch::WriterContext& w) {
-  for (const CommonFunctionsPiece& p : CommonFunctionsPieces()) {
+  for (const CommonFunctionsWrite& p : CommonFunctionsFixedWrites()) {
     if (p.block) w.Block(*p.block);
     else w.Write(p.patch);
   }

@@ -24,11 +24,11 @@ void WriteCommonFunctionsWith(patch::WriterContext& w);
 
 // One write of the fixed part, in the order the writer makes them: a whole
 // block, or bytes that are given.
-struct CommonFunctionsPiece {
+struct CommonFunctionsWrite {
   const patch::Block* block = nullptr;
   patch::Patch patch;
 };
-std::span<const CommonFunctionsPiece> CommonFunctionsPieces();
+std::span<const CommonFunctionsWrite> CommonFunctionsFixedWrites();
 
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& CommonFunctionsSites();

@@ -74,6 +74,8 @@ void WriteExtRecordBlock(patch::WriterContext& w) {
     return;
   }
   w.Write(kWithBlock);
+  // Two writes per record, the head and then its link; a context that merges
+  // contiguous writes makes them one.
   for (std::uint32_t k = 0; k < kExtRecordCount; ++k) {
     const std::uint32_t record = block + k * kExtRecordSize;
     w.Bytes(record, ExtRecordHead(record));
