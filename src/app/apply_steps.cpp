@@ -5,7 +5,9 @@
 #include "rules/base/combo_skill_base.h"
 #include "rules/base/common_functions.h"
 #include "rules/base/fixed_patches.h"
+#include "rules/general/exp_gain_rules.h"
 #include "rules/general/general_rules.h"
+#include "rules/general/treasure_rules.h"
 
 namespace kelm {
 
@@ -15,8 +17,8 @@ const ApplyStep kSteps[] = {
     {"WriteCommonFunctions", WriteCommonFunctions, nullptr, "写入公共函数与参数成功", 1, CommonFunctionsSites},
     {"WriteComboSkillBaseCode", WriteComboSkillBaseCode, nullptr, "写入组合特技系统基础代码成功", 2, ComboSkillSites},
     {"WriteGeneralRules", WriteGeneralRules, nullptr, nullptr, -1, GeneralRulesSites},
-    {"WriteExpGainRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteTreasureRules", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteExpGainRules", WriteExpGainRules, nullptr, nullptr, -1, ExpGainRulesSites},
+    {"WriteTreasureRules", WriteTreasureRules, nullptr, nullptr, -1, TreasureRulesSites},
     {"WriteArmyRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteArmyStatusTable", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTacticsRules", nullptr, nullptr, nullptr, -1, nullptr},
