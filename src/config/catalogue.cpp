@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include "rules/general/config.h"
+
 namespace kelm::config {
 
 Catalogue ConfigGroups() {
@@ -12,7 +14,9 @@ Catalogue ConfigGroups() {
   // tactics, army, generals. A tab declares its group in
   // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
-  static const std::vector<const ElementGroup*> groups = {};
+  static const std::vector<const ElementGroup*> groups = {
+      &GeneralRuleElements(),
+  };
   return groups;
 }
 
