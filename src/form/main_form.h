@@ -140,7 +140,7 @@ class TMainForm : public TForm,
   bool Busy = false;
 
   // Handlers. Each is defined in the layer that implements it (src/app,
-  // src/config, ...); the window binds them to its controls.
+  // src/form, ...); WireMainForm (app/wiring.h) binds them to their controls.
   void FormShow();
   void ImgStartClick();
   void TimerScanTimer();
