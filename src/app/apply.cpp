@@ -158,13 +158,19 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock() {
   return clock;
 }
 
+// Attached to the supported build and holding an ExtMem block, which the
+// injected code needs; a failed allocation is retried by the next attach.
+static bool AttachedForApply(TMainForm& form) {
+  return AttachToGame(form, true) == kAttached && form.ExtMem != 0;
+}
+
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   if (form.Busy) return;
   form.Busy = true;
   form.TimerScan.SetEnabled(false);
 
   // The game is found and its build checked before anything is written into it.
-  if (AttachToGame(form, true) != kAttached) {
+  if (!AttachedForApply(form)) {
     form.TimerScan.SetEnabled(true);
     form.Busy = false;
     return;
@@ -182,7 +188,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.PnlStatus.SetCaption(kWaitingText);
   form.PnlStatus.SetColor(kColorWaiting);
   WaitForGameData(form);
-  if (AttachToGame(form, true) != kAttached) return;
+  if (!AttachedForApply(form)) return;
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
   CountingProcess* counter = counting.get();

@@ -196,12 +196,16 @@ TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
     const char* what;
     std::uint32_t marker;
     bool running;
-  } cases[] = {{"another build", 0x0079C135, true}, {"not running", kSupportedVersionMarker, false}};
+    bool allocates;
+  } cases[] = {{"another build", 0x0079C135, true, true},
+               {"not running", kSupportedVersionMarker, false, true},
+               {"no ExtMem block", kSupportedVersionMarker, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryProcessSystem other;
     MemoryProcess& g = other.Add(c.running ? "DORV8QX.EXE" : "NOTEPAD.EXE");
     g.PresetU32(kVersionMarkerAddress, c.marker);
+    if (!c.allocates) g.RefuseAllocations();
     form.Processes = &other;
     form.BtnApplyClick();
     EXPECT_TRUE(g.WritesOfStep("HoldPatch").empty());
