@@ -23,6 +23,16 @@ TEST(EmuHarness, RunsAKnownRoutineWithStackArgumentsAndRegisters) {
   }
 }
 
+TEST(EmuHarness, CodeRewrittenAfterItRanRunsAsRewritten) {
+  Emu e;
+  e.Load(test_blocks::at_least_example);
+  Regs regs;
+  regs.eax = 3;
+  EXPECT_EQ(e.Run(Stdcall(0x8e8ae0, {5}, regs)).eax, 5u);
+  e.WriteU8(0x8e8ae4, 0x7E);  // jge becomes jle: the routine now gives the smaller value
+  EXPECT_EQ(e.Run(Stdcall(0x8e8ae0, {5}, regs)).eax, 3u);
+}
+
 TEST(EmuHarness, StubsSeeTheirArgumentsAndRemoveThem) {
   Emu e;
   e.Load(test_blocks::emu_sum);
