@@ -130,8 +130,9 @@ void Emu::Write(std::uint32_t address, std::span<const std::uint8_t> bytes) {
   Map(address, static_cast<std::uint32_t>(bytes.size()));
   Check(uc_mem_write(uc_, address, bytes.data(), bytes.size()), "write");
   // Code that already ran is cached translated; rewritten code must run anew.
-  Check(uc_ctl_remove_cache(uc_, address, address + static_cast<std::uint64_t>(bytes.size())),
-        "cache");
+  if (!bytes.empty())
+    Check(uc_ctl_remove_cache(uc_, address, address + static_cast<std::uint64_t>(bytes.size())),
+          "cache");
 }
 
 void Emu::WriteU8(std::uint32_t address, std::uint8_t value) { Write(address, {&value, 1}); }
