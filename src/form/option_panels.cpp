@@ -94,8 +94,9 @@ void TMainForm::PnlGHBaseColorClick(TControl& sender) {
 
 void TMainForm::EdRSEmployedChange() {
   // Setting a text below runs this again for that change; the nested run
-  // ends in the same state.
-  int employed, discovered;
+  // ends in the same state. The texts need not be percentages (a
+  // configuration sets them unchecked), so the sums are taken in 64 bits.
+  std::int64_t employed, discovered;
   try {
     employed = StrToInt(EdRSEmployed.Text());
   } catch (const ValueError&) {

@@ -30,6 +30,10 @@ TEST(OfficerSplit, KeepsTheThreeAtHundred) {
       {"20", "10", true, {"20", "10", "70"}},
       {"0", "0", true, {"0", "0", "100"}},
       {"-10", "30", true, {"-10", "30", "80"}},  // no lower bound
+      // Texts a configuration may set: sums beyond 32 bits are still sums.
+      {"50", "2147483647", true, {"50", "50", "0"}},
+      {"-2147483648", "0", true, {"-2147483648", "0", "2147483748"}},
+      {"-2147483648", "-2147483648", true, {"-2147483648", "-2147483648", "4294967396"}},
   };
   for (const Case& c : cases) {
     TMainForm form;
