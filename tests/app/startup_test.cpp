@@ -19,6 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kGoodConfig = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config/>\r\n";
+// Ticks one generals-tab switch, so a test can tell whether the file was read.
+constexpr const char* kTickingConfig =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config><SZShowCard enable=\"true\"/></Config>\r\n";
 
 // A main window shown from a program folder of its own (the current directory).
 class StartupTest : public ::testing::Test {
@@ -63,12 +66,13 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
     const char* lastContent;
     bool tchn, logOn, sealMode;
     std::vector<std::string> messages;
+    bool applied = false;  // the last file's switch came into the window
   };
   const Case cases[] = {
       {"no settings file", std::nullopt, nullptr, nullptr, false, false, false, {}},
       {"empty file", std::vector<std::string>{}, nullptr, nullptr, false, false, false, {}},
       {"three lines, mixed-case .Kelm", std::vector<std::string>{"", "@a.Kelm", "TCHN"}, "a.Kelm",
-       kGoodConfig, true, false, false, {}},
+       kTickingConfig, true, false, false, {}, true},
       {"eight lines, lower-case tchn stays simplified", 
        std::vector<std::string>{"", "@b.kelm", "tchn", "", "", "", "LOGO", ""}, "b.kelm",
        kGoodConfig, false, true, false, {}},
@@ -78,8 +82,8 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
        false, false, false, {"错误的配置格式或内容！"}},
       {"seal bundle", std::vector<std::string>{"", "@d.seal", "", "", "", "", "LOGC"}, "d.seal",
        "", false, false, true, {"错误的Seal包格式或内容！"}},
-      {"no extension", std::vector<std::string>{"", "@lastconfig"}, "lastconfig", kGoodConfig,
-       false, false, false, {}},
+      {"no extension: not read", std::vector<std::string>{"", "@lastconfig"}, "lastconfig",
+       kTickingConfig, false, false, false, {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +109,7 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
     EXPECT_EQ(form.SpBtnLog.Down(), c.logOn);
     EXPECT_EQ(form.SealMode, c.sealMode);
     EXPECT_EQ(ui.messages, c.messages);
+    EXPECT_EQ(form.CkBxSZShowCard.Checked(), c.applied);
     // The caption names the last file even when it could not be loaded.
     EXPECT_EQ(form.CurrentConfigFile, last);
     EXPECT_EQ(form.Caption(), "Dorv8 KELM v2.08e - [" + last + "]");

@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kGoodConfig = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config/>\r\n";
+// Ticks one generals-tab switch, so a test can tell that the file was read.
+constexpr const char* kGoodConfig =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config><SZShowCard enable=\"true\"/></Config>\r\n";
 
 // Records what would be opened or started instead of doing it.
 class FakeShell : public platform::Shell {
@@ -91,6 +93,7 @@ TEST_F(ToolbarTest, LoadedConfigurationIsNamedAndRemembered) {
   form_.SpBtnLoadClick();
 
   EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_TRUE(form_.CkBxSZShowCard.Checked());
   EXPECT_EQ(form_.CurrentConfigFile, File("rules.KELM"));
   EXPECT_EQ(form_.Caption(), "Dorv8 KELM v2.08e - [" + File("rules.KELM") + "]");
   EXPECT_EQ(Setting(1), File("rules.KELM"));
@@ -190,6 +193,7 @@ TEST_F(ToolbarTest, DefaultConfiguration) {
   ui_.answers.push_back(true);
   form_.SpBtnDefaultClick();
   EXPECT_EQ(ui_.messages.size(), 1u);
+  EXPECT_TRUE(form_.CkBxSZShowCard.Checked());
   EXPECT_EQ(form_.CurrentConfigFile, JoinAppPath(appDir_, "\\default.kelm"));
   EXPECT_TRUE(form_.SpBtnSave.Enabled());
   EXPECT_FALSE(form_.SealMode);
