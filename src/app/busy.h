@@ -3,23 +3,14 @@
 
 #include <string>
 
+#include "config/busy_scope.h"
 #include "form/main_form.h"
 
 namespace kelm {
 
 // Marks the window busy while it lives, so that the toolbar and Apply
 // refuse to start another command from the events it lets through.
-class BusyScope {
- public:
-  explicit BusyScope(TMainForm& form) : form_(form), was_(form.Busy) { form_.Busy = true; }
-  ~BusyScope() { form_.Busy = was_; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  TMainForm& form_;
-  bool was_;
-};
+using BusyScope = config::BusyScope;
 
 // Shows the waiting window centred over the main window while it lives.
 class WaitingScope {
