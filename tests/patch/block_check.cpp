@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <set>
 
 #include "patch/x86.h"
@@ -66,6 +68,9 @@ std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* c
   cs_insn* insn = cs_malloc(cs.handle);
   std::set<std::uint32_t> starts;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> branches;  // offset, target
+  // Immediate and displacement fields of the instructions: offset -> size.
+  std::map<std::uint32_t, std::uint32_t> operands;
+  std::map<std::uint32_t, std::uint32_t> spans;  // instruction start -> its end
   const std::uint32_t length = b.length();
   std::uint32_t off = 0;
   while (off < length) {
@@ -88,6 +93,10 @@ std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* c
     for (std::uint32_t i = off + 1; i < next; ++i)
       if (DataAt(b, i)) problem(off, std::string(insn->mnemonic) + " runs into a data span");
     starts.insert(off);
+    spans[off] = next;
+    const cs_x86_encoding& enc = insn->detail->x86.encoding;
+    if (enc.imm_offset) operands[off + enc.imm_offset] = enc.imm_size;
+    if (enc.disp_offset) operands[off + enc.disp_offset] = enc.disp_size;
     if (IsRelativeBranch(cs.handle, *insn))
       branches.emplace_back(off, static_cast<std::uint32_t>(insn->detail->x86.operands[0].imm));
     if (!EndsFlow(*insn) && next < length && (b.bytes[next] == 0xCC || DataAt(b, next)))
@@ -108,6 +117,17 @@ std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* c
   }
   for (const BlockLabel& e : b.entries)
     if (!starts.count(e.offset)) problem(e.offset, "entry " + std::string(e.label) + " is no instruction start");
+  // A value inside code must be a whole operand of its width, or writing it
+  // would change the instruction itself or the one after it.
+  for (const BlockValue& v : b.values) {
+    if (DataAt(b, v.offset)) continue;
+    auto insn = spans.upper_bound(v.offset);
+    if (insn == spans.begin() || std::prev(insn)->second <= v.offset) continue;  // padding
+    auto field = operands.find(v.offset);
+    if (field == operands.end() || field->second != v.width)
+      problem(v.offset, "value " + std::string(v.label) + " is no " + std::to_string(v.width) +
+                            "-byte operand (write it with 'strict')");
+  }
   return problems;
 }
 

@@ -14,7 +14,8 @@ namespace kelm::patch::check {
 // The block decodes completely outside its data spans; every relative branch
 // or call lands on an instruction start inside it, on one of its externs, or
 // on an entry of a block of `all`; no 0xCC run and no data span is reached by
-// falling through.
+// falling through; a value slot in code is exactly an immediate or
+// displacement of the value's width.
 std::vector<std::string> DecodeProblems(const Block& block, std::span<const Block* const> all);
 
 // Blocks and sites of different owners overlap only inside a block's value,

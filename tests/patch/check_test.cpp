@@ -32,6 +32,8 @@ TEST(BlockChecks, DecodingFindsEachFaultAndPassesSoundBlocks) {
        {"branch to 0x401000, neither a declared extern nor another block's entry"}},
       {&test_blocks::check_into_data,
        {"falls through into data", "branch to 0x910033, which is no instruction start"}},
+      {&test_blocks::check_value_width,
+       {"value rate is no 4-byte operand", "value part is no 1-byte operand"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.block->name));
