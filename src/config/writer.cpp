@@ -29,7 +29,7 @@ void SaveConfig(TMainForm& form, const std::string& path, Catalogue groups) {
   const std::string text = ConfigDocumentText(form, groups);
   WriteFileAtomically(NativePath(path), text);
   form.CurrentConfigFile = path;
-  form.SetCaption(form.ProgramTitle + " - [" + path + "]");
+  form.UpdateCaption();
 }
 
 }  // namespace kelm::config
