@@ -175,6 +175,9 @@ struct GeneralTab {
                       {&SpBtnNobilityRankShow, &SpBtnNobilityRankClose, &PnlNobilityRank},
                       {&SpBtnABExpGainShow, &SpBtnABExpGainClose, &PnlABExpGain},
                       {&SpBtnLvExpGainShow, &SpBtnLvExpGainClose, &PnlLvExpGain}});
+    // No apply step writes the debate option: it only travels with the
+    // configurations, so the user cannot tick it here.
+    CkBxSZOption.SetEnabled(false);
   }
   GeneralTab(const GeneralTab&) = delete;
   GeneralTab& operator=(const GeneralTab&) = delete;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,7 @@ TEST(GeneralConfigLevelNames, AMissingNameChangesNothingAndTheNextElementsStillA
   element.erase(element.find(seventh), seventh.size());
   LoadText(form, Doc(element + R"(<SZShowCard enable="true"/>)"));
   EXPECT_EQ(ui.messages, std::vector<std::string>{ElementErrorMessage("LevelName")});
+  EXPECT_TRUE(form.CkBxSZShowCard.Checked()) << "the next element applies";
   form.CkBxSZShowCard.SetChecked(false);
   EXPECT_EQ(Snapshot(form), before) << "all sixteen lists, keys and edits as they were";
   EXPECT_EQ(form.CbBxLvLimit.Items().size(), 16u);
@@ -300,6 +302,69 @@ TEST(GeneralConfigLevelNames, AMissingNameChangesNothingAndTheNextElementsStillA
   // A later save still writes sixteen names.
   const std::string text = SaveText(form);
   EXPECT_NE(text.find("lv15name=\"圣\""), std::string::npos);
+}
+
+// ---- Values the reader takes as they stand ------------------------------
+
+TEST(GeneralConfigReading, IndexesOutOfTheListsAndValuesMissingPartWay) {
+  struct Case {
+    const char* what;
+    std::string elements;
+    std::vector<std::string> messages;
+    std::function<void(TMainForm&)> check;
+  };
+  const Case cases[] = {
+      {"SZOption checks the disabled box", R"(<SZOption enable="true"/>)", {},
+       [](TMainForm& f) {
+         EXPECT_FALSE(f.CkBxSZOption.Enabled());
+         EXPECT_TRUE(f.CkBxSZOption.Checked());
+       }},
+      {"a cap level of 16 selects nothing", R"(<LvLimitAndExp enable="true" lv0exp="1" lv1exp="2" lv2exp="3" lv3exp="4" lv4exp="5" lv5exp="6" lv6exp="7" lv7exp="8" lv8exp="9" lv9exp="10" lv10exp="11" lv11exp="12" lv12exp="13" lv13exp="14" lv14exp="15">16</LvLimitAndExp>)",
+       {},
+       [](TMainForm& f) {
+         EXPECT_TRUE(f.CkBxLvLimit.Checked());
+         EXPECT_EQ(f.CbBxLvLimit.ItemIndex(), -1);
+         EXPECT_EQ(f.VLELvExp.Value(15), "15");
+       }},
+      {"a negative cap level selects nothing", R"(<LvLimitAndExp enable="false" lv0exp="1" lv1exp="2" lv2exp="3" lv3exp="4" lv4exp="5" lv5exp="6" lv6exp="7" lv7exp="8" lv8exp="9" lv9exp="10" lv10exp="11" lv11exp="12" lv12exp="13" lv13exp="14" lv14exp="15">-1</LvLimitAndExp>)",
+       {}, [](TMainForm& f) { EXPECT_EQ(f.CbBxLvLimit.ItemIndex(), -1); }},
+      {"an appointment of 15 selects nothing in its list only", R"(<AIAppoint enable="true" Gao="15" Wen="0" Wu="14"/>)",
+       {},
+       [](TMainForm& f) {
+         EXPECT_EQ(f.CbBxAppointGao.ItemIndex(), -1);
+         EXPECT_EQ(f.CbBxAppointWen.ItemIndex(), 0);
+         EXPECT_EQ(f.CbBxAppointWu.ItemIndex(), 14);
+       }},
+      {"an escape place of 4 selects nothing", R"(<EscapeLocation enable="true">4</EscapeLocation>)", {},
+       [](TMainForm& f) {
+         EXPECT_TRUE(f.CkBxEscapeLocation.Checked());
+         EXPECT_EQ(f.CbBxEscapeLocation.ItemIndex(), -1);
+       }},
+      {"AB4 missing: four cells set, the fifth kept", R"(<ABExpGain enable="true" AB0="1" AB1="2" AB2="3" AB3="4"/>)",
+       {ElementErrorMessage("ABExpGain")},
+       [](TMainForm& f) {
+         EXPECT_TRUE(f.CkBxABExpGain.Checked());
+         for (int row = 1; row <= 4; ++row) EXPECT_EQ(f.VLEABExpGain.Value(row), std::to_string(row));
+         EXPECT_EQ(f.VLEABExpGain.Value(5), "7");
+       }},
+      {"B missing: the switch and A set, B kept", R"(<LvTrainLimit enable="true" A="9"/>)",
+       {ElementErrorMessage("LvTrainLimit")},
+       [](TMainForm& f) {
+         EXPECT_TRUE(f.CkBxLvTrainLimit.Checked());
+         EXPECT_EQ(f.CbBxLvTrainLimitA.ItemIndex(), 9);
+         EXPECT_EQ(f.CbBxLvTrainLimitB.ItemIndex(), 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TMainForm form;
+    FakeUi ui;
+    form.ui = &ui;
+    form.VLEABExpGain.SetCell(1, 5, "7");
+    LoadText(form, Doc(c.elements));
+    EXPECT_EQ(ui.messages, c.messages);
+    c.check(form);
+  }
 }
 
 }  // namespace

@@ -95,6 +95,13 @@ TEST(GeneralTab, EveryEditOfTheTabTakesDigitsOnly) {
   EXPECT_GT(edits, 0);
 }
 
+TEST(GeneralTab, TheDebateOptionThatNothingWritesCannotBeTicked) {
+  TMainForm form;
+  EXPECT_FALSE(form.CkBxSZOption.Enabled());
+  EXPECT_TRUE(form.CkBxSZShowCard.Enabled());
+  EXPECT_EQ(form.CkBxSZOption.Caption(), "舌战胜利必定出现追加选项");
+}
+
 std::vector<std::string> Items(const TComboBox& c) { return c.Items(); }
 
 TEST(GeneralTab, TheLevelDialogRenamesTheLevelListsAndTheExperienceKeys) {
