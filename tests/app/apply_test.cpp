@@ -180,14 +180,19 @@ TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassOrGoesOnAfterAHundred) {
 TEST_F(ApplyFixture, TheWaitShowsItsStatusAndLetsTheWindowRun) {
   SetLoaded(0, 0);
   std::vector<std::string> captions;
+  std::vector<std::int64_t> colours;
   int pumps = 0;
-  ui.onSleep = [&](int) { captions.push_back(form.PnlStatus.Caption()); };
+  ui.onSleep = [&](int) {
+    captions.push_back(form.PnlStatus.Caption());
+    colours.push_back(form.PnlStatus.Color());
+  };
   ui.onProcessMessages = [&] {
     if (++pumps == 3) SetLoaded(0, 1);  // the game finishes loading during the third pass
   };
   form.BtnApplyClick();
   ASSERT_EQ(captions.size(), 4u);  // three pauses, then the final 200 ms
   EXPECT_EQ(captions[0], kWaitingText);
+  EXPECT_EQ(colours[0], 0xFFE599);
   EXPECT_EQ(form.PnlStatus.Color(), 0x50CF86);
 }
 
@@ -335,6 +340,7 @@ TEST(SoldierModelCheck, WarnsOnceWhenASpecialSoldierUsesAModelNotLoaded) {
     int unloaded;                     // model entry with both words 0, -1 for none
     std::vector<std::uint8_t> models;  // the 24 special soldiers' model numbers
     bool warns;
+    int firstWordOnly = -1;           // model entry loaded through its word at offset 0
   };
   std::vector<std::uint8_t> extended(24, 3);
   extended[5] = 16;
@@ -344,13 +350,16 @@ TEST(SoldierModelCheck, WarnsOnceWhenASpecialSoldierUsesAModelNotLoaded) {
       {"one not loaded, no extended model in use", 2, std::vector<std::uint8_t>(24, 15), false},
       {"one not loaded, several extended models", 0, extended, true},
       {"the last not loaded", 5, extended, true},
+      {"an entry with only its first word set is loaded", -1, extended, false, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryProcessSystem system;
     MemoryProcess& game = system.Add("DORV8QX.EXE");
-    for (std::uint32_t i = 0; i < 6; ++i)
-      if (static_cast<int>(i) != c.unloaded) game.PresetU32(0x8A4654 + i * 44, 1);
+    for (std::uint32_t i = 0; i < 6; ++i) {
+      if (static_cast<int>(i) == c.unloaded) continue;
+      game.PresetU32(static_cast<int>(i) == c.firstWordOnly ? 0x8A4630 + i * 44 : 0x8A4654 + i * 44, 1);
+    }
     for (std::uint32_t j = 0; j < 24; ++j) game.Preset(0x997C0F + j * 40, {c.models[j]});
     TMainForm form;
     FakeUi ui;
