@@ -116,7 +116,6 @@ class WriterContext {
   bool coalesce_ = true;
   std::uint32_t pendingAddress_ = 0;
   std::vector<std::uint8_t> pending_;
-  const void* stepProcess_ = nullptr;  // the process BeginStep last went to
   int failed_ = 0;
   int processWrites_ = 0;
 };
