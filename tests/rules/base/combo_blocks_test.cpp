@@ -125,6 +125,26 @@ TEST(SkillRecordLookup, RecordsGiveTheirNumbersAndGameRecordsTakeTheGamesPath) {
   }
 }
 
+TEST(SkillRecordLookup, TheGamesPathGoesOnWithEveryRegisterAsTheGameHadIt) {
+  ReverseLookup g;
+  // The game's instruction here changes nothing, and its path hands back
+  // eax and edx as they reach it.
+  g.e.Write(blocks::skill_record_lookup.at("displaced"), Bytes(6, 0x90));
+  GameCode(0x4915f0).Pop(test::kEsi).Ret(4).WriteTo(g.e);
+  GameCode(ReverseLookup::kEntry)
+      .Push(test::kEsi)
+      .MovImm(test::kEax, 0xA1A1A1A1)
+      .MovImm(test::kEdx, 0xD2D2D2D2)
+      .Jmp(0x90a020)
+      .WriteTo(g.e);
+  Regs r;
+  r.ecx = kScenario;
+  auto result = g.e.Run(Stdcall(ReverseLookup::kEntry, {0x7300000}, r));
+  EXPECT_EQ(result.eax, 0xA1A1A1A1u);
+  EXPECT_EQ(result.regs.edx, 0xD2D2D2D2u);
+  EXPECT_EQ(result.regs.ecx, kScenario);
+}
+
 TEST(SkillRecordLookup, GoesOnWithTheNumberAndTheScenarioObjectKept) {
   ReverseLookup g;
   std::uint32_t ecx = 0;

@@ -13,9 +13,10 @@
 ; Entry 0x90a020, from the 6-byte jump at 0x4915ea, the reverse look-up. A
 ; record address not above 0x9a0000 gives (address - 0x980000) / 108 + 100
 ; (signed division); the game goes on with it in EAX at 0x491623 when it is
-; 100..999, else at 0x491620 (which makes it -1). Any higher address runs the
-; instruction the jump overwrote (`displaced`, copied there by the writer from
-; the game) and goes back to 0x4915f0. ECX is kept; EDX is not.
+; 100..999, else at 0x491620 (which makes it -1); ECX is kept, EDX is not.
+; Any higher address runs the instruction the jump overwrote (`displaced`,
+; copied there by the writer from the game) and goes back to 0x4915f0 with
+; every register as the game had it at the jump.
 ; Assumes: at 0x4915ea the record address is the routine's argument with one
 ; register saved above it, at [esp+8] (RECORD_ARG).
 ;@ owner WriteComboSkillBaseCode
@@ -39,9 +40,9 @@ org 0x90a000
         times 0x20-($-$$) db 0xCC
 
 record_number:
-        mov eax, [esp+RECORD_ARG]
-        cmp eax, SKILL_RECORDS_END
+        cmp dword [esp+RECORD_ARG], SKILL_RECORDS_END
         ja .game
+        mov eax, [esp+RECORD_ARG]
         sub eax, SKILL_RECORDS
         push ecx
         mov ecx, SKILL_RECORD_SIZE
