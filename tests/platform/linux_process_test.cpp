@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/linux/remote_mmap.h"
 #include "platform/native.h"
 #include "standin/standin_runner.h"
 #endif
@@ -102,6 +103,25 @@ TEST(LinuxProcessTest, AReadPastTheMappedEndFailsAfterTheBytesInside) {
   const IoResult tail = process->Read(test::kStandInMappedEnd - 4, b, sizeof b);
   EXPECT_FALSE(tail.ok);
   EXPECT_EQ(tail.bytes, 4u);
+}
+
+// Where the allocation looks for its system-call instruction: a task in
+// 32-bit mode cannot jump above 4 GiB, so nothing there may be chosen.
+TEST(RemoteCallSiteTest, ThirtyTwoBitCodeIsLookedForBelowFourGiBOnly) {
+  const std::string maps =
+      "00400000-00500000 r-xp 00000000 08:01 11 /games/DORV8QX.EXE\n"
+      "00500000-00600000 rw-p 00100000 08:01 11 /games/DORV8QX.EXE\n"
+      "fffe0000-100010000 r-xp 00000000 00:00 0\n"
+      "7f1200000000-7f1200100000 r-xp 00000000 08:01 12 /usr/lib/x86_64-linux-gnu/libc.so.6\n"
+      "7ffc4a3f0000-7ffc4a3f2000 r-xp 00000000 00:00 0                          [vdso]\n"
+      "7ffc4a3f2000-7ffc4a3f4000 r--p 00000000 00:00 0                          [vvar]\n";
+  EXPECT_EQ(ExecutableRanges(maps, 0x100000000ull),
+            (std::vector<CodeRange>{{0x400000, 0x500000, false}, {0xfffe0000, 0x100000000ull, false}}));
+  EXPECT_EQ(ExecutableRanges(maps, UINT64_MAX),
+            (std::vector<CodeRange>{{0x7ffc4a3f0000, 0x7ffc4a3f2000, true},
+                                    {0x400000, 0x500000, false},
+                                    {0xfffe0000, 0x100010000ull, false},
+                                    {0x7f1200000000, 0x7f1200100000, false}}));
 }
 
 class LinuxAllocationTest : public testing::TestWithParam<bool> {};
