@@ -8,6 +8,7 @@
 
 #include "form/main_form.h"
 #include "patch/blocks.h"
+#include "patch/fixed_writes.h"
 #include "patch/site.h"
 #include "patch/ui_data.h"
 #include "patch/writer_context.h"
@@ -24,21 +25,16 @@ constexpr const char* kSkillNameLayout = "\\ui-data\\WidthOfSkillName-Enable.kui
 constexpr std::uint32_t kReverseLookupHook = 0x4915ea;
 constexpr std::array<std::uint8_t, 6> kReverseLookupJump{0xE9, 0x31, 0x8A, 0x47, 0x00, 0x90};
 
-struct Piece {
-  const patch::Block* block = nullptr;  // a whole block, or
-  patch::Patch patch;                   // bytes that are given
-};
-
-Piece B(const patch::Block& block) { return {&block, {}}; }
-Piece P(std::uint32_t address, std::vector<std::uint8_t> bytes,
-        std::vector<patch::GivenBranch> branches = {}) {
-  return {nullptr, {address, std::move(bytes), std::move(branches)}};
+// Everything before the skill-name layout, in the order the game gets it.
+const auto B = patch::BlockWrite;
+patch::FixedWrite P(std::uint32_t address, std::vector<std::uint8_t> bytes,
+                    std::vector<patch::GivenBranch> branches = {}) {
+  return patch::BytesWrite(address, std::move(bytes), std::move(branches));
 }
 
-// Everything before the skill-name layout, in the order the game gets it.
-const std::vector<Piece>& CodePieces() {
+const std::vector<patch::FixedWrite>& CodePieces() {
   using namespace blocks;
-  static const std::vector<Piece> pieces{
+  static const std::vector<patch::FixedWrite> pieces{
       B(skill_record_lookup),
       P(0x490c6a, {0xE9, 0x91, 0x93, 0x47, 0x00}, {{0, 0x90a000}}),
       P(kReverseLookupHook, {kReverseLookupJump.begin(), kReverseLookupJump.end()}, {{0, 0x90a020}}),
@@ -76,8 +72,8 @@ const std::vector<Piece>& CodePieces() {
 }
 
 // After the layout: the widths of the two skill-name fields.
-const std::vector<Piece>& WidthPieces() {
-  static const std::vector<Piece> pieces{P(0x8ab9fc, {0x08}), P(0x8acf54, {0x08})};
+const std::vector<patch::FixedWrite>& WidthPieces() {
+  static const std::vector<patch::FixedWrite> pieces{P(0x8ab9fc, {0x08}), P(0x8acf54, {0x08})};
   return pieces;
 }
 
@@ -94,9 +90,9 @@ std::optional<std::array<std::uint8_t, 6>> GameInstructionAtReverseHook(patch::W
   return kept;
 }
 
-void Write(patch::WriterContext& w, const std::vector<Piece>& pieces) {
+void Write(patch::WriterContext& w, const std::vector<patch::FixedWrite>& pieces) {
   std::optional<std::array<std::uint8_t, 6>> displaced;
-  for (const Piece& p : pieces) {
+  for (const patch::FixedWrite& p : pieces) {
     if (p.block == &blocks::skill_record_lookup) {
       displaced = GameInstructionAtReverseHook(w);
       std::vector<std::uint8_t> bytes(p.block->bytes.begin(), p.block->bytes.end());
@@ -105,14 +101,12 @@ void Write(patch::WriterContext& w, const std::vector<Piece>& pieces) {
         std::copy(displaced->begin(), displaced->end(), bytes.begin() + at);
       }
       w.Bytes(p.block->address, bytes);
-    } else if (p.block) {
-      w.Block(*p.block);
-    } else if (p.patch.address == kReverseLookupHook && !displaced) {
+    } else if (!p.block && p.patch.address == kReverseLookupHook && !displaced) {
       // Without the game's instruction the block could not stand in for
       // it: the game keeps its own reverse look-up.
       continue;
     } else {
-      w.Write(p.patch);
+      patch::Write(w, p);
     }
   }
 }
@@ -122,9 +116,8 @@ void Write(patch::WriterContext& w, const std::vector<Piece>& pieces) {
 const patch::SiteTable& ComboSkillSites() {
   static const patch::SiteTable table = [] {
     patch::SiteTable t{kWriter, {}, {}};
-    for (const auto* list : {&CodePieces(), &WidthPieces()})
-      for (const Piece& p : *list)
-        if (!p.block) t.patches.push_back(p.patch);
+    patch::AddGivenPatches(t, CodePieces());
+    patch::AddGivenPatches(t, WidthPieces());
     return t;
   }();
   return table;

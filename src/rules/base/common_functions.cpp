@@ -1,6 +1,7 @@
 #include "rules/base/common_functions.h"
 
 #include "patch/blocks.h"
+#include "patch/fixed_writes.h"
 #include "patch/writer_context.h"
 #include "rules/base/ext_record_block.h"
 
@@ -10,14 +11,13 @@ namespace {
 
 constexpr const char* kWriter = "WriteCommonFunctions";
 
-CommonFunctionsWrite B(const patch::Block& block) { return {&block, {}}; }
-CommonFunctionsWrite P(std::uint32_t address, std::vector<std::uint8_t> bytes,
-                       std::vector<patch::GivenBranch> branches = {}) {
-  return {nullptr, {address, std::move(bytes), std::move(branches)}};
-}
-
-std::vector<CommonFunctionsWrite> MakeFixedWrites() {
+std::vector<patch::FixedWrite> MakeFixedWrites() {
   using namespace blocks;
+  const auto B = patch::BlockWrite;
+  const auto P = [](std::uint32_t address, std::vector<std::uint8_t> bytes,
+                    std::vector<patch::GivenBranch> branches = {}) {
+    return patch::BytesWrite(address, std::move(bytes), std::move(branches));
+  };
   return {
       // RuleParamBlock base slots: 1.0f, 0.5f, and one stock flag per troop kind (kinds 1-4).
       P(0x8e8020, {0x00, 0x00, 0x80, 0x3F}),
@@ -53,16 +53,15 @@ std::vector<CommonFunctionsWrite> MakeFixedWrites() {
 
 }  // namespace
 
-std::span<const CommonFunctionsWrite> CommonFunctionsFixedWrites() {
-  static const std::vector<CommonFunctionsWrite> writes = MakeFixedWrites();
+std::span<const patch::FixedWrite> CommonFunctionsFixedWrites() {
+  static const std::vector<patch::FixedWrite> writes = MakeFixedWrites();
   return writes;
 }
 
 const patch::SiteTable& CommonFunctionsSites() {
   static const patch::SiteTable table = [] {
     patch::SiteTable t{kWriter, {}, {}};
-    for (const CommonFunctionsWrite& p : CommonFunctionsFixedWrites())
-      if (!p.block) t.patches.push_back(p.patch);
+    patch::AddGivenPatches(t, CommonFunctionsFixedWrites());
     for (const patch::Patch& p : ExtRecordSitePatches()) t.patches.push_back(p);
     return t;
   }();
@@ -70,10 +69,7 @@ const patch::SiteTable& CommonFunctionsSites() {
 }
 
 void WriteCommonFunctionsWith(patch::WriterContext& w) {
-  for (const CommonFunctionsWrite& p : CommonFunctionsFixedWrites()) {
-    if (p.block) w.Block(*p.block);
-    else w.Write(p.patch);
-  }
+  patch::WriteAll(w, CommonFunctionsFixedWrites());
   WriteExtRecordBlock(w);
 }
 

@@ -6,9 +6,8 @@
 // extended record block. The same on every run.
 
 #include <span>
-#include <vector>
 
-#include "patch/block.h"
+#include "patch/fixed_writes.h"
 #include "patch/site.h"
 
 namespace kelm {
@@ -22,13 +21,8 @@ void WriteCommonFunctions(TMainForm& form);
 // The same writes through a context the caller holds (benchmarks set its coalescing).
 void WriteCommonFunctionsWith(patch::WriterContext& w);
 
-// One write of the fixed part, in the order the writer makes them: a whole
-// block, or bytes that are given.
-struct CommonFunctionsWrite {
-  const patch::Block* block = nullptr;
-  patch::Patch patch;
-};
-std::span<const CommonFunctionsWrite> CommonFunctionsFixedWrites();
+// The fixed part, in the order the writer makes its writes.
+std::span<const patch::FixedWrite> CommonFunctionsFixedWrites();
 
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& CommonFunctionsSites();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "patch/blocks.h"
+#include "patch/fixed_writes.h"
 #include "patch/site.h"
 #include "patch/writer_context.h"
 
@@ -13,21 +14,15 @@ namespace {
 
 constexpr const char* kWriter = "WriteFixedPatches";
 
-struct Piece {
-  const patch::Block* block = nullptr;  // a whole block, or
-  patch::Patch patch;                   // bytes that are given
-};
-
-Piece B(const patch::Block& block) { return {&block, {}}; }
-Piece P(std::uint32_t address, std::vector<std::uint8_t> bytes,
-        std::vector<patch::GivenBranch> branches = {}) {
-  return {nullptr, {address, std::move(bytes), std::move(branches)}};
-}
-
 // In the order the game gets them.
-const std::vector<Piece>& Pieces() {
+const std::vector<patch::FixedWrite>& Pieces() {
   using namespace blocks;
-  static const std::vector<Piece> pieces{
+  const auto B = patch::BlockWrite;
+  const auto P = [](std::uint32_t address, std::vector<std::uint8_t> bytes,
+                    std::vector<patch::GivenBranch> branches = {}) {
+    return patch::BytesWrite(address, std::move(bytes), std::move(branches));
+  };
+  static const std::vector<patch::FixedWrite> pieces{
       P(0x59460c, {0x16}),
       P(0x595ae6, {0x16}),
       P(0x5ae439, {0xF8, 0xB8, 0xD0, 0x59, 0x6A, 0x09}),  // clc; mov eax, 0x096a59d0
@@ -62,18 +57,14 @@ const std::vector<Piece>& Pieces() {
 const patch::SiteTable& FixedPatchSites() {
   static const patch::SiteTable table = [] {
     patch::SiteTable t{kWriter, {}, {}};
-    for (const Piece& p : Pieces())
-      if (!p.block) t.patches.push_back(p.patch);
+    patch::AddGivenPatches(t, Pieces());
     return t;
   }();
   return table;
 }
 
 void WriteFixedPatchesWith(patch::WriterContext& w) {
-  for (const Piece& p : Pieces()) {
-    if (p.block) w.Block(*p.block);
-    else w.Write(p.patch);
-  }
+  patch::WriteAll(w, Pieces());
 }
 
 void WriteFixedPatches(TMainForm& form) { patch::RunWriter(form, kWriter, WriteFixedPatchesWith); }

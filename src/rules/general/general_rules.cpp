@@ -14,10 +14,6 @@ namespace {
 
 using namespace general;
 
-void WritePatches(patch::WriterContext& w, std::span<const patch::Patch> patches) {
-  for (const patch::Patch& p : patches) w.Write(p);
-}
-
 void WriteNames(patch::WriterContext& w, TMainForm& form) {
   w.Block(blocks::general_name_ext);
   const SwitchOption hooks = ExpandGeneralNameHooks(form);
@@ -42,7 +38,7 @@ void WriteAbilityMaximum(patch::WriterContext& w, TMainForm& form) {
 }
 
 void WriteLevelNames(patch::WriterContext& w, TMainForm& form) {
-  WritePatches(w, LevelNameRedirect());
+  w.Write(LevelNameRedirect());
   const auto& items = form.CbBxLvLimit.Items();
   std::array<std::uint8_t, kLevelCount * kLevelNameEntry> names{};
   for (int level = 0; level < kLevelCount; ++level) {
@@ -53,7 +49,7 @@ void WriteLevelNames(patch::WriterContext& w, TMainForm& form) {
     names[level * kLevelNameEntry + 1] = static_cast<std::uint8_t>(text[1]);
   }
   w.Bytes(kAptitudeLevelNames, names);
-  WritePatches(w, HighestLevelPatches());
+  w.Write(HighestLevelPatches());
 }
 
 void WriteLevelLimit(patch::WriterContext& w, TMainForm& form) {
@@ -78,7 +74,7 @@ void WriteMerit(patch::WriterContext& w, TMainForm& form) {
   w.Block(blocks::merit_rate);
   w.Jump(kMeritHook, blocks::merit_rate.address);
   for (const patch::ValueOption& o : MeritOptions(form)) patch::WriteValueOption(w, o);
-  WritePatches(w, AppointWidening());
+  w.Write(AppointWidening());
 }
 
 void WriteAppointments(patch::WriterContext& w, TMainForm& form) {
@@ -128,7 +124,7 @@ void WriteTraining(patch::WriterContext& w, TMainForm& form) {
 }
 
 void WriteLoyalty(patch::WriterContext& w, TMainForm& form) {
-  WritePatches(w, LoyaltyFixed());
+  w.Write(LoyaltyFixed());
   std::int32_t limit = kLoyaltyLimitOff;
   if (form.CkBxLoyaltyDownLimit.Checked())
     limit = w.Value(form.EdLoyaltyDownLimit, 0, 100, "请正确填写忠诚下降基数上限【0～100】!");
@@ -150,7 +146,7 @@ void WriteCaptives(patch::WriterContext& w, TMainForm& form) {
   for (std::uint32_t site : cost.sites) w.U8(site, perMonth);
   w.U8(kCaptiveCostJump, perMonth == 0 ? 0xEB : 0x7E);  // no cost: the payment is skipped
 
-  WritePatches(w, CaptiveFixed());
+  w.Write(CaptiveFixed());
 
   int location = kEscapeLocationOff;
   if (form.CkBxEscapeLocation.Checked())
@@ -162,7 +158,7 @@ void WriteCaptives(patch::WriterContext& w, TMainForm& form) {
   patch::WriteValueOption(w, EscapeRatio(form));  // over the block's own ratio
   WriteSwitchOption(w, EscapeRelation(form));
 
-  for (const patch::Patch& p : FixedTables()) w.Write(p);
+  w.Write(FixedTables());
 }
 
 void WriteDuelAndDebate(patch::WriterContext& w, TMainForm& form) {
