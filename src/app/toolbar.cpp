@@ -43,6 +43,18 @@ void UseConfigurationLayout(TMainForm& form) {
   form.SetClientSize(form.ClientWidth, static_cast<int>(600 * form.UiScale));
 }
 
+// Lays the window out for a plain configuration and loads it; only once it
+// is really loaded is it named in the caption and may be saved. Throws when
+// the file cannot be loaded.
+void LoadConfiguration(TMainForm& form, const std::string& file) {
+  UseConfigurationLayout(form);
+  // The custom-package list is filled here once the package tab exists.
+  LoadConfigFile(form, file);
+  form.CurrentConfigFile = file;
+  form.UpdateCaption();
+  form.SpBtnSave.SetEnabled(true);
+}
+
 // Waits for the started game, letting window events run, until it is
 // attached with its ExtMem block (the only state the base patches may be
 // written in), another build shows up, or the time is up.
@@ -82,14 +94,8 @@ void TMainForm::SpBtnLoadClick() {
   WaitingScope waiting(*this);
   const std::string extension = UpperAscii(FileExtensionOf(file));
   if (extension == ".KELM") {
-    UseConfigurationLayout(*this);
-    // The custom-package list is filled here once the package tab exists.
     try {
-      LoadConfigFile(*this, file);
-      // Named only once it is really the loaded file.
-      CurrentConfigFile = file;
-      UpdateCaption();
-      SpBtnSave.SetEnabled(true);
+      LoadConfiguration(*this, file);
       SettingsFile(AppDir).SetLine(1, file);
     } catch (const std::exception&) {
       Tell(*this, kBadConfig);
@@ -131,13 +137,8 @@ void TMainForm::SpBtnDefaultClick() {
     BusyScope busy(*this);
     WaitingScope waiting(*this);
     const std::string file = JoinAppPath(AppDir, "\\default.kelm");
-    UseConfigurationLayout(*this);
-    // The custom-package list is filled here once the package tab exists.
     try {
-      LoadConfigFile(*this, file);
-      CurrentConfigFile = file;
-      UpdateCaption();
-      SpBtnSave.SetEnabled(true);
+      LoadConfiguration(*this, file);
     } catch (const std::exception&) {
       Tell(*this, kBadDefault);
     }
