@@ -16,6 +16,7 @@
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
+#include "support/program_folder.h"
 
 #include <thread>
 
@@ -110,11 +111,7 @@ struct ApplyFixture : ::testing::Test {
     form.Processes = &system;
     form.ui = &ui;
     fs::create_directories(appDir / "log");
-    // The layout files the writers apply, comment lines only as shipped.
-    fs::create_directories(appDir / "ui-data");
-    for (const char* name : {"WidthOfSkillName-Enable.kui", "WidthOfGeneralName-Enable.kui",
-                             "WidthOfGeneralName-Disable.kui"})
-      std::ofstream(appDir / "ui-data" / name) << "; layout\r\n";
+    test::AddShippedLayouts(appDir);
     form.AppDir = appDir.string();
     form.SpBtnLog.SetDown(true);
     ApplyClock() = [] { return LocalTime(3, 7, 9, 15, 2, 45); };

@@ -14,6 +14,7 @@
 #include "form/main_form.h"
 #include "platform/memory/memory_process.h"
 #include "support/fake_ui.h"
+#include "support/program_folder.h"
 
 namespace kelm {
 namespace {
@@ -315,9 +316,7 @@ TEST_F(GameButtonTest, NoGamePathChosen) {
 }
 
 TEST_F(GameButtonTest, StartsTheGameFromItsFolderThenPatchesAndApplies) {
-  // The writers' layout files, as the program folder ships them.
-  fs::copy(fs::path(__FILE__).parent_path().parent_path().parent_path() / "appdir" / "ui-data",
-           dir_.path() / "ui-data");
+  test::AddShippedLayouts(dir_.path());
   // Settings line 0 names another program: the chosen game replaces it first.
   SettingsFile(appDir_).Save({"C:\\tools\\editor.exe", "last.kelm"});
   const std::string exe = File("game/DORV8QX.exe");

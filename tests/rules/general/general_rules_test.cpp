@@ -17,6 +17,7 @@
 #include "patch/blocks.h"
 #include "rules/general/general_fixture.h"
 #include "standin/standin_runner.h"
+#include "support/program_folder.h"
 
 namespace kelm::test {
 namespace {
@@ -613,10 +614,7 @@ TEST_F(GeneralRules, AMissingLayoutFileEndsTheWriterAfterTheNameHooks) {
 TEST(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointmentBytes) {
   StandIn game;
   TempDir appDir;
-  std::filesystem::create_directories(appDir.path() / "ui-data");
-  for (const char* name : {"WidthOfSkillName-Enable.kui", "WidthOfGeneralName-Enable.kui",
-                           "WidthOfGeneralName-Disable.kui"})
-    std::ofstream(appDir.path() / "ui-data" / name) << "; layout\r\n";
+  test::AddShippedLayouts(appDir.path());
   TMainForm form;
   FakeUi ui;
   ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
