@@ -225,6 +225,12 @@ void TComboBox::SetItemIndex(int index) {
   Notify();
 }
 
+void TComboBox::Choose(int index) {
+  const int before = index_;
+  SetItemIndex(index);
+  if (index_ != before && OnChange) OnChange();
+}
+
 std::string TComboBox::Text() const { return index_ < 0 ? std::string() : items_[index_]; }
 
 TSpeedButton::TSpeedButton(TControl* parent, std::string name, std::string caption,

@@ -237,6 +237,8 @@ class TComboBox : public TControl {
   void SetItem(int index, const std::string& item);
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);  // an index outside the items gives -1; no handler
+  // A user's choice: sets the index and runs OnChange when it changed.
+  void Choose(int index);
   std::string Text() const;      // the selected item, or empty
   std::function<void()> OnChange;  // user's choice only
 

@@ -129,11 +129,9 @@ QWidget* MakeComboBox(TControl& control, ViewBuilder&, QWidget* parent) {
     combo->setCurrentIndex(model.ItemIndex());
   };
   Follow(combo, control, sync);
-  // activated is the user's choice only; the model's OnChange is too.
+  // activated is the user's choice only, as the model's Choose is.
   QObject::connect(combo, &QComboBox::activated, combo, [&model, sync](int index) {
-    const int before = model.ItemIndex();
-    model.SetItemIndex(index);
-    if (model.ItemIndex() != before && model.OnChange) model.OnChange();
+    model.Choose(index);
     sync();
   });
   return combo;

@@ -47,6 +47,18 @@ TEST(Controls, ComboIndexOutsideItemsGivesNoSelection) {
   EXPECT_EQ(cb.Text(), "c");
 }
 
+TEST(Controls, ComboRunsItsHandlerOnlyOnAUsersRealChoice) {
+  TComboBox cb(nullptr, "CbBx", {"a", "b", "c"}, 1);
+  int changes = 0;
+  cb.OnChange = [&] { ++changes; };
+  cb.SetItemIndex(2);  // set by code: no handler
+  cb.Choose(2);        // the same item again: no change
+  EXPECT_EQ(changes, 0);
+  cb.Choose(0);
+  EXPECT_EQ(cb.ItemIndex(), 0);
+  EXPECT_EQ(changes, 1);
+}
+
 TEST(Controls, RadioButtonsOfOneParentExcludeEachOther) {
   TGroupBox g1(nullptr, "G1", ""), g2(nullptr, "G2", "");
   TRadioButton a(&g1, "A", "", true), b(&g1, "B", ""), c(&g2, "C", "", true);
