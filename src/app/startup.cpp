@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/busy.h"
+#include "app/config_messages.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
@@ -38,12 +39,12 @@ void TMainForm::FormShow() {
     try {
       LoadConfigFile(*this, CurrentConfigFile);
     } catch (const std::exception&) {
-      if (ui) ui->ShowMessage("错误的配置格式或内容！");
+      if (ui) ui->ShowMessage(kBadConfig);
     }
     SealMode = false;
   } else if (extension == ".SEAL") {
     // No Seal bundle can be read yet.
-    if (ui) ui->ShowMessage("错误的Seal包格式或内容！");
+    if (ui) ui->ShowMessage(kBadSeal);
     SealMode = true;
   }
 }

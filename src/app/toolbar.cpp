@@ -5,6 +5,7 @@
 
 #include "app/attach.h"
 #include "app/busy.h"
+#include "app/config_messages.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
@@ -16,8 +17,6 @@
 namespace kelm {
 namespace {
 
-constexpr const char* kBadConfig = "错误的配置格式或内容！";
-constexpr const char* kBadSeal = "错误的Seal包格式或内容！";
 constexpr const char* kBadDefault = "加载默认配置时出错！";
 constexpr const char* kGameRunning = "DORV8QX.exe已打开！";
 constexpr const char* kNoGamePath = "没有找到DORV8QX.exe的路径！";
