@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "config/xml_text.h"
 #include "rules/general/config.h"
 
 namespace kelm::config {
@@ -22,16 +23,9 @@ Catalogue ConfigGroups() {
 
 namespace {
 
-bool IsXmlName(std::string_view name) {
-  if (name.empty()) return false;
-  const auto start = [](unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
-  };
-  if (!start(static_cast<unsigned char>(name.front()))) return false;
-  return std::all_of(name.begin(), name.end(), [&](char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    return start(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-  });
+// A name the writer accepts, without the namespace colon our files never use.
+bool IsPlainXmlName(std::string_view name) {
+  return IsXmlName(name) && name.find(':') == std::string_view::npos;
 }
 
 // The attribute names a step writes, and whether its controls are set.
@@ -86,7 +80,7 @@ std::vector<std::string> CatalogueProblems(Catalogue groups) {
   for (const ElementGroup* group : groups) {
     for (const Element& e : group->elements) {
       const std::string where = std::string(group->name) + "/" + std::string(e.name);
-      if (!IsXmlName(e.name)) problems.push_back(where + ": element name is no XML name");
+      if (!IsPlainXmlName(e.name)) problems.push_back(where + ": element name is no XML name");
       if (!elementNames.insert(e.name).second) problems.push_back(where + ": element name used twice");
       std::set<std::string> attrs;
       if (e.enable) attrs.insert("enable");
@@ -94,7 +88,7 @@ std::vector<std::string> CatalogueProblems(Catalogue groups) {
         StepNames names = NamesOf(e.steps[i]);
         if (!names.complete) problems.push_back(where + ": step " + std::to_string(i) + " is incomplete");
         for (const std::string& a : names.attrs) {
-          if (!IsXmlName(a)) problems.push_back(where + ": attribute " + a + " is no XML name");
+          if (!IsPlainXmlName(a)) problems.push_back(where + ": attribute " + a + " is no XML name");
           if (!attrs.insert(a).second) problems.push_back(where + ": attribute " + a + " used twice");
         }
       }

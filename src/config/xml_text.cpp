@@ -78,18 +78,8 @@ bool IsNameChar(unsigned char c) {
   return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-// Conservative: ASCII by the XML rules, any non-ASCII character taken.
 void CheckName(std::string_view name) {
-  bool valid = !name.empty() && IsNameStart(static_cast<unsigned char>(name.front()));
-  for (std::size_t i = 0; valid && i < name.size(); ++i) {
-    if (!IsNameChar(static_cast<unsigned char>(name[i]))) valid = false;
-    if (static_cast<unsigned char>(name[i]) >= 0x80) {
-      const std::size_t length = Utf8SequenceLength(name, i);
-      if (length == 0) valid = false;
-      else i += length - 1;
-    }
-  }
-  if (!valid) throw std::invalid_argument("not an XML name: " + std::string(name));
+  if (!IsXmlName(name)) throw std::invalid_argument("not an XML name: " + std::string(name));
 }
 
 void AppendElement(std::string& out, const XmlElement& element, int depth) {
@@ -131,6 +121,19 @@ void AppendElement(std::string& out, const XmlElement& element, int depth) {
 }
 
 }  // namespace
+
+bool IsXmlName(std::string_view name) {
+  if (name.empty() || !IsNameStart(static_cast<unsigned char>(name.front()))) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (!IsNameChar(static_cast<unsigned char>(name[i]))) return false;
+    if (static_cast<unsigned char>(name[i]) >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(name, i);
+      if (length == 0) return false;
+      i += length - 1;
+    }
+  }
+  return true;
+}
 
 std::string XmlDocumentText(const XmlElement& root) {
   std::string out = R"(<?xml version="1.0" encoding="UTF-8"?>)";

@@ -19,6 +19,7 @@
 // written as U+FFFD, so the file is always valid UTF-8.
 
 #include <string>
+#include <string_view>
 
 #include "config/element_io.h"
 
@@ -27,5 +28,9 @@ namespace kelm::config {
 // Raises std::invalid_argument for an element or attribute name that is no
 // XML name (a document that could not be read back is never written).
 std::string XmlDocumentText(const XmlElement& root);
+
+// An element or attribute name the writer can put in a file that reads back:
+// ASCII by the XML rules, any whole UTF-8 character above ASCII taken.
+bool IsXmlName(std::string_view name);
 
 }  // namespace kelm::config
