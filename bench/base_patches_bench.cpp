@@ -23,7 +23,7 @@ bool WriteOnce(benchmark::State& state, TMainForm& form, bool coalesce, int* pro
   patch::WriterContext w(form, "WriteCommonFunctions");
   w.SetCoalescing(coalesce);
   WriteCommonFunctionsWith(w);
-  w.Flush();
+  w.Commit();
   if (processWrites) *processWrites = w.ProcessWrites();
   if (w.FailedWrites() == 0) return true;
   state.SkipWithError("a write into the game failed");

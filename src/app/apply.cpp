@@ -34,6 +34,11 @@ class CountingProcess : public platform::Process {
     if (!r.ok || r.bytes != n) ++failed;
     return r;
   }
+  platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
+    platform::RunsResult r = inner_->WriteRuns(runs);
+    failed += r.failed;
+    return r;
+  }
   std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
   std::uint32_t Id() const override { return inner_->Id(); }
   void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
@@ -80,19 +85,52 @@ void Show(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
 
-void RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
+std::string OutcomeLine(const WriterOutcome& o) {
+  switch (o.state) {
+    case WriterOutcome::State::Committed:
+      if (o.failedWrites > 0)
+        return o.writer + "：已提交（" + std::to_string(o.processWrites) + "次进程写入，其中" +
+               std::to_string(o.failedWrites) + "处失败）";
+      return o.writer + "：已提交（" + std::to_string(o.processWrites) + "次进程写入）";
+    case WriterOutcome::State::Stopped:
+      return o.writer + "：数值错误而停止，未写入任何内容";
+    case WriterOutcome::State::Failed:
+      break;
+  }
+  return o.writer + "：出错，未写入任何内容";
+}
+
+// Runs one step and logs how each of its writers ended. Returns whether
+// every writer of the step committed.
+bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
+  if (!step.write && !step.writeWithLog) {
+    if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
+    return true;
+  }
+  form.WriterOutcomes.clear();
+  bool whole = true;
   try {
     if (step.write) step.write(form);
     if (step.writeWithLog) step.writeWithLog(form, log);
   } catch (const patch::WriterStopped&) {
     // the writer showed its message already
+    whole = false;
   } catch (const std::exception& e) {
     Show(form, e.what());
+    whole = false;
   } catch (...) {
     Show(form, std::string(step.name) + " failed");
+    whole = false;
   }
-  if (step.logAfter) log.emplace_back(step.logAfter);
+  for (const WriterOutcome& o : form.WriterOutcomes) {
+    log.push_back(OutcomeLine(o));
+    for (const std::string& note : o.notes) log.push_back("  " + note);
+    if (o.state != WriterOutcome::State::Committed) whole = false;
+  }
+  form.WriterOutcomes.clear();
+  if (step.logAfter && whole) log.emplace_back(step.logAfter);
   if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
+  return whole;
 }
 
 void SaveLog(TMainForm& form, const ApplyLog& log) {
@@ -197,7 +235,9 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   ApplyLog log{"开始应用修改...", "开始写入修改..."};
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
-  for (const ApplyStep& step : steps) RunStep(form, step, log);
+  std::vector<std::string> incomplete;
+  for (const ApplyStep& step : steps)
+    if (!RunStep(form, step, log)) incomplete.emplace_back(step.name);
   try {
     SpecialSoldierModelCheck(form);
   } catch (const std::exception& e) {
@@ -215,7 +255,13 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     Show(form, text);
   }
   FinishApplyProgress(form);
-  log.emplace_back("应用修改完成！");
+  if (incomplete.empty()) {
+    log.emplace_back("应用修改完成！");
+  } else {
+    std::string names;
+    for (const std::string& n : incomplete) names += (names.empty() ? "" : "、") + n;
+    log.push_back("应用修改未完成：" + names + "未写入游戏，其余各项已写入。");
+  }
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }
 

@@ -16,6 +16,7 @@
 #include "form/notify_form.h"
 #include "form/ui.h"
 #include "form/waiting_form.h"
+#include "form/writer_outcome.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 #include "packages/effect/controls.h"
@@ -105,6 +106,8 @@ class TMainForm : public TForm,
   // found or allocated it, and the games whose block it has looked at.
   std::uint32_t ExtMem = 0;
   std::vector<std::uint32_t> AttachedGameIds;
+  // How each writer run since Apply last cleared the list ended.
+  std::vector<WriterOutcome> WriterOutcomes;
   std::string AppDir;                              // empty until first shown
   std::string ProgramTitle = kProgramTitle;
   std::string CurrentConfigFile;

@@ -49,12 +49,12 @@ void ApplyUiDataPatchFile(WriterContext& w, const std::string& path) {
     const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
     rest.remove_prefix(end + (crlf ? 2 : 1));
   }
-  w.Flush();
 }
 
 void ApplyUiDataPatchFile(TMainForm& form, const std::string& path) {
   WriterContext w(form, "ApplyUiDataPatchFile");
   ApplyUiDataPatchFile(w, path);
+  w.Commit();
 }
 
 }  // namespace kelm::patch

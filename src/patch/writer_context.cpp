@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "common/gbk.h"
 #include "common/numbers.h"
 #include "form/main_form.h"
+#include "patch/installed.h"
 #include "patch/originals.h"
 #include "patch/x86.h"
 
@@ -19,45 +21,118 @@ WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), w
   if (form.GameProcess) form.GameProcess->BeginStep(writer_);
 }
 
-WriterContext::~WriterContext() { Flush(); }
+WriterContext::~WriterContext() = default;
 
 void WriterContext::SetCoalescing(bool on) {
-  Flush();
-  coalesce_ = on;
+  if (on == coalesce_) return;
+  // Keep what is staged, in the form the new mode holds it.
+  if (on) {
+    std::vector<Run> runs = std::move(ordered_);
+    ordered_.clear();
+    coalesce_ = true;
+    for (const Run& r : runs) Put(r.address, r.bytes.data(), r.bytes.size());
+  } else {
+    for (auto& [address, bytes] : staged_) ordered_.push_back({address, std::move(bytes)});
+    staged_.clear();
+    coalesce_ = false;
+  }
 }
 
 void WriterContext::Put(std::uint32_t address, const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
-  if (coalesce_ && !pending_.empty()) {
-    const std::uint64_t pStart = pendingAddress_, pEnd = pStart + pending_.size();
-    const std::uint64_t nStart = address, nEnd = nStart + size;
-    if (nStart <= pEnd && nEnd >= pStart) {  // overlapping or touching
-      const std::uint64_t start = std::min(pStart, nStart), end = std::max(pEnd, nEnd);
-      if (start < pStart) pending_.insert(pending_.begin(), pStart - start, 0);
-      pending_.resize(end - start);
-      std::memcpy(pending_.data() + (nStart - start), data, size);
-      pendingAddress_ = static_cast<std::uint32_t>(start);
-      return;
-    }
+  if (!coalesce_) {
+    ordered_.push_back({address, std::vector<std::uint8_t>(data, data + size)});
+    return;
   }
-  Flush();
-  pendingAddress_ = address;
-  pending_.assign(data, data + size);
-  if (!coalesce_) Flush();
+  // Merge with every staged run the new one overlaps or touches.
+  std::uint64_t start = address, end = start + size;
+  auto it = staged_.upper_bound(address);
+  if (it != staged_.begin()) {
+    auto before = std::prev(it);
+    if (before->first + before->second.size() >= start) it = before;
+  }
+  std::vector<std::uint8_t> merged;
+  std::uint64_t mergedStart = start;
+  auto first = it;
+  while (it != staged_.end() && it->first <= end) {
+    mergedStart = std::min<std::uint64_t>(mergedStart, it->first);
+    end = std::max<std::uint64_t>(end, it->first + it->second.size());
+    ++it;
+  }
+  merged.resize(end - mergedStart);
+  for (auto m = first; m != it; ++m)
+    std::memcpy(merged.data() + (m->first - mergedStart), m->second.data(), m->second.size());
+  std::memcpy(merged.data() + (start - mergedStart), data, size);
+  staged_.erase(first, it);
+  staged_.emplace(static_cast<std::uint32_t>(mergedStart), std::move(merged));
 }
 
-void WriterContext::Flush() {
-  if (pending_.empty()) return;
-  platform::Process* process = form.GameProcess.get();
-  if (!process) {
-    ++failed_;
-  } else {
-    process->BeginStep(writer_);
-    platform::IoResult r = process->Write(pendingAddress_, pending_.data(), pending_.size());
-    ++processWrites_;
-    if (!r.ok || r.bytes != pending_.size()) ++failed_;
+void WriterContext::Overlay(std::uint32_t address, std::uint8_t* buffer, std::size_t size) const {
+  const std::uint64_t start = address, end = start + size;
+  auto lay = [&](std::uint64_t runStart, const std::vector<std::uint8_t>& bytes) {
+    const std::uint64_t runEnd = runStart + bytes.size();
+    const std::uint64_t from = std::max(start, runStart), to = std::min(end, runEnd);
+    if (from < to) std::memcpy(buffer + (from - start), bytes.data() + (from - runStart), to - from);
+  };
+  if (!coalesce_) {
+    for (const Run& r : ordered_) lay(r.address, r.bytes);
+    return;
   }
-  pending_.clear();
+  auto it = staged_.upper_bound(address);
+  if (it != staged_.begin()) --it;
+  for (; it != staged_.end() && it->first < end; ++it) lay(it->first, it->second);
+}
+
+bool WriterContext::StagedCovers(std::uint32_t address, std::uint32_t length) const {
+  const std::uint64_t end = std::uint64_t{address} + length;
+  if (!coalesce_) {
+    for (const Run& r : ordered_)
+      if (address >= r.address && end <= r.address + r.bytes.size()) return true;
+    return false;
+  }
+  auto it = staged_.upper_bound(address);
+  if (it == staged_.begin()) return false;
+  --it;
+  return end <= it->first + it->second.size();
+}
+
+int WriterContext::Commit() {
+  std::vector<platform::WriteRun> runs;
+  if (coalesce_) {
+    for (const auto& [address, bytes] : staged_) runs.push_back({address, bytes.data(), bytes.size()});
+  } else {
+    for (const Run& r : ordered_) runs.push_back({r.address, r.bytes.data(), r.bytes.size()});
+  }
+  int failed = 0;
+  platform::Process* process = form.GameProcess.get();
+  if (!runs.empty()) {
+    if (!process) {
+      failed = static_cast<int>(runs.size());
+    } else {
+      process->BeginStep(writer_);
+      const platform::RunsResult r = process->WriteRuns(runs);
+      failed = r.failed;
+      processWrites_ += r.calls;
+    }
+  }
+  if (process) {
+    // A block counts as installed only when all of it went in.
+    if (failed == 0)
+      for (const patch::Block* b : blocks_) Installed().InstallBlock(process->Id(), *b);
+    for (const platform::WriteRun& r : runs)
+      Installed().Written(process->Id(), r.address, static_cast<std::uint32_t>(r.size));
+  }
+  for (const TagSet& t : tags_) *t.tag = t.value;
+  failed_ += failed;
+  Discard();
+  return failed;
+}
+
+void WriterContext::Discard() {
+  staged_.clear();
+  ordered_.clear();
+  blocks_.clear();
+  tags_.clear();
 }
 
 void WriterContext::Int(std::uint32_t address, std::uint32_t width, std::uint32_t value) {
@@ -89,7 +164,10 @@ void WriterContext::Write(std::span<const Patch> patches) {
   for (const Patch& p : patches) Write(p);
 }
 
-void WriterContext::Block(const patch::Block& block) { Bytes(block.address, block.bytes); }
+void WriterContext::Block(const patch::Block& block) {
+  Bytes(block.address, block.bytes);
+  blocks_.push_back(&block);
+}
 
 void WriterContext::Block(std::string_view name) {
   const patch::Block* block = FindBlock(name);
@@ -136,7 +214,6 @@ void WriterContext::Text(std::uint32_t address, std::string_view utf8, std::size
 }
 
 void WriterContext::Stop(std::string_view message) {
-  Flush();
   if (form.ui) form.ui->ShowMessage(std::string(message));
   throw WriterStopped{};
 }
@@ -160,12 +237,17 @@ std::int32_t WriterContext::Value(const TSpinEdit& edit, std::int32_t lo, std::i
   return Value(edit.Text(), lo, hi, message);
 }
 
-bool WriterContext::Read(std::uint32_t address, void* buffer, std::size_t size) {
-  Flush();
+bool WriterContext::ReadGame(std::uint32_t address, void* buffer, std::size_t size) {
   platform::Process* process = form.GameProcess.get();
   if (!process) return false;
   platform::IoResult r = process->Read(address, buffer, size);
   return r.ok && r.bytes == size;
+}
+
+bool WriterContext::Read(std::uint32_t address, void* buffer, std::size_t size) {
+  if (!ReadGame(address, buffer, size)) return false;
+  Overlay(address, static_cast<std::uint8_t*>(buffer), size);
+  return true;
 }
 
 std::optional<std::uint32_t> WriterContext::ReadU32(std::uint32_t address) {
@@ -174,6 +256,95 @@ std::optional<std::uint32_t> WriterContext::ReadU32(std::uint32_t address) {
   return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
+bool WriterContext::HostInstalled(std::uint32_t address, std::uint32_t length) const {
+  platform::Process* process = form.GameProcess.get();
+  if (!process) return false;
+  if (const patch::Block* host = BlockHolding(address, length)) {
+    if (Installed().HasBlock(process->Id(), host->name)) return true;
+    return std::find(blocks_.begin(), blocks_.end(), host) != blocks_.end();
+  }
+  return Installed().Covered(process->Id(), address, length) || StagedCovers(address, length);
+}
+
+void WriterContext::SkipHostWrite(std::uint32_t address, std::uint32_t length) {
+  const patch::Block* host = BlockHolding(address, length);
+  char where[16];
+  std::snprintf(where, sizeof where, "0x%08X", address);
+  std::string line = "跳过写入" + std::string(where);
+  if (host)
+    line += "：代码块" + std::string(host->name) + "（" + std::string(host->owner) + "）未写入游戏";
+  else
+    line += "：该处代码未写入游戏";
+  Note(std::move(line));
+}
+
+bool WriterContext::HostBytes(std::uint32_t address, std::span<const std::uint8_t> bytes) {
+  const auto length = static_cast<std::uint32_t>(bytes.size());
+  if (!HostInstalled(address, length)) {
+    SkipHostWrite(address, length);
+    return false;
+  }
+  Bytes(address, bytes);
+  return true;
+}
+
+bool WriterContext::HostBytes(std::uint32_t address, std::initializer_list<std::uint8_t> bytes) {
+  return HostBytes(address, std::span<const std::uint8_t>(bytes.begin(), bytes.size()));
+}
+
+bool WriterContext::HostInt(std::uint32_t address, std::uint32_t width, std::uint32_t value) {
+  if (width != 1 && width != 2 && width != 4) throw std::invalid_argument("width must be 1, 2 or 4");
+  const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                             static_cast<std::uint8_t>(value >> 16),
+                             static_cast<std::uint8_t>(value >> 24)};
+  return HostBytes(address, std::span<const std::uint8_t>(b, width));
+}
+
+bool WriterContext::HostF32(std::uint32_t address, float value) {
+  return HostInt(address, 4, std::bit_cast<std::uint32_t>(value));
+}
+
+bool WriterContext::HostBlockValue(const patch::Block& host, std::string_view label,
+                                   std::uint32_t value) {
+  const patch::BlockValue& v = host.value(label);
+  return HostInt(host.address + v.offset, v.width, value);
+}
+
+bool WriterContext::HostSlot(std::uint32_t site, std::optional<std::uint32_t> target) {
+  if (target) return HostBytes(site, JumpBytes(site, *target));
+  return HostBytes(site, kEmptySlot);
+}
+
+bool WriterContext::HostJump(std::uint32_t site, std::uint32_t target, std::uint32_t length) {
+  return HostBytes(site, HookBytes(0xE9, site, target, length));
+}
+
+bool WriterContext::HostCall(std::uint32_t site, std::uint32_t target, std::uint32_t length) {
+  return HostBytes(site, HookBytes(0xE8, site, target, length));
+}
+
+void WriterContext::StageTag(std::int32_t& tag, std::int32_t value) {
+  for (TagSet& t : tags_)
+    if (t.tag == &tag) {
+      t.value = value;
+      return;
+    }
+  tags_.push_back({&tag, value});
+}
+
+std::int32_t WriterContext::StagedTag(const std::int32_t& tag) const {
+  for (const TagSet& t : tags_)
+    if (t.tag == &tag) return t.value;
+  return tag;
+}
+
+void WriterContext::SetTag(TEdit& edit, std::int32_t value) { StageTag(edit.Tag, value); }
+void WriterContext::SetTag(TSpinEdit& edit, std::int32_t value) { StageTag(edit.Tag, value); }
+std::int32_t WriterContext::TagOf(const TEdit& edit) const { return StagedTag(edit.Tag); }
+std::int32_t WriterContext::TagOf(const TSpinEdit& edit) const { return StagedTag(edit.Tag); }
+
+void WriterContext::Note(std::string line) { notes_.push_back(std::move(line)); }
+
 void WriterContext::PatchKeepingOriginal(std::uint32_t address,
                                          std::span<const std::uint8_t> bytes) {
   platform::Process* process = form.GameProcess.get();
@@ -181,7 +352,7 @@ void WriterContext::PatchKeepingOriginal(std::uint32_t address,
   if (process && !form.GamePatchedBefore &&
       !Originals().Find(process->Id(), address, length)) {
     std::vector<std::uint8_t> original(length);
-    if (Read(address, original.data(), length)) Originals().Keep(process->Id(), address, original);
+    if (ReadGame(address, original.data(), length)) Originals().Keep(process->Id(), address, original);
   }
   Bytes(address, bytes);
 }
@@ -196,11 +367,28 @@ void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length)
 int RunWriter(TMainForm& form, std::string_view writer,
               const std::function<void(WriterContext&)>& body) {
   WriterContext w(form, writer);
+  WriterOutcome outcome;
+  outcome.writer = std::string(writer);
+  auto record = [&](WriterOutcome::State state) {
+    outcome.state = state;
+    outcome.processWrites = w.ProcessWrites();
+    outcome.failedWrites = w.FailedWrites();
+    outcome.notes = w.Notes();
+    form.WriterOutcomes.push_back(std::move(outcome));
+  };
   try {
     body(w);
   } catch (const WriterStopped&) {
+    w.Discard();
+    record(WriterOutcome::State::Stopped);
+    return 0;
+  } catch (...) {
+    w.Discard();
+    record(WriterOutcome::State::Failed);
+    throw;
   }
-  w.Flush();
+  w.Commit();
+  record(WriterOutcome::State::Committed);
   return w.FailedWrites();
 }
 

@@ -11,18 +11,23 @@
 //     });
 //   }
 //
-// Every write goes to form.GameProcess as it is at that moment. A failed range
-// check shows the option's message through form.ui and ends the writer; what
-// was written before stays. Writes that fail (no process, refused, short) are
-// counted, not raised: Apply reports them once at the end.
+// Everything a writer writes is staged and reaches the game only when the
+// writer ends normally (RunWriter commits): a failed range check shows the
+// option's message through form.ui and ends the writer with nothing of it in
+// the game; any other error commits nothing either. Reads inside the writer
+// see its own staged bytes. The commit is one batched process call of the
+// merged runs (Process::WriteRuns); runs that do not go in whole are counted,
+// not raised: Apply reports them once at the end.
 //
-// Contiguous or overlapping writes in a row are merged into one process
-// write; the game ends up with the same bytes as with separate writes, since
-// every read flushes first and writes keep their order.
+// Writes into code that another writer installs (a value slot or free jump
+// slot of its block, a site inside its in-place code) go through the Host*
+// calls, which write only when that code is in this game (see installed.h)
+// and otherwise skip the write and note it in the Apply log.
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +43,7 @@ class TEdit;
 class TSpinEdit;
 }  // namespace kelm
 
+
 namespace kelm::patch {
 
 // Ends a writer after its range message was shown; RunWriter catches it.
@@ -46,7 +52,7 @@ struct WriterStopped {};
 class WriterContext {
  public:
   WriterContext(TMainForm& form, std::string_view writer);
-  ~WriterContext();  // flushes
+  ~WriterContext();  // an uncommitted context writes nothing
   WriterContext(const WriterContext&) = delete;
   WriterContext& operator=(const WriterContext&) = delete;
 
@@ -64,7 +70,8 @@ class WriterContext {
   void Write(const Patch& patch);
   void Write(std::span<const Patch> patches);
 
-  // A whole block at its address; by name throws std::out_of_range when unknown.
+  // A whole block at its address; by name throws std::out_of_range when
+  // unknown. A committed block counts as installed in this game.
   void Block(const patch::Block& block);
   void Block(std::string_view name);
   // A value slot of a block (`;@ value`), at the width the block declares.
@@ -75,6 +82,29 @@ class WriterContext {
   void Call(std::uint32_t site, std::uint32_t target, std::uint32_t length = 5);
   // A free jump slot: a jump to `target`, or E9 00 00 00 00 when empty.
   void Slot(std::uint32_t site, std::optional<std::uint32_t> target);
+
+  // Writes into another writer's code: staged only when the code at
+  // address..address+length is in this game (HostInstalled); otherwise the
+  // write is skipped, noted for the Apply log, and false is returned.
+  bool HostInstalled(std::uint32_t address, std::uint32_t length) const;
+  bool HostBytes(std::uint32_t address, std::span<const std::uint8_t> bytes);
+  bool HostBytes(std::uint32_t address, std::initializer_list<std::uint8_t> bytes);
+  bool HostInt(std::uint32_t address, std::uint32_t width, std::uint32_t value);
+  bool HostF32(std::uint32_t address, float value);
+  bool HostBlockValue(const patch::Block& host, std::string_view label, std::uint32_t value);
+  bool HostSlot(std::uint32_t site, std::optional<std::uint32_t> target);
+  bool HostJump(std::uint32_t site, std::uint32_t target, std::uint32_t length = 5);
+  bool HostCall(std::uint32_t site, std::uint32_t target, std::uint32_t length = 5);
+
+  // Tag hand-overs to later writers: set on commit; TagOf gives the value
+  // as this writer left it so far.
+  void SetTag(TEdit& edit, std::int32_t value);
+  void SetTag(TSpinEdit& edit, std::int32_t value);
+  std::int32_t TagOf(const TEdit& edit) const;
+  std::int32_t TagOf(const TSpinEdit& edit) const;
+
+  // A line for the Apply log under this writer's step.
+  void Note(std::string line);
 
   // Program text (UTF-8) as exactly `length` bytes of game text: GBK, then
   // the edition's codes while form.SpBtnSChn is down, cut before a character
@@ -91,10 +121,12 @@ class WriterContext {
   // Shows `message` and ends the writer.
   [[noreturn]] void Stop(std::string_view message);
 
-  // Reads from the game (pending writes are flushed first); false / nullopt
-  // when the game cannot be read.
+  // Reads from the game with this writer's staged bytes laid over them;
+  // false / nullopt when the game cannot be read.
   bool Read(std::uint32_t address, void* buffer, std::size_t size);
   std::optional<std::uint32_t> ReadU32(std::uint32_t address);
+  // The game's own bytes, without the staged ones.
+  bool ReadGame(std::uint32_t address, void* buffer, std::size_t size);
 
   // Sites whose unpatched bytes are not known: the first patch of such a site
   // in a game process keeps the game's bytes (see originals.h); the off form
@@ -102,27 +134,55 @@ class WriterContext {
   void PatchKeepingOriginal(std::uint32_t address, std::span<const std::uint8_t> bytes);
   void RestoreOriginal(std::uint32_t address, std::uint32_t length);
 
-  void Flush();
-  // Writes that did not go in whole, and process writes made, so far.
+  // Writes everything staged in one batch, installs the staged blocks and
+  // sets the staged Tags; later writes stage anew. Returns the runs that did
+  // not go in whole.
+  int Commit();
+  // Drops everything staged.
+  void Discard();
+  bool HasStaged() const { return !staged_.empty() || !ordered_.empty(); }
+
+  // Runs that did not go in whole, and process calls made, by the commits so far.
   int FailedWrites() const { return failed_; }
   int ProcessWrites() const { return processWrites_; }
-  // Merging of contiguous writes; on unless switched off (measurements).
+  const std::vector<std::string>& Notes() const { return notes_; }
+  // Merging of contiguous writes; on unless switched off (measurements and
+  // tests that look at each write): off, the commit writes one run per call
+  // in the order they were made.
   void SetCoalescing(bool on);
 
  private:
+  struct Run {
+    std::uint32_t address;
+    std::vector<std::uint8_t> bytes;
+  };
+  struct TagSet {
+    std::int32_t* tag;
+    std::int32_t value;
+  };
   void Put(std::uint32_t address, const std::uint8_t* data, std::size_t size);
+  void Overlay(std::uint32_t address, std::uint8_t* buffer, std::size_t size) const;
+  bool StagedCovers(std::uint32_t address, std::uint32_t length) const;
+  void SkipHostWrite(std::uint32_t address, std::uint32_t length);
+  void StageTag(std::int32_t& tag, std::int32_t value);
+  std::int32_t StagedTag(const std::int32_t& tag) const;
 
   std::string writer_;
   bool coalesce_ = true;
-  std::uint32_t pendingAddress_ = 0;
-  std::vector<std::uint8_t> pending_;
+  std::map<std::uint32_t, std::vector<std::uint8_t>> staged_;  // merged, disjoint, apart
+  std::vector<Run> ordered_;                                   // coalescing off
+  std::vector<const patch::Block*> blocks_;
+  std::vector<TagSet> tags_;
+  std::vector<std::string> notes_;
   int failed_ = 0;
   int processWrites_ = 0;
 };
 
 // Runs one writer: names the step after it in the game process, runs `body`
-// and stops quietly on WriterStopped. Other errors leave RunWriter (after the
-// pending writes went in) for Apply to show. Returns the writes that failed.
+// and commits what it staged when it ends normally. WriterStopped ends it
+// quietly with nothing written; other errors leave RunWriter, with nothing
+// written, for Apply to show. Either way the outcome joins
+// form.WriterOutcomes. Returns the runs that did not go in whole.
 int RunWriter(TMainForm& form, std::string_view writer,
               const std::function<void(WriterContext&)>& body);
 

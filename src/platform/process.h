@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,20 @@ struct IoResult {
   std::size_t bytes = 0;
 };
 
+// One run of a batched write: `size` bytes from `data` at `address`.
+struct WriteRun {
+  std::uint32_t address = 0;
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+};
+
+// Outcome of a batched write: runs that did not go in whole, and the system
+// calls it took.
+struct RunsResult {
+  int failed = 0;
+  int calls = 0;
+};
+
 // One opened game process. Closing is destruction.
 class Process {
  public:
@@ -24,6 +39,9 @@ class Process {
   virtual IoResult Read(std::uint32_t address, void* buffer, std::size_t size) = 0;
   // Also succeeds on the game's read-only code pages.
   virtual IoResult Write(std::uint32_t address, const void* data, std::size_t size) = 0;
+  // Many runs at once, in their order; a backend may batch them into fewer
+  // calls. By default one Write per run.
+  virtual RunsResult WriteRuns(std::span<const WriteRun> runs);
   // Committed read-write-execute memory whose address fits 32 bits; nullopt on failure.
   virtual std::optional<std::uint32_t> Allocate(std::size_t size) = 0;
   virtual std::uint32_t Id() const = 0;

@@ -159,13 +159,13 @@ TEST_F(WriterFixture, CoalescingKeepsTheGameBytesIdenticalWithFewerWrites) {
     WriterContext w(other, "W");
     w.SetCoalescing(false);
     sequence(w);
-    w.Flush();
+    w.Commit();
     EXPECT_EQ(w.ProcessWrites(), 6);
     separate.memory = raw->memory;
   }
   WriterContext w(form, "W");
   sequence(w);
-  w.Flush();
+  w.Commit();
   EXPECT_EQ(w.ProcessWrites(), 3);
   EXPECT_EQ(game->memory, separate.memory);
   EXPECT_EQ(game->Peek(0x0FFE, 10), (Bytes{9, 9, 9, 2, 0xAA, 4, 5, 6, 7, 8}));

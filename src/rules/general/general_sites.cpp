@@ -9,13 +9,9 @@ namespace {
 
 using namespace general;
 
-void AddSwitch(std::vector<patch::Site>& sites, const SwitchOption& o) {
-  for (const SwitchSite& s : o.sites)
-    sites.push_back({s.address, static_cast<std::uint32_t>(s.on.size())});
-}
-
-void AddFields(std::vector<patch::Site>& sites, const FieldsOption& o) {
-  for (const FieldSite& s : o.sites) sites.push_back({s.address, o.width});
+template <class Option>
+void AddSites(std::vector<patch::Site>& sites, const Option& o) {
+  for (const patch::Site& s : patch::SitesOf(o)) sites.push_back(s);
 }
 
 void AddValues(std::vector<patch::Site>& sites, const std::vector<patch::ValueOption>& options) {
@@ -61,12 +57,12 @@ patch::SiteTable Build() {
     for (const AppointSite& a : c.sites) s.push_back({a.address, 2});
   s.push_back({kNobilityTable, 4 * kNobilityRanks});
 
-  AddFields(s, AbilityTrainLimit(tab));
+  AddSites(s, AbilityTrainLimit(tab));
   for (std::uint32_t k = 0; k < kAptitudes; ++k) {
     s.push_back({kTrainLimitB + k * kTrainLimitStride, 4});
     s.push_back({kTrainLimitA + k * kTrainLimitStride, 4});
   }
-  AddSwitch(s, LevelTrainNoCondition(tab));
+  AddSites(s, LevelTrainNoCondition(tab));
   AddValues(s, {TrainPeriod(tab)});
   AddPatches(p, LoyaltyFixed());
   AddValues(s, {CaptiveCost(tab)});
@@ -74,14 +70,14 @@ patch::SiteTable Build() {
   AddPatches(p, CaptiveFixed());
   for (std::uint32_t a : kEscapeLocationSites) s.push_back({a, 2});
   AddValues(s, {EscapeRatio(tab)});
-  AddSwitch(s, EscapeRelation(tab));
+  AddSites(s, EscapeRelation(tab));
   const std::vector<patch::Patch> tables = FixedTables();
   AddPatches(p, tables);
 
   AddValues(s, {DuelCapture(tab)});
-  AddFields(s, DuelDeath(tab));
-  AddFields(s, DuelMorale(tab));
-  AddSwitch(s, DebateShowCard(tab));
+  AddSites(s, DuelDeath(tab));
+  AddSites(s, DuelMorale(tab));
+  AddSites(s, DebateShowCard(tab));
   return t;
 }
 

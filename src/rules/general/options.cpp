@@ -9,26 +9,6 @@ std::uint32_t Hundredfold(std::int32_t v) { return static_cast<std::uint32_t>(v 
 
 }  // namespace
 
-void WriteFieldsOption(patch::WriterContext& w, const FieldsOption& option) {
-  std::vector<std::uint32_t> values;
-  for (const Field& f : option.fields) {
-    if (option.check.Checked())
-      values.push_back(static_cast<std::uint32_t>(f.sign * w.Value(f.edit, f.lo, f.hi, f.message)));
-    else
-      values.push_back(f.off);
-  }
-  for (const FieldSite& s : option.sites) w.Int(s.address, option.width, values.at(s.field));
-}
-
-void WriteSwitchOption(patch::WriterContext& w, const SwitchOption& option) {
-  for (const SwitchSite& s : option.sites) w.Bytes(s.address, option.check.Checked() ? s.on : s.off);
-}
-
-int Position(const TComboBox& combo, int count) {
-  const int i = combo.ItemIndex();
-  return i >= 0 && i < count ? i : -1;
-}
-
 SwitchOption ExpandGeneralNameHooks(const GeneralTab& tab) {
   const std::vector<std::uint8_t> tail = {0x8B, 0x46, 0x08, 0x5E, 0xC3};  // mov eax,[esi+8]; pop esi; ret
   return {tab.CkBxExpandGeneralName,

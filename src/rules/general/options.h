@@ -9,54 +9,21 @@
 #include <vector>
 
 #include "patch/site.h"
+#include "patch/options.h"
 #include "patch/value_option.h"
 #include "patch/writer_context.h"
 #include "rules/general/controls.h"
 
 namespace kelm::general {
 
-// One edit of an option with several: bounds, message and off value; `sign`
-// -1 writes the value negated (a loss).
-struct Field {
-  const TEdit& edit;
-  std::int32_t lo = 0;
-  std::int32_t hi = 0;
-  std::string_view message;
-  std::uint32_t off = 0;
-  std::int32_t sign = 1;
-};
-
-// A site of such an option and the field whose value it takes.
-struct FieldSite {
-  std::uint32_t address = 0;
-  int field = 0;
-};
-
-// A check box with several edits; checked, every value is checked before the
-// first site is written; the sites go in their order.
-struct FieldsOption {
-  const TCheckBox& check;
-  std::vector<Field> fields;
-  std::uint32_t width = 4;
-  std::vector<FieldSite> sites;
-};
-void WriteFieldsOption(patch::WriterContext& w, const FieldsOption& option);
-
-// A check box that switches given bytes at its sites.
-struct SwitchSite {
-  std::uint32_t address = 0;
-  std::vector<std::uint8_t> on;
-  std::vector<std::uint8_t> off;
-};
-struct SwitchOption {
-  const TCheckBox& check;
-  std::vector<SwitchSite> sites;
-};
-void WriteSwitchOption(patch::WriterContext& w, const SwitchOption& option);
-
-// The item a combo box shows, or -1 when none of its `count` items is
-// selected (a configuration can leave it so); callers write the off form then.
-int Position(const TComboBox& combo, int count);
+using patch::Field;
+using patch::FieldSite;
+using patch::FieldsOption;
+using patch::Position;
+using patch::SwitchOption;
+using patch::SwitchSite;
+using patch::WriteFieldsOption;
+using patch::WriteSwitchOption;
 
 // --- 1.109 half: names, ability and aptitude limits, merit and ranks ---
 

@@ -1,0 +1,43 @@
+#pragma once
+// What committed writers have put into each game process during this run of
+// the program: the code blocks they installed and the spans they wrote. A
+// writer that fills a slot of another writer's block, or rewrites a site of
+// its in-place code, asks here first (WriterContext::HostInstalled), so that
+// a host whose writer stopped at a bad value, or never ran, is not patched
+// into bytes that are not its code.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "patch/block.h"
+
+namespace kelm::patch {
+
+class InstalledStore {
+ public:
+  void InstallBlock(std::uint32_t process, const Block& block);
+  // A span a committed writer wrote.
+  void Written(std::uint32_t process, std::uint32_t address, std::uint32_t length);
+
+  bool HasBlock(std::uint32_t process, std::string_view name) const;
+  // Whether committed writes cover address..address+length whole.
+  bool Covered(std::uint32_t process, std::uint32_t address, std::uint32_t length) const;
+  void Clear();
+
+ private:
+  std::map<std::uint32_t, std::set<std::string, std::less<>>> blocks_;
+  // Per process: start -> end of disjoint, non-touching spans.
+  std::map<std::uint32_t, std::map<std::uint64_t, std::uint64_t>> spans_;
+};
+
+// The program's store.
+InstalledStore& Installed();
+
+// The block of the registry that holds address..address+length whole, or nullptr.
+const Block* BlockHolding(std::uint32_t address, std::uint32_t length);
+
+}  // namespace kelm::patch

@@ -1,0 +1,15 @@
+#include "platform/process.h"
+
+namespace kelm::platform {
+
+RunsResult Process::WriteRuns(std::span<const WriteRun> runs) {
+  RunsResult result;
+  for (const WriteRun& run : runs) {
+    const IoResult r = Write(run.address, run.data, run.size);
+    ++result.calls;
+    if (!r.ok || r.bytes != run.size) ++result.failed;
+  }
+  return result;
+}
+
+}  // namespace kelm::platform
