@@ -2,12 +2,22 @@
 // that earlier ones installed. A writer joins by filling in its row.
 #include "app/apply_steps.h"
 
+#include "rules/army/army_rules.h"
+#include "rules/army/status_rules.h"
 #include "rules/base/combo_skill_base.h"
 #include "rules/base/common_functions.h"
 #include "rules/base/fixed_patches.h"
+#include "rules/castle/castle_rules.h"
+#include "rules/diplomacy/diplomacy_rules.h"
 #include "rules/general/exp_gain_rules.h"
 #include "rules/general/general_rules.h"
 #include "rules/general/treasure_rules.h"
+#include "rules/politic/politic_rules.h"
+#include "rules/shelter/aura_rules.h"
+#include "rules/shelter/shelter_rules.h"
+#include "rules/stratagem/stratagem_rules.h"
+#include "rules/tactics/special_effects.h"
+#include "rules/tactics/tactics_rules.h"
 
 namespace kelm {
 
@@ -19,17 +29,17 @@ const ApplyStep kSteps[] = {
     {"WriteGeneralRules", WriteGeneralRules, nullptr, nullptr, -1, GeneralRulesSites},
     {"WriteExpGainRules", WriteExpGainRules, nullptr, nullptr, -1, ExpGainRulesSites},
     {"WriteTreasureRules", WriteTreasureRules, nullptr, nullptr, -1, TreasureRulesSites},
-    {"WriteArmyRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteArmyStatusTable", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteTacticsRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteTroopSpecialEffects", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteStratagemRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteCastleRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteShelterRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteAuraRules", nullptr, nullptr, nullptr, 3, nullptr},
-    {"WriteDiplomacyRules", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteArmyRules", WriteArmyRules, nullptr, nullptr, -1, ArmyRulesSites},
+    {"WriteArmyStatusTable", WriteArmyStatusTable, nullptr, nullptr, -1, ArmyStatusTableSites},
+    {"WriteTacticsRules", WriteTacticsRules, nullptr, nullptr, -1, TacticsRulesSites},
+    {"WriteTroopSpecialEffects", WriteTroopSpecialEffects, nullptr, nullptr, -1, TroopSpecialEffectsSites},
+    {"WriteStratagemRules", WriteStratagemRules, nullptr, nullptr, -1, StratagemRulesSites},
+    {"WriteCastleRules", WriteCastleRules, nullptr, nullptr, -1, CastleRulesSites},
+    {"WriteShelterRules", WriteShelterRules, nullptr, nullptr, -1, ShelterRulesSites},
+    {"WriteAuraRules", WriteAuraRules, nullptr, nullptr, 3, AuraRulesSites},
+    {"WriteDiplomacyRules", WriteDiplomacyRules, nullptr, nullptr, -1, DiplomacyRulesSites},
     {"WritePopulationRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WritePoliticRules", nullptr, nullptr, nullptr, 4, nullptr},
+    {"WritePoliticRules", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites},
     {"WriteTechParameters", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTechTables", nullptr, nullptr, nullptr, -1, nullptr},

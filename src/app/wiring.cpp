@@ -1,5 +1,14 @@
 #include "app/wiring.h"
 
+#include "rules/army/wiring.h"
+#include "rules/castle/wiring.h"
+#include "rules/diplomacy/wiring.h"
+#include "rules/politic/wiring.h"
+#include "rules/shelter/wiring.h"
+#include "rules/stratagem/wiring.h"
+#include "rules/tactics/wiring.h"
+#include "rules/army/status_wiring.h"
+
 namespace kelm {
 
 void WireMainForm(TMainForm& form) {
@@ -31,6 +40,15 @@ void WireMainForm(TMainForm& form) {
     button->CanClick = notBusy;
     if (handler) button->OnClick = [&form, handler] { (form.*handler)(); };
   }
+
+  WireArmyTab(form);
+  WireTacticsTab(form);
+  WireStratagemTab(form);
+  WireCastleTab(form);
+  WireShelterTab(form);
+  WireDiplomacyTab(form);
+  WirePoliticTab(form);
+  WireArmyStatus(form);
 }
 
 }  // namespace kelm

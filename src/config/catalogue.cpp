@@ -5,6 +5,13 @@
 #include <string_view>
 
 #include "config/xml_text.h"
+#include "rules/army/config.h"
+#include "rules/castle/config.h"
+#include "rules/diplomacy/config.h"
+#include "rules/politic/config.h"
+#include "rules/shelter/config.h"
+#include "rules/stratagem/config.h"
+#include "rules/tactics/config.h"
 #include "rules/general/config.h"
 
 namespace kelm::config {
@@ -16,6 +23,13 @@ Catalogue ConfigGroups() {
   // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
+      &DiplomacyRuleElements(),
+      &PoliticRuleElements(),
+      &ShelterRuleElements(),
+      &CastleRuleElements(),
+      &StratagemRuleElements(),
+      &TacticsRuleElements(),
+      &ArmyRuleElements(),
       &GeneralRuleElements(),
   };
   return groups;

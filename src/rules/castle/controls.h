@@ -1,12 +1,12 @@
 #pragma once
-// Controls of tab TSCastle.
+// Controls of tab TSCastle: the food rules group (rules/castle/food_controls.h),
+// then the city and base rules.
 
 #include "form/controls.h"
+#include "rules/castle/food_controls.h"
 
 namespace kelm {
 
-struct CastleTab {
-  TTabSheet TSCastle{"TSCastle", "城池"};
-};
+struct CastleTab : CastleFoodControls {};
 
 }  // namespace kelm

@@ -1,0 +1,11 @@
+#pragma once
+// The configuration elements of army, with the food rules of TSCastle; ArmyStatus between ComplexCavalry and CommandInitial.
+
+#include "config/schema.h"
+
+namespace kelm::config {
+
+// In writing order (the file lists them the other way round).
+const ElementGroup& ArmyRuleElements();
+
+}  // namespace kelm::config

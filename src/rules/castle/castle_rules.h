@@ -1,0 +1,17 @@
+#pragma once
+// WriteCastleRules: Apply's step 11, the city and base rules, other city rules and city properties.
+// The first bad value shows its message and ends the writer with nothing
+// of it written.
+
+#include "patch/site.h"
+
+namespace kelm {
+
+class TMainForm;
+
+void WriteCastleRules(TMainForm& form);
+
+// Everything the writer writes outside its blocks, for the registry checks.
+const patch::SiteTable& CastleRulesSites();
+
+}  // namespace kelm

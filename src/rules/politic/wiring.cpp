@@ -1,0 +1,9 @@
+#include "rules/politic/wiring.h"
+
+#include "form/main_form.h"
+
+namespace kelm {
+
+void WirePoliticTab(TMainForm& /*form*/) {}
+
+}  // namespace kelm

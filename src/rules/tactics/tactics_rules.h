@@ -1,0 +1,17 @@
+#pragma once
+// WriteTacticsRules: Apply's step 8, tactic success and critical hits, damage, capture and assist attack.
+// The first bad value shows its message and ends the writer with nothing
+// of it written.
+
+#include "patch/site.h"
+
+namespace kelm {
+
+class TMainForm;
+
+void WriteTacticsRules(TMainForm& form);
+
+// Everything the writer writes outside its blocks, for the registry checks.
+const patch::SiteTable& TacticsRulesSites();
+
+}  // namespace kelm
