@@ -9,6 +9,9 @@ namespace kelm {
 
 struct CastleFoodControls {
   TTabSheet TSCastle{"TSCastle", "城池"};
+
+  // --- 耗粮规则 ---
+  TGroupBox GroupBox37{&TSCastle, "GroupBox37", " 耗粮规则 "};
 };
 
 }  // namespace kelm
