@@ -5,6 +5,7 @@
 
 #include "form/main_form.h"
 #include "patch/blocks.h"
+#include "patch/installed.h"
 #include "patch/writer_context.h"
 #include "rules/tactics/options.h"
 
@@ -222,7 +223,15 @@ void WriteNavyData(patch::WriterContext& w, TMainForm& form) {
 
 void WriteNavy(patch::WriterContext& w, TMainForm& form) {
   const bool on = form.CkBxNavyFree.Checked();
-  for (const WaterTest& t : WaterTests()) w.Bytes(t.address, on ? WaterTestOn(t) : WaterTestGame(t));
+  for (const WaterTest& t : WaterTests()) {
+    const auto bytes = on ? WaterTestOn(t) : WaterTestGame(t);
+    // One test lies inside TerrainCostRoutine, which the common functions install.
+    const patch::Block* host = patch::BlockHolding(t.address, static_cast<std::uint32_t>(bytes.size()));
+    if (host && host->owner != w.Writer())
+      w.HostBytes(t.address, bytes);
+    else
+      w.Bytes(t.address, bytes);
+  }
   w.U32(kNavyFlag, on ? 1 : 0);
 
   const auto hooks = NavyHooks();
