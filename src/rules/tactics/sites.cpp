@@ -94,6 +94,7 @@ patch::SiteTable BuildEffects() {
   for (const WaterTest& w : WaterTests()) s.push_back({w.address, 10});
   s.push_back({kNavyFlag, 4});
   AddRedirects(t, NavyHooks());
+  s.push_back({kArmyNavyStore, sizeof kArmyNavyStoreOff});  // inside the army rules' block
   p.push_back({kTargetHook, {std::begin(kTargetHookOn), std::end(kTargetHookOn)}, {{1, 0x8ea600}}});
   for (int k = 0; k < kTroopKinds; ++k)
     for (int terrain : {6, 8, 14}) {
