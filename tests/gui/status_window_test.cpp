@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -157,6 +158,20 @@ TEST(StatusWindow, TheNameEditTakesFourBytesOfGameText) {
     QTest::mouseClick(Find<QPushButton>(d, "BtnOk"), Qt::LeftButton);
   });
   EXPECT_EQ(f.form.LstVwStatus.Item(5).Caption, "a混");
+}
+
+// A picture of the dialog for a person to look at, beside the test program.
+TEST(StatusWindow, Screenshot) {
+  StatusWindowFixture f;
+  bool saved = false;
+  f.EditRow(3, [&](QDialog* d) {
+    QCoreApplication::processEvents();
+    const QImage image = d->grab().toImage();
+    saved = image.save(QStringLiteral(KELM_GUI_ARTEFACTS "/status_dialog.png"));
+    EXPECT_GT(image.width(), 200);
+    QTest::mouseClick(Find<QPushButton>(d, "BtnCancel"), Qt::LeftButton);
+  });
+  EXPECT_TRUE(saved);
 }
 
 }  // namespace
