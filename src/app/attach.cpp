@@ -123,7 +123,7 @@ int AttachToGame(TMainForm& form, bool check) {
       form.GamePatchedBefore = status.extMemFound;
     }
   }
-  if (status.result == kAttached && !form.GameHeld) ReleaseLeftHold(form);
+  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
   return status.result;
 }
 

@@ -44,13 +44,18 @@ std::string ReadProcFile(const std::string& path, std::size_t limit = 4096) {
   return text;
 }
 
-// Zombies are listed by /proc until reaped, but their game has ended.
-bool HasEnded(std::uint32_t pid) {
+// The name between the parentheses of /proc/PID/stat, and whether the
+// process has ended: zombies are listed by /proc until reaped, but their
+// game has ended. Empty when the process is gone.
+std::string CommOfLiving(std::uint32_t pid) {
   const std::string stat = ReadProcFile(ProcPath(pid, "stat"));
+  const std::size_t open = stat.find('(');
   const std::size_t paren = stat.rfind(')');
-  if (paren == std::string::npos || paren + 2 >= stat.size()) return true;
+  if (open == std::string::npos || paren == std::string::npos || paren < open || paren + 2 >= stat.size())
+    return {};
   const char state = stat[paren + 2];
-  return state == 'Z' || state == 'X';
+  if (state == 'Z' || state == 'X') return {};
+  return stat.substr(open + 1, paren - open - 1);
 }
 
 class LinuxProcess final : public Process {
@@ -199,9 +204,8 @@ class LinuxProcessSystem final : public ProcessSystem {
     std::sort(pids.begin(), pids.end());
     std::vector<ProcessEntry> out;
     for (std::uint32_t pid : pids) {
-      if (HasEnded(pid)) continue;
-      const std::string comm = ReadProcFile(ProcPath(pid, "comm"));
-      if (comm.empty()) continue;  // ended meanwhile
+      const std::string comm = CommOfLiving(pid);
+      if (comm.empty()) continue;  // ended, or ended meanwhile
       const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
       out.push_back({pid, GbkFromUtf8(name)});
     }
