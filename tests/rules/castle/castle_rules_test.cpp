@@ -512,7 +512,8 @@ TEST_F(CastleRules, TheCityPropertyTestIsSwitchedOnlyWhereTheBasePatchesInstalle
 
   // With the test in the game (a committed writer wrote it), both jumps go
   // to the next instruction.
-  patch::Installed().Written(game->Id(), 0x913800, 144);
+  const std::pair<std::uint32_t, std::uint32_t> test[] = {{0x913800, 144}};
+  patch::Installed().Written(game->Id(), test);
   WriteCastleRules(form);
   EXPECT_EQ(game->Peek(0x913841, 1), platform::Bytes{0x00});
   EXPECT_EQ(game->Peek(0x913861, 1), platform::Bytes{0x00});
