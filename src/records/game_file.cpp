@@ -62,11 +62,14 @@ GameFile GameFile::Load(const std::string& path, RecordSource kind) {
   const std::string what = std::string(KindName(kind)) + " " + path;
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what + "：不是文件");
+  const std::uintmax_t claimed = fs::file_size(file, ec);
+  if (!ec && claimed > MaximumFileSize(kind)) CheckSize(MaximumFileSize(kind) + 1, kind, path);
   std::ifstream in(file, std::ios::binary);
   if (!in) throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what);
-  // Read at most one byte past the limit, whatever the file claims its size is.
+  // Read at most one byte past the limit, whatever the file claimed its size was.
   std::vector<std::uint8_t> bytes;
-  std::size_t limit = MaximumFileSize(kind) + 1;
+  const std::size_t limit = MaximumFileSize(kind) + 1;
+  if (!ec) bytes.reserve(static_cast<std::size_t>(claimed));
   constexpr std::size_t kChunk = 1u << 20;
   while (bytes.size() < limit && in) {
     const std::size_t old = bytes.size();

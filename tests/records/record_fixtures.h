@@ -9,6 +9,7 @@
 //   GameFile file = MakeFile(RecordSource::Save, save);
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,16 @@ inline Poke Seq(std::uint64_t at, std::size_t count, std::uint8_t first) {
   Poke p{at, Bytes(count)};
   for (std::size_t i = 0; i < count; ++i) p.bytes[i] = static_cast<std::uint8_t>(first + i);
   return p;
+}
+
+// Numbers of one width side by side.
+inline Pokes Numbers(std::uint64_t at, std::size_t width, std::initializer_list<std::int64_t> values) {
+  Pokes out;
+  for (std::int64_t v : values) {
+    out.push_back(Int(at, width, v));
+    at += width;
+  }
+  return out;
 }
 
 // Pokes given from a record's start, moved to the record.
