@@ -71,8 +71,8 @@ void ClearCombatValues(A& a) {
   if (a.IsTransport()) a.secondMove = a.secondMoveMovement = a.combatPower = a.campaignTurns = 0;
 }
 
-constexpr Block<A> kMemoryBlocks[] = {{GameMemory::kArmies, kMemoryFields}};
-constexpr Block<A> kSaveBlocks[] = {{GameSaveFile::kArmies, kSaveFields}};
+constexpr Block<A> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kArmies)};
+constexpr Block<A> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kArmies)};
 
 constexpr Layout<A> kMemory{RecordSource::Memory, kMemoryBlocks, &ClearCombatValues};
 constexpr Layout<A> kSave{RecordSource::Save, kSaveBlocks, &ClearCombatValues, &ClearCombatValues};

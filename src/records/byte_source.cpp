@@ -36,22 +36,27 @@ int MemorySource::Write(std::span<const SourceRun> runs) {
 
 PreloadedSource::PreloadedSource(ByteSource& source, std::span<const ByteRange> ranges) : source_(source) {
   for (const ByteRange& range : ranges) {
-    Copy copy{range.at, std::vector<std::uint8_t>(range.size)};
-    copy.bytes.resize(source_.Read(range.at, copy.bytes));
+    Copy copy{range.at, std::make_unique_for_overwrite<std::uint8_t[]>(range.size)};
+    copy.size = source_.Read(range.at, {copy.bytes.get(), range.size});
     copies_.push_back(std::move(copy));
   }
 }
 
-std::size_t PreloadedSource::Read(std::uint64_t at, std::span<std::uint8_t> out) {
+std::span<const std::uint8_t> PreloadedSource::View(std::uint64_t at, std::size_t size) {
   for (const Copy& copy : copies_) {
-    if (at < copy.at || at - copy.at > copy.bytes.size()) continue;
+    if (at < copy.at || at - copy.at > copy.size) continue;
     const std::size_t offset = static_cast<std::size_t>(at - copy.at);
-    // Inside the copy's range but past what could be read: ask the source.
-    if (out.size() > copy.bytes.size() - offset) break;
-    std::memcpy(out.data(), copy.bytes.data() + offset, out.size());
-    return out.size();
+    if (size > copy.size - offset) return {};  // past what could be read
+    return {copy.bytes.get() + offset, size};
   }
-  return source_.Read(at, out);
+  return {};
+}
+
+std::size_t PreloadedSource::Read(std::uint64_t at, std::span<std::uint8_t> out) {
+  const std::span<const std::uint8_t> view = View(at, out.size());
+  if (view.empty()) return source_.Read(at, out);
+  std::memcpy(out.data(), view.data(), view.size());
+  return view.size();
 }
 
 int PreloadedSource::Write(std::span<const SourceRun> runs) {
@@ -62,11 +67,11 @@ int PreloadedSource::Write(std::span<const SourceRun> runs) {
   }
   for (const SourceRun& run : runs) {
     for (Copy& copy : copies_) {
-      const std::uint64_t end = copy.at + copy.bytes.size();
+      const std::uint64_t end = copy.at + copy.size;
       const std::uint64_t from = std::max(run.at, copy.at);
       const std::uint64_t to = std::min(run.at + run.bytes.size(), end);
       if (from >= to) continue;
-      std::memcpy(copy.bytes.data() + (from - copy.at), run.bytes.data() + (from - run.at),
+      std::memcpy(copy.bytes.get() + (from - copy.at), run.bytes.data() + (from - run.at),
                   static_cast<std::size_t>(to - from));
     }
   }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,9 @@ class ByteSource {
   virtual std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) = 0;
   // Writes the runs in order; returns how many did not go in whole.
   virtual int Write(std::span<const SourceRun> runs) = 0;
+  // The bytes at `at` where the source holds them in memory, valid until
+  // its next write; empty when it does not (read them instead).
+  virtual std::span<const std::uint8_t> View(std::uint64_t /*at*/, std::size_t /*size*/) { return {}; }
 };
 
 // The game's memory through an opened process.
@@ -62,11 +66,13 @@ class PreloadedSource final : public ByteSource {
   RecordSource Kind() const override { return source_.Kind(); }
   std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) override;
   int Write(std::span<const SourceRun> runs) override;
+  std::span<const std::uint8_t> View(std::uint64_t at, std::size_t size) override;
 
  private:
   struct Copy {
     std::uint64_t at = 0;
-    std::vector<std::uint8_t> bytes;  // the leading bytes that could be read
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;  // the leading bytes that could be read
   };
   ByteSource& source_;
   std::vector<Copy> copies_;

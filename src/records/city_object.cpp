@@ -17,7 +17,7 @@ void DecodeDoneFlags(C& c, int, FieldBytes b, bool) {
 void EncodeDoneFlags(const C& c, int, FieldOut b, bool) {
   StoreLittle(b, (c.inspected ? 0x01u : 0u) | (c.traded ? 0x02u : 0u) | (c.trained ? 0x10u : 0u));
 }
-constexpr Codec<C> DoneFlags{&DecodeDoneFlags, &EncodeDoneFlags};
+constexpr auto DoneFlags = Packed<&DecodeDoneFlags, &EncodeDoneFlags>;
 
 constexpr auto kMemoryFields = std::to_array<Field<C>>({
     Row(4, 5, Text<&C::name>),
@@ -139,11 +139,11 @@ void ScenarioCity(C& c) {
   c.cannotFight = false;
 }
 
-constexpr Block<C> kMemoryBlocks[] = {{GameMemory::kCities, kMemoryFields},
-                                      {GameMemory::kPlaceValues, kMemoryPlaceValue}};
-constexpr Block<C> kSaveBlocks[] = {{GameSaveFile::kCities, kSaveFields}, {GameSaveFile::kPlaceValues, kFilePlaceValue}};
-constexpr Block<C> kScenarioBlocks[] = {{GameScenarioFile::kCities, kScenarioFields},
-                                        {GameScenarioFile::kPlaceValues, kFilePlaceValue}};
+constexpr Block<C> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kCities),
+                                      BlockOf<kMemoryPlaceValue>(GameMemory::kPlaceValues)};
+constexpr Block<C> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kCities), BlockOf<kFilePlaceValue>(GameSaveFile::kPlaceValues)};
+constexpr Block<C> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kCities),
+                                        BlockOf<kFilePlaceValue>(GameScenarioFile::kPlaceValues)};
 
 constexpr Layout<C> kMemory{RecordSource::Memory, kMemoryBlocks, &SplitCommerce};
 constexpr Layout<C> kSave{RecordSource::Save, kSaveBlocks, &SplitCommerce};

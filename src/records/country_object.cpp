@@ -51,10 +51,10 @@ constexpr auto kDescriptionFields = std::to_array<Field<F>>({
     Row(1, 368, Text<&F::description, 367>),
 });
 
-constexpr Block<F> kMemoryBlocks[] = {{GameMemory::kForces, kMemoryFields}};
-constexpr Block<F> kSaveBlocks[] = {{GameSaveFile::kForces, kSaveFields}};
-constexpr Block<F> kScenarioBlocks[] = {{GameScenarioFile::kForces, kScenarioFields},
-                                        {GameScenarioFile::kForceDescriptions, kDescriptionFields}};
+constexpr Block<F> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kForces)};
+constexpr Block<F> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kForces)};
+constexpr Block<F> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kForces),
+                                        BlockOf<kDescriptionFields>(GameScenarioFile::kForceDescriptions)};
 
 constexpr Layout<F> kMemory{RecordSource::Memory, kMemoryBlocks};
 constexpr Layout<F> kSave{RecordSource::Save, kSaveBlocks};

@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "records/layouts.h"
 #include "records/source.h"
@@ -33,8 +34,10 @@ using FieldOut = std::span<std::uint8_t>;
 
 template <class F>
 struct Codec {
-  // Sets the member from the field's bytes; null for a field only written.
-  void (*decode)(F& fields, int element, FieldBytes bytes, bool convert) = nullptr;
+  // Sets `count` elements from `first` on from their bytes, element k at
+  // at + k x step, `width` bytes each; null for a field only written.
+  void (*decode)(F& fields, const std::uint8_t* at, int count, std::uint32_t step, int first, std::uint32_t width,
+                 bool convert) = nullptr;
   // Puts the member into the field's bytes; null for a field only read.
   void (*encode)(const F& fields, int element, FieldOut bytes, bool convert) = nullptr;
   // encode keeps some bits of the bytes it is given, which then hold the
@@ -115,14 +118,66 @@ constexpr Extent ExtentOf(std::span<const Field<F>> fields) {
 
 // One place of a record in a source: its table and its fields. Record id
 // lies at index id + shift of the table; ids whose index the table does not
-// hold have no such block.
+// hold have no such block. `decodeAll` decodes every field from the whole
+// block's bytes (BlockOf compiles it from the table).
 template <class F>
 struct Block {
   Table table;
   std::span<const Field<F>> fields;
   std::int32_t shift = 0;
+  void (*decodeAll)(F&, const std::uint8_t* block, bool convert) = nullptr;
   Extent extent = ExtentOf(fields);
 };
+
+namespace detail {
+
+template <class T>
+struct RowsOf;
+template <class F, std::size_t N>
+struct RowsOf<std::array<Field<F>, N>> {
+  using Fields = F;
+};
+
+// The decoding of a table's rows, each call a direct one, from bytes that
+// begin at the table's first offset.
+template <const auto& Rows>
+struct Compiled {
+  using F = typename RowsOf<std::remove_cvref_t<decltype(Rows)>>::Fields;
+  static constexpr std::uint32_t kBegin = ExtentOf(std::span<const Field<F>>(Rows)).begin;
+
+  template <std::size_t I>
+  static void One(F& r, const std::uint8_t* block, bool convert) {
+    constexpr const Field<F>& f = Rows[I];
+    if constexpr (f.codec.decode != nullptr) {
+      if constexpr (f.when != nullptr) {
+        if (!f.when(r)) return;
+      }
+      if constexpr (f.tailWidth != 0) {
+        std::array<std::uint8_t, f.width + f.tailWidth> joined;
+        std::copy_n(block + (f.offset - kBegin), f.width, joined.begin());
+        std::copy_n(block + (f.tailOffset - kBegin), f.tailWidth, joined.begin() + f.width);
+        f.codec.decode(r, joined.data(), 1, 0, f.firstElement, f.Bytes(), convert);
+      } else {
+        f.codec.decode(r, block + (f.offset - kBegin), f.count, f.step, f.firstElement, f.width, convert);
+      }
+    }
+  }
+
+  static void Decode(F& r, const std::uint8_t* block, bool convert) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (One<I>(r, block, convert), ...);
+    }(std::make_index_sequence<Rows.size()>());
+  }
+};
+
+}  // namespace detail
+
+// The block of a table of rows (a constexpr std::array of Field).
+template <const auto& Rows>
+constexpr auto BlockOf(Table table, std::int32_t shift = 0) {
+  using F = typename detail::Compiled<Rows>::F;
+  return Block<F>{table, Rows, shift, &detail::Compiled<Rows>::Decode};
+}
 
 template <class F>
 struct Layout {
@@ -137,9 +192,15 @@ struct Layout {
 // --- Bytes and numbers -----------------------------------------------------
 
 inline std::uint32_t LoadLittle(FieldBytes b) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < b.size() && i < 4; ++i) v |= static_cast<std::uint32_t>(b[i]) << (8 * i);
-  return v;
+  switch (b.size()) {
+    case 1: return b[0];
+    case 2: return b[0] | static_cast<std::uint32_t>(b[1]) << 8;
+    case 3: return b[0] | static_cast<std::uint32_t>(b[1]) << 8 | static_cast<std::uint32_t>(b[2]) << 16;
+    case 0: return 0;
+    default:
+      return b[0] | static_cast<std::uint32_t>(b[1]) << 8 | static_cast<std::uint32_t>(b[2]) << 16 |
+             static_cast<std::uint32_t>(b[3]) << 24;
+  }
 }
 
 inline void StoreLittle(FieldOut b, std::uint32_t v) {
@@ -188,6 +249,16 @@ constexpr const auto& Element(const Owner<P>& r, int k) {
 // --- Generic codecs --------------------------------------------------------
 
 namespace codec {
+
+// A decoder of every element of a row from one of each element.
+template <class F, void (*Each)(F&, int, FieldBytes, bool)>
+void DecodeRow(F& r, const std::uint8_t* at, int count, std::uint32_t step, int first, std::uint32_t width,
+               bool convert) {
+  for (int k = 0; k < count; ++k) Each(r, first + k, {at + static_cast<std::size_t>(k) * step, width}, convert);
+}
+
+template <class F>
+F DecodedBy(void (*)(F&, int, FieldBytes, bool));
 
 template <auto P>
 void DecodeInt(Owner<P>& r, int k, FieldBytes b, bool) { Element<P>(r, k) = LoadNumber(b); }
@@ -300,46 +371,46 @@ void EncodeSplitName(const Owner<P>& r, int, FieldOut b, bool convert) {
 
 // A number as stored.
 template <auto P>
-inline constexpr Codec<Owner<P>> Int{&codec::DecodeInt<P>, &codec::EncodeInt<P>};
+inline constexpr Codec<Owner<P>> Int{&codec::DecodeRow<Owner<P>, &codec::DecodeInt<P>>, &codec::EncodeInt<P>};
 // A 2-byte number that is signed (years before the common era are negative).
 template <auto P>
-inline constexpr Codec<Owner<P>> Signed{&codec::DecodeSigned<P>, &codec::EncodeInt<P>};
+inline constexpr Codec<Owner<P>> Signed{&codec::DecodeRow<Owner<P>, &codec::DecodeSigned<P>>, &codec::EncodeInt<P>};
 // A general's year: signed, and 0 reads as 1.
 template <auto P>
-inline constexpr Codec<Owner<P>> Year{&codec::DecodeYear<P>, &codec::EncodeInt<P>};
+inline constexpr Codec<Owner<P>> Year{&codec::DecodeRow<Owner<P>, &codec::DecodeYear<P>>, &codec::EncodeInt<P>};
 // A coded value: above Bound reads as -1.
 template <auto P, std::int32_t Bound>
-inline constexpr Codec<Owner<P>> Clamp{&codec::DecodeClamp<P, Bound>, &codec::EncodeInt<P>};
+inline constexpr Codec<Owner<P>> Clamp{&codec::DecodeRow<Owner<P>, &codec::DecodeClamp<P, Bound>>, &codec::EncodeInt<P>};
 // A reference into a table: anything outside 0..Bound reads as -1, none.
 template <auto P, std::int32_t Bound>
-inline constexpr Codec<Owner<P>> Ref{&codec::DecodeRef<P, Bound>, &codec::EncodeInt<P>};
+inline constexpr Codec<Owner<P>> Ref{&codec::DecodeRow<Owner<P>, &codec::DecodeRef<P, Bound>>, &codec::EncodeInt<P>};
 // Above Bound reads as 0.
 template <auto P, std::int32_t Bound>
-inline constexpr Codec<Owner<P>> ClampToZero{&codec::DecodeClampToZero<P, Bound>, &codec::EncodeInt<P>};
+inline constexpr Codec<Owner<P>> ClampToZero{&codec::DecodeRow<Owner<P>, &codec::DecodeClampToZero<P, Bound>>, &codec::EncodeInt<P>};
 // A skill number: 1000 and above (and below 0) read as -1; 1000 and above are written as -1.
 template <auto P>
-inline constexpr Codec<Owner<P>> Skill{&codec::DecodeRef<P, RefBound::kSkill>, &codec::EncodeSkill<P>};
+inline constexpr Codec<Owner<P>> Skill{&codec::DecodeRow<Owner<P>, &codec::DecodeRef<P, RefBound::kSkill>>, &codec::EncodeSkill<P>};
 // A yes/no value of its own: set when not zero, written as 1 or 0.
 template <auto P>
-inline constexpr Codec<Owner<P>> Flag{&codec::DecodeFlag<P>, &codec::EncodeFlag<P>};
+inline constexpr Codec<Owner<P>> Flag{&codec::DecodeRow<Owner<P>, &codec::DecodeFlag<P>>, &codec::EncodeFlag<P>};
 // Set only when the byte is 1.
 template <auto P>
-inline constexpr Codec<Owner<P>> FlagIfOne{&codec::DecodeFlagIfOne<P>, &codec::EncodeFlag<P>};
+inline constexpr Codec<Owner<P>> FlagIfOne{&codec::DecodeRow<Owner<P>, &codec::DecodeFlagIfOne<P>>, &codec::EncodeFlag<P>};
 // Bit 0 of a byte whose other bits belong to someone else.
 template <auto P>
-inline constexpr Codec<Owner<P>> MergedBit0{&codec::DecodeBit0<P>, &codec::EncodeBit0<P>, true};
+inline constexpr Codec<Owner<P>> MergedBit0{&codec::DecodeRow<Owner<P>, &codec::DecodeBit0<P>>, &codec::EncodeBit0<P>, true};
 // A bool array packed least significant bit first; the other bits are written as 0.
 template <auto P>
-inline constexpr Codec<Owner<P>> Bits{&codec::DecodeBits<P>, &codec::EncodeBits<P>};
+inline constexpr Codec<Owner<P>> Bits{&codec::DecodeRow<Owner<P>, &codec::DecodeBits<P>>, &codec::EncodeBits<P>};
 // A byte array as it is.
 template <auto P>
-inline constexpr Codec<Owner<P>> ByteArray{&codec::DecodeBytes<P>, &codec::EncodeBytes<P>};
+inline constexpr Codec<Owner<P>> ByteArray{&codec::DecodeRow<Owner<P>, &codec::DecodeBytes<P>>, &codec::EncodeBytes<P>};
 // A text of at most TextWidth bytes (0: the field's width), zero-filled to the field's width.
 template <auto P, std::size_t TextWidth = 0>
-inline constexpr Codec<Owner<P>> Text{&codec::DecodeText<P, TextWidth>, &codec::EncodeText<P, TextWidth>};
+inline constexpr Codec<Owner<P>> Text{&codec::DecodeRow<Owner<P>, &codec::DecodeText<P, TextWidth>>, &codec::EncodeText<P, TextWidth>};
 // A name split into a 5-byte field and a 4-byte extension (Split rows).
 template <auto P>
-inline constexpr Codec<Owner<P>> SplitName{&codec::DecodeSplitName<P>, &codec::EncodeSplitName<P>};
+inline constexpr Codec<Owner<P>> SplitName{&codec::DecodeRow<Owner<P>, &codec::DecodeSplitName<P>>, &codec::EncodeSplitName<P>};
 
 // Two tables of rows as one (a layout shared by several sources, and what
 // one of them adds).
@@ -350,6 +421,11 @@ constexpr std::array<T, A + B> Join(const std::array<T, A>& a, const std::array<
   for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
   return out;
 }
+
+// A codec of a kind's own, from its element decoder and encoder.
+template <auto Decode, auto Encode, bool Merges = false>
+inline constexpr Codec<decltype(codec::DecodedBy(Decode))> Packed{
+    &codec::DecodeRow<decltype(codec::DecodedBy(Decode)), Decode>, Encode, Merges};
 
 // Only read, or only written.
 template <class F>

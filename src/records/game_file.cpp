@@ -94,6 +94,11 @@ std::size_t GameFile::Read(std::uint64_t at, std::span<std::uint8_t> out) {
   return n;
 }
 
+std::span<const std::uint8_t> GameFile::View(std::uint64_t at, std::size_t size) {
+  if (at > bytes_.size() || size > bytes_.size() - at) return {};
+  return {bytes_.data() + at, size};
+}
+
 int GameFile::Write(std::span<const SourceRun> runs) {
   int failed = 0;
   for (const SourceRun& run : runs) {

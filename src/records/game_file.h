@@ -50,6 +50,7 @@ class GameFile final : public ByteSource {
   RecordSource Kind() const override { return kind_; }
   std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) override;
   int Write(std::span<const SourceRun> runs) override;
+  std::span<const std::uint8_t> View(std::uint64_t at, std::size_t size) override;
 
   const std::string& Path() const { return path_; }
   std::span<const std::uint8_t> Bytes() const { return bytes_; }

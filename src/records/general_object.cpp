@@ -12,7 +12,7 @@ void DecodeStrategy(G& g, int, FieldBytes b, bool) {
   g.rulerStrength = v / 4;
 }
 void EncodeStrategy(const G& g, int, FieldOut b, bool) { StoreNumber(b, g.rulerStrength * 4 + g.strategicTendency); }
-constexpr Codec<G> Strategy{&DecodeStrategy, &EncodeStrategy};
+constexpr auto Strategy = Packed<&DecodeStrategy, &EncodeStrategy>;
 
 // Files: the skill's low 8 bits, then a byte of the debate topic (bits 0-1)
 // and the skill's bits 8-13; -1 is stored as 1023.
@@ -26,7 +26,7 @@ void EncodeSkillAndTopic(const G& g, int, FieldOut b, bool) {
   b[0] = static_cast<std::uint8_t>(skill & 0xFF);
   b[1] = static_cast<std::uint8_t>(((skill / 256) * 4 + (g.debateTopic & 3)) & 0xFF);
 }
-constexpr Codec<G> SkillAndTopic{&DecodeSkillAndTopic, &EncodeSkillAndTopic};
+constexpr auto SkillAndTopic = Packed<&DecodeSkillAndTopic, &EncodeSkillAndTopic>;
 
 // Bits 0-2: acted, rewarded, death scheduled; bits 3-7: the debate skills.
 void DecodeFlagByte(G& g, int, FieldBytes b, bool) {
@@ -45,8 +45,8 @@ void EncodeFlagByte(const G& g, int, FieldOut b, bool) {
 }
 // Scenario and new-general files keep no state flags: bits 0-2 are written as 0.
 void EncodeDebateByte(const G& g, int, FieldOut b, bool) { b[0] = DebateBits(g); }
-constexpr Codec<G> FlagByte{&DecodeFlagByte, &EncodeFlagByte};
-constexpr Codec<G> DebateByte{&DecodeFlagByte, &EncodeDebateByte};
+constexpr auto FlagByte = Packed<&DecodeFlagByte, &EncodeFlagByte>;
+constexpr auto DebateByte = Packed<&DecodeFlagByte, &EncodeDebateByte>;
 
 constexpr auto kMemoryFields = std::to_array<Field<G>>({
     Split(4, 5, 19, 4, SplitName<&G::surname>),
@@ -189,11 +189,11 @@ constexpr auto kGlobalFields = std::to_array<Field<G>>({
 
 void NoStateFlags(G& g) { g.acted = g.rewarded = g.deathScheduled = false; }
 
-constexpr Block<G> kMemoryBlocks[] = {{GameMemory::kGenerals, kMemoryFields}};
-constexpr Block<G> kSaveBlocks[] = {{GameSaveFile::kGenerals, kSaveFields}};
-constexpr Block<G> kScenarioBlocks[] = {{GameScenarioFile::kGenerals, kScenarioFields}};
-constexpr Block<G> kMakeBlocks[] = {{NewGeneralFile::kGenerals, kScenarioFields}};
-constexpr Block<G> kGlobalBlocks[] = {{GeneralGlobalFile::kGenerals, kGlobalFields}};
+constexpr Block<G> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kGenerals)};
+constexpr Block<G> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kGenerals)};
+constexpr Block<G> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kGenerals)};
+constexpr Block<G> kMakeBlocks[] = {BlockOf<kScenarioFields>(NewGeneralFile::kGenerals)};
+constexpr Block<G> kGlobalBlocks[] = {BlockOf<kGlobalFields>(GeneralGlobalFile::kGenerals)};
 
 constexpr Layout<G> kMemory{RecordSource::Memory, kMemoryBlocks};
 constexpr Layout<G> kSave{RecordSource::Save, kSaveBlocks};

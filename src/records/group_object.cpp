@@ -22,9 +22,9 @@ constexpr auto kSaveFields = Join(kScenarioFields, std::to_array<Field<F>>({Row(
 
 void NoActionPoints(F& g) { g.actionPoints = 0; }
 
-constexpr Block<F> kMemoryBlocks[] = {{GameMemory::kCorps, kMemoryFields}};
-constexpr Block<F> kSaveBlocks[] = {{GameSaveFile::kCorps, kSaveFields}};
-constexpr Block<F> kScenarioBlocks[] = {{GameScenarioFile::kCorps, kScenarioFields}};
+constexpr Block<F> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kCorps)};
+constexpr Block<F> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kCorps)};
+constexpr Block<F> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kCorps)};
 
 constexpr Layout<F> kMemory{RecordSource::Memory, kMemoryBlocks};
 constexpr Layout<F> kSave{RecordSource::Save, kSaveBlocks};

@@ -26,9 +26,9 @@ constexpr auto kFileFields = std::to_array<Field<M>>({
     Row(83, 1, Flag<&M::emperorSelectable>),
 });
 
-constexpr Block<M> kMemoryBlocks[] = {{GameMemory::kStateTitles, kMemoryFields}};
-constexpr Block<M> kSaveBlocks[] = {{GameSaveFile::kStateTitles, kFileFields}};
-constexpr Block<M> kScenarioBlocks[] = {{GameScenarioFile::kStateTitles, kFileFields}};
+constexpr Block<M> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kStateTitles)};
+constexpr Block<M> kSaveBlocks[] = {BlockOf<kFileFields>(GameSaveFile::kStateTitles)};
+constexpr Block<M> kScenarioBlocks[] = {BlockOf<kFileFields>(GameScenarioFile::kStateTitles)};
 
 constexpr Layout<M> kMemory{RecordSource::Memory, kMemoryBlocks};
 constexpr Layout<M> kSave{RecordSource::Save, kSaveBlocks};

@@ -75,12 +75,12 @@ constexpr OutpostTables kPort{GameMemory::kPorts, GameSaveFile::kPorts, GameScen
 
 template <const OutpostTables& T>
 struct Layouts {
-  static constexpr Block<O> kMemoryBlocks[] = {{T.memory, kMemoryFields},
-                                               {GameMemory::kPlaceValues, kMemoryPlaceValue, T.firstPlace}};
-  static constexpr Block<O> kSaveBlocks[] = {{T.save, kSaveFields},
-                                             {GameSaveFile::kPlaceValues, kFilePlaceValue, T.firstPlace}};
-  static constexpr Block<O> kScenarioBlocks[] = {{T.scenario, kScenarioFields},
-                                                 {GameScenarioFile::kPlaceValues, kFilePlaceValue, T.firstPlace}};
+  static constexpr Block<O> kMemoryBlocks[] = {BlockOf<kMemoryFields>(T.memory),
+                                               BlockOf<kMemoryPlaceValue>(GameMemory::kPlaceValues, T.firstPlace)};
+  static constexpr Block<O> kSaveBlocks[] = {BlockOf<kSaveFields>(T.save),
+                                             BlockOf<kFilePlaceValue>(GameSaveFile::kPlaceValues, T.firstPlace)};
+  static constexpr Block<O> kScenarioBlocks[] = {BlockOf<kScenarioFields>(T.scenario),
+                                                 BlockOf<kFilePlaceValue>(GameScenarioFile::kPlaceValues, T.firstPlace)};
   static constexpr Layout<O> kMemory{RecordSource::Memory, kMemoryBlocks};
   static constexpr Layout<O> kSave{RecordSource::Save, kSaveBlocks};
   static constexpr Layout<O> kScenario{RecordSource::Scenario, kScenarioBlocks, &NotTrained};

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "records/byte_source.h"
@@ -22,16 +23,15 @@ namespace detail {
 // Small blocks on the stack, larger ones on the heap.
 class Scratch {
  public:
-  explicit Scratch(std::size_t size) : size_(size) {
-    if (size > small_.size()) large_.resize(size);
+  std::span<std::uint8_t> Take(std::size_t size) {
+    if (size <= small_.size()) return {small_.data(), size};
+    large_.resize(size);
+    return large_;
   }
-  std::uint8_t* data() { return size_ > small_.size() ? large_.data() : small_.data(); }
-  std::span<std::uint8_t> span() { return {data(), size_}; }
 
  private:
-  std::array<std::uint8_t, kMaxFieldBytes> small_;
+  std::array<std::uint8_t, 512> small_;
   std::vector<std::uint8_t> large_;
-  std::size_t size_;
 };
 
 template <class F>
@@ -67,22 +67,40 @@ bool ReadFields(ByteSource& source, const Layout<F>& layout, std::int32_t id, F&
     const std::int32_t index = id + block.shift;
     if (!block.table.Holds(index)) continue;
     const Extent e = block.extent;
-    detail::Scratch bytes(e.end - e.begin);
-    const std::size_t got = source.Read(block.table.At(index) + e.begin, bytes.span());
-    const std::uint8_t* data = bytes.data();
+    const std::size_t size = e.end - e.begin;
+    const std::uint64_t at = block.table.At(index) + e.begin;
+    detail::Scratch scratch;
+    const std::uint8_t* data = nullptr;
+    std::size_t got = size;
+    if (const std::span<const std::uint8_t> view = source.View(at, size); view.size() == size) {
+      data = view.data();
+    } else {
+      const std::span<std::uint8_t> bytes = scratch.Take(size);
+      got = source.Read(at, bytes);
+      data = bytes.data();
+    }
+    if (got == size && block.decodeAll) {
+      block.decodeAll(fields, data, convert);
+      continue;
+    }
+    // Part of the block could not be read: field by field, those whose bytes are there.
     for (const Field<F>& f : block.fields) {
       if (!f.codec.decode || (f.when && !f.when(fields))) continue;
-      for (int k = 0; k < f.count; ++k) {
-        if (!detail::Covered(f, k, e.begin, got)) {
+      if (f.tailWidth != 0) {
+        if (!detail::Covered(f, 0, e.begin, got)) {
           whole = false;
           continue;
         }
-        if (f.tailWidth == 0) {
-          f.codec.decode(fields, f.firstElement + k, {data + (f.At(k) - e.begin), f.width}, convert);
-        } else {
-          std::array<std::uint8_t, kMaxFieldBytes> joined;
-          detail::Gather(f, k, data, e.begin, joined.data());
-          f.codec.decode(fields, f.firstElement + k, {joined.data(), f.Bytes()}, convert);
+        std::array<std::uint8_t, kMaxFieldBytes> joined;
+        detail::Gather(f, 0, data, e.begin, joined.data());
+        f.codec.decode(fields, joined.data(), 1, 0, f.firstElement, f.Bytes(), convert);
+      } else {
+        for (int k = 0; k < f.count; ++k) {
+          if (detail::Covered(f, k, e.begin, got)) {
+            f.codec.decode(fields, data + (f.At(k) - e.begin), 1, 0, f.firstElement + k, f.width, convert);
+          } else {
+            whole = false;
+          }
         }
       }
     }
@@ -165,17 +183,15 @@ int WriteFields(ByteSource& source, const Layout<F>& layout, std::int32_t id, F&
 template <class F>
 class Snapshot {
  public:
-  const F* Of(RecordSource source) const { return taken_ && source_ == source ? &fields_ : nullptr; }
+  const F* Of(RecordSource source) const { return fields_ && source_ == source ? &*fields_ : nullptr; }
   void Take(RecordSource source, const F& fields) {
     source_ = source;
     fields_ = fields;
-    taken_ = true;
   }
 
  private:
   RecordSource source_ = RecordSource::Memory;
-  F fields_{};
-  bool taken_ = false;
+  std::optional<F> fields_;
 };
 
 }  // namespace kelm::records

@@ -86,9 +86,9 @@ void NoGameOptions(S& s) {
 }
 
 constexpr Table kOne{0, 0, 0, 0};
-constexpr Block<S> kMemoryBlocks[] = {{{GameMemory::kScenarioFlags, 0, 0, 0}, kMemoryFields}};
-constexpr Block<S> kSaveBlocks[] = {{kOne, kSaveFields}};
-constexpr Block<S> kScenarioBlocks[] = {{kOne, kScenarioHeadFields}, {kOne, kScenarioTailFields}};
+constexpr Block<S> kMemoryBlocks[] = {BlockOf<kMemoryFields>({GameMemory::kScenarioFlags, 0, 0, 0})};
+constexpr Block<S> kSaveBlocks[] = {BlockOf<kSaveFields>(kOne)};
+constexpr Block<S> kScenarioBlocks[] = {BlockOf<kScenarioHeadFields>(kOne), BlockOf<kScenarioTailFields>(kOne)};
 
 constexpr Layout<S> kMemory{RecordSource::Memory, kMemoryBlocks, &NoDescription};
 constexpr Layout<S> kSave{RecordSource::Save, kSaveBlocks, &NoDescription};

@@ -20,10 +20,8 @@ std::size_t WholeCharacters(std::string_view gbk, std::size_t width) {
 }
 
 std::string DecodeText(std::span<const std::uint8_t> bytes, bool convert) {
-  const auto* begin = reinterpret_cast<const char*>(bytes.data());
-  const auto* end = static_cast<const char*>(std::memchr(begin, 0, bytes.size()));
-  const std::string_view raw(begin, end ? static_cast<std::size_t>(end - begin) : bytes.size());
-  return convert ? Big5ToGbk(raw, true) : std::string(raw);
+  const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return Big5ToGbk(raw, convert);  // up to the first zero byte
 }
 
 void EncodeText(std::string_view gbk, std::span<std::uint8_t> field, std::size_t textWidth, bool convert) {

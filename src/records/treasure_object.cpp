@@ -36,10 +36,10 @@ void NoSkillBeyondTable(T& t) {
   if (t.bonusSkill >= 1000) t.bonusSkill = -1;
 }
 
-constexpr Block<T> kMemoryBlocks[] = {{GameMemory::kTreasures, kMemoryFields}};
-constexpr Block<T> kSaveBlocks[] = {{GameSaveFile::kTreasures, kFileFields}};
-constexpr Block<T> kScenarioBlocks[] = {{GameScenarioFile::kTreasures, kFileFields}};
-constexpr Block<T> kMakeBlocks[] = {{NewGeneralFile::kTreasures, kFileFields}};
+constexpr Block<T> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kTreasures)};
+constexpr Block<T> kSaveBlocks[] = {BlockOf<kFileFields>(GameSaveFile::kTreasures)};
+constexpr Block<T> kScenarioBlocks[] = {BlockOf<kFileFields>(GameScenarioFile::kTreasures)};
+constexpr Block<T> kMakeBlocks[] = {BlockOf<kFileFields>(NewGeneralFile::kTreasures)};
 
 constexpr Layout<T> kMemory{RecordSource::Memory, kMemoryBlocks, nullptr, &NoSkillBeyondTable};
 constexpr Layout<T> kSave{RecordSource::Save, kSaveBlocks, nullptr, &NoSkillBeyondTable};

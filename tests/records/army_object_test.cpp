@@ -8,7 +8,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 // The done flag's byte: bit 0 the flag, the game's bits as the pattern left them.
 Poke DoneBit(std::uint64_t at, bool on) { return U8(at, (PatternByte(at) & ~1) | (on ? 1 : 0)); }

@@ -8,7 +8,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 // Maximum troops to war junks, in the order all three sources keep them.
 const std::initializer_list<std::int64_t> kQuantities = {500000, 400001, 300002, 200003, 100004, 1005, 1006, 1007,

@@ -8,7 +8,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 const std::string kDescription = "A force of the south.";
 

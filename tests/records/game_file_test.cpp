@@ -20,7 +20,7 @@
 namespace kelm::records {
 namespace {
 
-using test::Bytes;
+using fixtures::Bytes;
 namespace fs = std::filesystem;
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
@@ -47,12 +47,12 @@ GameFileFault FaultOf(const std::string& path, RecordSource kind) {
 TEST(GameFileTest, LoadsAWholeFileAndSavesItBack) {
   kelm::test::TempDir dir;
   const std::string path = dir.file("save.dr8");
-  const Bytes bytes = test::SaveFileBytes(0x1000);  // with extended bytes after the base part
+  const Bytes bytes = fixtures::SaveFileBytes(0x1000);  // with extended bytes after the base part
   WriteBytes(path, bytes);
   GameFile save = GameFile::Load(path, RecordSource::Save);
   EXPECT_EQ(save.Kind(), RecordSource::Save);
   EXPECT_EQ(save.Path(), path);
-  EXPECT_EQ(test::FileImage(save), bytes);
+  EXPECT_EQ(fixtures::FileImage(save), bytes);
 
   TreasureObject t(0, false);
   t.ReadFromSave(save);
@@ -60,7 +60,7 @@ TEST(GameFileTest, LoadsAWholeFileAndSavesItBack) {
   EXPECT_EQ(t.WriteToSave(save), 0);
   save.Save();
   const Bytes saved = ReadBytes(path);
-  EXPECT_EQ(saved, test::Applied(bytes, {test::U8(GameSaveFile::kTreasures.At(0) + 51, 9)}));
+  EXPECT_EQ(saved, fixtures::Applied(bytes, {fixtures::U8(GameSaveFile::kTreasures.At(0) + 51, 9)}));
   EXPECT_EQ(saved.size(), GameSaveFile::kBaseSize + 0x1000) << "the extended bytes stay";
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "no temporary left";
 }
@@ -75,11 +75,11 @@ TEST(GameFileTest, RefusesWhatIsNoFitFile) {
   EXPECT_EQ(FaultOf(fifo, RecordSource::NewGeneral), GameFileFault::CannotOpen) << "and does not wait on it";
 #endif
 
-  Bytes save = test::SaveFileBytes();
+  Bytes save = fixtures::SaveFileBytes();
   save.pop_back();
   WriteBytes(dir.file("short.sav"), save);
   EXPECT_EQ(FaultOf(dir.file("short.sav"), RecordSource::Save), GameFileFault::TooShort);
-  Bytes scenario = test::ScenarioFileBytes();
+  Bytes scenario = fixtures::ScenarioFileBytes();
   scenario.resize(GameScenarioFile::kBaseSize - 1);
   WriteBytes(dir.file("short.s"), scenario);
   EXPECT_EQ(FaultOf(dir.file("short.s"), RecordSource::Scenario), GameFileFault::TooShort);
@@ -112,7 +112,7 @@ TEST(GameFileTest, NewGeneralAndGlobalFilesMayBeShort) {
 }
 
 TEST(GameFileTest, WritesStayInsideTheFileAndResizeKeepsTheBasePart) {
-  GameFile save = test::MakeFile(RecordSource::Save);
+  GameFile save = fixtures::MakeFile(RecordSource::Save);
   const Bytes two{1, 2};
   const SourceRun inside[] = {{GameSaveFile::kBaseSize - 2, two}};
   const SourceRun past[] = {{GameSaveFile::kBaseSize - 1, two}, {GameSaveFile::kBaseSize + 5, two}};
@@ -121,25 +121,25 @@ TEST(GameFileTest, WritesStayInsideTheFileAndResizeKeepsTheBasePart) {
   EXPECT_EQ(save.Size(), GameSaveFile::kBaseSize);
   EXPECT_THROW(save.Resize(GameSaveFile::kBaseSize - 1), GameFileError);
   save.Resize(GameSaveFile::kBaseSize + 3);
-  EXPECT_EQ(test::Slice(save, GameSaveFile::kBaseSize - 2, 5), (Bytes{1, 2, 0, 0, 0}));
+  EXPECT_EQ(fixtures::Slice(save, GameSaveFile::kBaseSize - 2, 5), (Bytes{1, 2, 0, 0, 0}));
   save.Resize(GameSaveFile::kBaseSize);
   EXPECT_EQ(save.Size(), GameSaveFile::kBaseSize);
 }
 
 TEST(GameFileTest, SavingWhereNoFileCanBeWrittenRaises) {
   kelm::test::TempDir dir;
-  GameFile save = GameFile::FromBytes(test::SaveFileBytes(), RecordSource::Save, dir.file("no/such/folder.sav"));
+  GameFile save = GameFile::FromBytes(fixtures::SaveFileBytes(), RecordSource::Save, dir.file("no/such/folder.sav"));
   EXPECT_THROW(save.Save(), FileError);
 }
 
 TEST(GameFileTest, HeaderFields) {
-  const Bytes save = test::SaveFileBytes();
+  const Bytes save = fixtures::SaveFileBytes();
   EXPECT_EQ(FileType(save), 26);
   EXPECT_TRUE(HasGameMagic(save));
   EXPECT_FALSE(IsCompressedSave(save));
-  EXPECT_EQ(FileType(test::ScenarioFileBytes()), 22);
-  EXPECT_EQ(FileType(test::NewGeneralFileBytes()), 8);
-  EXPECT_FALSE(HasGameMagic(test::GeneralGlobalFileBytes()));
+  EXPECT_EQ(FileType(fixtures::ScenarioFileBytes()), 22);
+  EXPECT_EQ(FileType(fixtures::NewGeneralFileBytes()), 8);
+  EXPECT_FALSE(HasGameMagic(fixtures::GeneralGlobalFileBytes()));
   Bytes compressed = save;
   compressed[32] = 1;
   EXPECT_TRUE(IsCompressedSave(compressed));
@@ -156,7 +156,7 @@ TEST(GameFileTest, RecordsOfTheStandInGame) {
   std::unique_ptr<platform::Process> process = game.Processes().Open(game.Id());
   ASSERT_TRUE(process);
   const std::uint64_t r = GameMemory::kGenerals.At(1099);
-  ASSERT_TRUE(test::WritePattern(*process, test::At(r, {test::Str(4, "ZHAO", 5), test::Str(19, "", 4), test::U32(172, 88)})));
+  ASSERT_TRUE(fixtures::WritePattern(*process, fixtures::At(r, {fixtures::Str(4, "ZHAO", 5), fixtures::Str(19, "", 4), fixtures::U32(172, 88)})));
   MemorySource memory(*process);
   PreloadedSource loaded(memory, GameMemory::kRecordRanges);
   GeneralObject g(1099, false);

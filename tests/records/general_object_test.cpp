@@ -10,7 +10,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 // Distinct values for every member; each source's case keeps those it holds.
 GeneralFields Distinct() {
@@ -310,7 +310,7 @@ TEST(GeneralObjectTest, NamesJoinTheirTwoPieces) {
 TEST(GeneralObjectTest, NamesSplitIntoTheirTwoPiecesOnWholeCharacters) {
   struct Case {
     std::string name;
-    test::Bytes first, extension;
+    fixtures::Bytes first, extension;
   };
   const std::string wide = "\xD5\xC5\xB7\xC9";  // two double-byte characters
   const Case cases[] = {

@@ -8,7 +8,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 // Troops to war junks, in the order all three sources keep them.
 const std::initializer_list<std::int64_t> kQuantities = {40001, 30002, 20003, 10004, 1005, 1006, 1007, 1008,

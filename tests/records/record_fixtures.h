@@ -20,7 +20,7 @@
 #include "records/game_file.h"
 #include "records/layouts.h"
 
-namespace kelm::records::test {
+namespace kelm::records::fixtures {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -213,4 +213,4 @@ class CountingSource final : public ByteSource {
   ByteSource& source_;
 };
 
-}  // namespace kelm::records::test
+}  // namespace kelm::records::fixtures

@@ -20,7 +20,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 // Reads every record of one kind from one source and writes each back
 // unchanged; the number of write calls that reached the source.
@@ -230,6 +230,32 @@ TEST(RecordModelTest, FieldsPastTheEndOfAShortFileKeepTheirValuesAndAreNotWritte
   EXPECT_EQ(g.WriteToMake(make), 1);
   EXPECT_EQ(make.Size(), r + 100);
   EXPECT_EQ(Slice(make, r + 53, 2), (Bytes{1, 0}));
+}
+
+// Reads that stop one byte short of what was asked.
+class ShortReads final : public ByteSource {
+ public:
+  explicit ShortReads(ByteSource& source) : source_(source) {}
+  RecordSource Kind() const override { return source_.Kind(); }
+  std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) override {
+    return out.empty() ? 0 : source_.Read(at, out.first(out.size() - 1));
+  }
+  int Write(std::span<const SourceRun> runs) override { return source_.Write(runs); }
+
+ private:
+  ByteSource& source_;
+};
+
+TEST(RecordModelTest, AShortReadDecodesWhatItGotAsAWholeReadWould) {
+  GameFile save = MakeFile(RecordSource::Save);
+  ShortReads shortReads(save);
+  GeneralObject whole(8, true), part(8, true);
+  EXPECT_TRUE(whole.ReadFromSave(save));
+  part.monthsCaptive = 123;
+  EXPECT_FALSE(part.ReadFromSave(shortReads));
+  EXPECT_EQ(part.monthsCaptive, 123) << "its byte, the block's last, was not read";
+  part.monthsCaptive = whole.monthsCaptive;
+  EXPECT_EQ(FieldsOf(part), FieldsOf(whole));
 }
 
 TEST(RecordModelTest, AnotherSourcesFileIsNotTouched) {

@@ -8,7 +8,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 constexpr std::uint32_t B = GameMemory::kVersionMarker;
 

@@ -8,7 +8,7 @@
 namespace kelm::records {
 namespace {
 
-using namespace test;
+using namespace fixtures;
 
 TreasureFields Treasure(std::int32_t position) {
   TreasureFields t;
