@@ -148,10 +148,10 @@ struct Compiled {
   template <std::size_t I>
   static void One(F& r, const std::uint8_t* block, bool convert) {
     constexpr const Field<F>& f = Rows[I];
-    if constexpr (f.codec.decode != nullptr) {
-      if constexpr (f.when != nullptr) {
-        if (!f.when(r)) return;
-      }
+    // Plain ifs: the pointers are known here, but some sanitizers refuse
+    // them in constant expressions.
+    if (f.codec.decode != nullptr) {
+      if (f.when != nullptr && !f.when(r)) return;
       if constexpr (f.tailWidth != 0) {
         std::array<std::uint8_t, f.width + f.tailWidth> joined;
         std::copy_n(block + (f.offset - kBegin), f.width, joined.begin());

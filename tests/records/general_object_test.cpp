@@ -317,6 +317,7 @@ TEST(GeneralObjectTest, NamesSplitIntoTheirTwoPiecesOnWholeCharacters) {
       {"AB", {'A', 'B', 0, 0, 0}, {0, 0, 0, 0}},
       {"ABCDEF", {'A', 'B', 'C', 'D', 0}, {'E', 'F', 0, 0}},
       {"ABCDEFGHIJ", {'A', 'B', 'C', 'D', 0}, {'E', 'F', 'G', 'H'}},
+      {wide + wide, {0xD5, 0xC5, 0xB7, 0xC9, 0}, {0xD5, 0xC5, 0xB7, 0xC9}},  // four characters, all of it
       // A character may straddle the two pieces; the name as a whole is cut
       // on a whole character: 7 bytes, not 8.
       {"A" + wide + wide, {'A', 0xD5, 0xC5, 0xB7, 0}, {0xC9, 0xD5, 0xC5, 0}},
