@@ -9,14 +9,12 @@
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "app/wiring.h"
-#include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "patch/blocks.h"
 #include "patch/installed.h"
 #include "patch/originals.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
-#include "support/program_folder.h"
 
 namespace kelm {
 namespace {
@@ -98,13 +96,10 @@ TEST(ShelterTab, TheRangeHintsOfTheAuraEdits) {
 
 TEST(ShelterInStandIn, ApplyWritesTheWorksAndTheAurasIntoTheGame) {
   test::StandIn game;
-  test::TempDir appDir;
-  test::AddShippedLayouts(appDir.path());
   TMainForm form;
   FakeUi ui;
   ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   form.ui = &ui;
-  form.AppDir = appDir.str();
   form.Processes = &game.Processes();
   patch::Originals().Clear();
   patch::Installed().Clear();
