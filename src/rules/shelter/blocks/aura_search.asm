@@ -6,8 +6,12 @@
 ; none or the given unit has no leader.
 ; Called by the hook blocks. Result in eax; ecx and edx are not kept, the
 ; rest is.
+; Assumes: the army records are the game's unit objects, a record with a
+; leader (not -1) is a unit in the field, and a general object holds his
+; force at +352.
 ;@ owner WriteAuraRules
 ;@ extern 0x8e8800 0x8e8970
+;@ assumes army records at 0x736b088 are the unit objects, a unit has a leader (+0x0c not -1); general force at +352
 %include "rules/shelter/blocks/aura.inc"
 bits 32
 org 0x912558
