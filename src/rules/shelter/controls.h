@@ -223,6 +223,10 @@ struct ShelterTab {
       a.max.SetHint("范围：0-100");
     }
     for (TColorPanel* swatch : AuraSwatches()) swatch->SetHint("点击变换颜色");
+    // Rows of the generated window that would run past its width.
+    LblBuildingTGEffect.NewLine = true;
+    LblGHThreshold1.NewLine = true;
+    LblGHThreshold.NewLine = true;
 
     // The extra auras take their range from the base aura: they can be
     // switched on only while it is.
