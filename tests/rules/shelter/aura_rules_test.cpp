@@ -76,7 +76,7 @@ struct AuraRules : ShelterFixture {
       if (const patch::Block* host = patch::BlockHolding(h.site, 5))
         patch::Installed().InstallBlock(id, *host);
       else
-        patch::Installed().Written(id, h.site, 5);
+        patch::Installed().Written(id, std::vector<std::pair<std::uint32_t, std::uint32_t>>{{h.site, 5}});
     }
   }
 };
