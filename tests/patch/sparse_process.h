@@ -46,6 +46,13 @@ class SparseProcess : public platform::Process {
     return {true, moved};
   }
 
+  // Runs per batched write, in the order of the batches.
+  std::vector<std::size_t> batches;
+  platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
+    batches.push_back(runs.size());
+    return Process::WriteRuns(runs);
+  }
+
   std::optional<std::uint32_t> Allocate(std::size_t) override { return std::nullopt; }
   std::uint32_t Id() const override { return id; }
   void BeginStep(const std::string& name) override {

@@ -1,6 +1,7 @@
 // UI-data patch files: line format, bounds, file errors, and the shipped files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -42,7 +43,7 @@ TEST_F(UiDataFixture, WritesEachGoodLineAndDropsTheRest) {
   struct Case {
     const char* what;
     std::string content;
-    std::vector<std::pair<std::uint32_t, Bytes>> written;  // every process write, in order
+    std::vector<std::pair<std::uint32_t, Bytes>> written;  // every process write, by address
   };
   const Bytes thirty = [] {
     Bytes b;
@@ -69,7 +70,9 @@ TEST_F(UiDataFixture, WritesEachGoodLineAndDropsTheRest) {
     ApplyUiDataPatchFile(form, File(c.content));
     std::vector<std::pair<std::uint32_t, Bytes>> got;
     for (const auto& w : game->writes) got.emplace_back(w.address, w.bytes);
-    EXPECT_EQ(got, c.written);
+    auto expected = c.written;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
   }
 }
 
@@ -96,7 +99,7 @@ TEST_F(UiDataFixture, AnUnreadableFileRaisesAnErrorNamingItAndWritesNothing) {
   EXPECT_TRUE(game->writes.empty());
 }
 
-TEST_F(UiDataFixture, GoesInAtItsPlaceAmongAWritersOwnWrites) {
+TEST_F(UiDataFixture, GoesInWithTheWritersOwnWritesOrNotAtAll) {
   auto path = File("0:01");
   RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
     w.U8(0x1000, 1);
@@ -104,8 +107,15 @@ TEST_F(UiDataFixture, GoesInAtItsPlaceAmongAWritersOwnWrites) {
     w.U8(0x2000, 1);
   });
   ASSERT_EQ(game->writes.size(), 3u);
-  EXPECT_EQ(game->writes[1].address, Record(0));
-  EXPECT_EQ(game->writes[1].step, "WriteGeneralRules");
+  EXPECT_EQ(game->writes[2].address, Record(0));
+  EXPECT_EQ(game->writes[2].step, "WriteGeneralRules");
+
+  game->writes.clear();
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
+    ApplyUiDataPatchFile(w, path);
+    w.Stop("m");
+  });
+  EXPECT_TRUE(game->writes.empty());
 }
 
 TEST_F(UiDataFixture, TheShippedFilesApplyAndChangeNothing) {

@@ -8,6 +8,8 @@
 #include "common/edition.h"
 #include "common/gbk.h"
 #include "form/main_form.h"
+#include "patch/blocks.h"
+#include "patch/installed.h"
 #include "patch/originals.h"
 #include "patch/value_option.h"
 #include "patch/writer_context.h"
@@ -74,7 +76,7 @@ TEST_F(WriterFixture, WritesBlocksWholeAndRefusesUnknownNames) {
                std::out_of_range);
 }
 
-TEST_F(WriterFixture, ABadValueShowsItsMessageAndEndsTheWriterKeepingEarlierWrites) {
+TEST_F(WriterFixture, ABadValueShowsItsMessageAndEndsTheWriterWithNothingWritten) {
   bool reachedAfter = false;
   TEdit edit{nullptr, "Ed", "251"};
   RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
@@ -85,8 +87,9 @@ TEST_F(WriterFixture, ABadValueShowsItsMessageAndEndsTheWriterKeepingEarlierWrit
   });
   EXPECT_FALSE(reachedAfter);
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"请正确填写能力上限【1～250】!"}));
-  EXPECT_EQ(game->Peek(0x2000, 1), Bytes{1});
-  EXPECT_EQ(game->Peek(0x48a172, 1), Bytes{0});
+  EXPECT_TRUE(game->writes.empty());
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Stopped);
 
   const struct {
     const char* text;
@@ -104,15 +107,60 @@ TEST_F(WriterFixture, ABadValueShowsItsMessageAndEndsTheWriterKeepingEarlierWrit
   }
 }
 
-TEST_F(WriterFixture, OtherErrorsLeaveTheWriterAfterItsWritesWentIn) {
+TEST_F(WriterFixture, OtherErrorsLeaveTheWriterWithNothingWritten) {
   EXPECT_THROW(RunWriter(form, "W",
                          [](WriterContext& w) {
                            w.U32(0x1000, 7);
                            throw std::runtime_error("file");
                          }),
                std::runtime_error);
-  EXPECT_EQ(game->Peek(0x1000, 1), Bytes{7});
+  EXPECT_TRUE(game->writes.empty());
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Failed);
 }
+
+TEST_F(WriterFixture, ACommittedWriterWritesItsMergedRunsInOneBatch) {
+  RunWriter(form, "W", [](WriterContext& w) {
+    w.U32(0x3000, 1);
+    w.U32(0x1000, 2);
+    w.U32(0x1004, 3);  // touches the run before: one run
+  });
+  ASSERT_EQ(game->batches.size(), 1u);
+  EXPECT_EQ(game->batches[0], 2u);
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Committed);
+  EXPECT_EQ(game->Peek(0x1000, 8), (Bytes{2, 0, 0, 0, 3, 0, 0, 0}));
+}
+
+TEST_F(WriterFixture, ReadsSeeTheWritersOwnStagedBytesOverTheGame) {
+  game->memory[0x1000] = 0x11;
+  game->memory[0x1001] = 0x22;
+  std::uint8_t seen[3] = {};
+  std::uint8_t gameOnly[3] = {};
+  RunWriter(form, "W", [&](WriterContext& w) {
+    w.U8(0x1001, 0xAA);
+    ASSERT_TRUE(w.Read(0x1000, seen, 3));
+    ASSERT_TRUE(w.ReadGame(0x1000, gameOnly, 3));
+  });
+  EXPECT_EQ(Bytes(seen, seen + 3), (Bytes{0x11, 0xAA, 0x00}));
+  EXPECT_EQ(Bytes(gameOnly, gameOnly + 3), (Bytes{0x11, 0x22, 0x00}));
+}
+
+TEST_F(WriterFixture, TagsChangeOnlyWhenTheWriterCommits) {
+  TEdit handOver{nullptr, "EdTech", "0"};
+  TEdit bad{nullptr, "Ed", "x"};
+  handOver.Tag = 5;
+  RunWriter(form, "W", [&](WriterContext& w) {
+    w.SetTag(handOver, 100);
+    EXPECT_EQ(w.TagOf(handOver), 100);
+    EXPECT_EQ(handOver.Tag, 5);
+    w.Value(bad, 0, 1, "m");
+  });
+  EXPECT_EQ(handOver.Tag, 5);
+  RunWriter(form, "W", [&](WriterContext& w) { w.SetTag(handOver, 100); });
+  EXPECT_EQ(handOver.Tag, 100);
+}
+
 
 TEST_F(WriterFixture, CountsWritesThatFailWithoutStopping) {
   game->refuseFrom = 0x5000;
@@ -146,9 +194,9 @@ TEST_F(WriterFixture, CoalescingKeepsTheGameBytesIdenticalWithFewerWrites) {
     w.U32(0x1004, 0x08070605);   // touching: merged
     w.U8(0x1002, 0xAA);          // inside: merged, later byte wins
     w.Bytes(0x0FFE, {9, 9, 9});  // overlapping the start: merged
-    w.U16(0x2000, 0xBEEF);       // apart: a new write
+    w.U16(0x2000, 0xBEEF);       // apart: a new run
     std::uint32_t v = *w.ReadU32(0x1000);  // a read sees everything before it
-    w.U32(0x2002, v);
+    w.U32(0x2002, v);            // touching the run before
   };
   SparseProcess separate;
   {
@@ -166,7 +214,7 @@ TEST_F(WriterFixture, CoalescingKeepsTheGameBytesIdenticalWithFewerWrites) {
   WriterContext w(form, "W");
   sequence(w);
   w.Commit();
-  EXPECT_EQ(w.ProcessWrites(), 3);
+  EXPECT_EQ(w.ProcessWrites(), 2);  // 0x0FFE..0x1008 and 0x2000..0x2006
   EXPECT_EQ(game->memory, separate.memory);
   EXPECT_EQ(game->Peek(0x0FFE, 10), (Bytes{9, 9, 9, 2, 0xAA, 4, 5, 6, 7, 8}));
 }
@@ -256,6 +304,62 @@ TEST_F(WriterFixture, ValueOptionRowsWriteTheValueOrTheirOffForm) {
   ASSERT_EQ(sites.size(), 2u);
   EXPECT_EQ(sites[1].address, 0x4a7155u);
   EXPECT_EQ(sites[1].length, 2u);
+}
+
+}  // namespace
+}  // namespace kelm::patch
+
+namespace kelm::patch {
+namespace {
+
+struct HostFixture : WriterFixture {
+  HostFixture() { Installed().Clear(); }
+  const Block& host = blocks::merit_rate;  // installed by WriteGeneralRules
+  std::uint32_t RateAddress() const { return host.address + host.value("rate").offset; }
+};
+
+TEST_F(HostFixture, AWriteIntoAnotherWritersBlockWaitsForThatBlockToBeInstalled) {
+  auto guest = [&](WriterContext& w) { EXPECT_FALSE(w.HostBlockValue(host, "rate", 7)); };
+  RunWriter(form, "WriteAuraRules", guest);
+  EXPECT_TRUE(game->writes.empty());
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  ASSERT_EQ(form.WriterOutcomes[0].notes.size(), 1u);
+  EXPECT_NE(form.WriterOutcomes[0].notes[0].find("merit_rate"), std::string::npos);
+
+  // A host writer that stopped installed nothing.
+  TEdit bad{nullptr, "Ed", "x"};
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
+    w.Block(host);
+    w.Value(bad, 0, 1, "m");
+  });
+  RunWriter(form, "WriteAuraRules", guest);
+  EXPECT_TRUE(game->writes.empty());
+
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Block(host); });
+  RunWriter(form, "WriteAuraRules", [&](WriterContext& w) { EXPECT_TRUE(w.HostBlockValue(host, "rate", 7)); });
+  EXPECT_EQ(game->Peek(RateAddress(), 4), (Bytes{7, 0, 0, 0}));
+
+  // Installed per game process.
+  auto other = std::make_unique<SparseProcess>();
+  other->id = 78;
+  form.GameProcess = std::move(other);
+  RunWriter(form, "WriteAuraRules", guest);
+}
+
+TEST_F(HostFixture, ABlockStagedByTheSameWriterCountsAsInstalled) {
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
+    w.Block(host);
+    EXPECT_TRUE(w.HostBlockValue(host, "rate", 9));
+  });
+  EXPECT_EQ(game->Peek(RateAddress(), 4), (Bytes{9, 0, 0, 0}));
+}
+
+TEST_F(HostFixture, InPlaceCodeOutsideBlocksCountsOnceACommittedWriterWroteIt) {
+  const std::uint32_t site = 0x4a6d62;  // no block holds it
+  RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_FALSE(w.HostSlot(site, std::nullopt)); });
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Jump(site, host.address); });
+  RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_TRUE(w.HostInt(site + 1, 1, 0x44)); });
+  EXPECT_EQ(game->Peek(site + 1, 1), Bytes{0x44});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace kelm::test {
 
 inline void AddShippedLayouts(const std::filesystem::path& appDir) {
   namespace fs = std::filesystem;
-  const fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path() / "appdir" / "ui-data";
+  const fs::path shipped = fs::path(KELM_SOURCE_DIR) / "appdir" / "ui-data";
   fs::create_directories(appDir / "ui-data");
   fs::copy(shipped, appDir / "ui-data", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
