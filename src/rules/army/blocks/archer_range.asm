@@ -20,7 +20,7 @@ org 0x5a38dd
 range_test equ $
 tech_number equ $+1
         push byte 14
-        mov ecx, ebx
+        db 0x8B, 0xCB                   ; mov ecx, ebx, as the game encodes it
         call 0x4811e0
         test eax, eax
         jz .done
