@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
+#include "app/apply.h"
+#include "app/apply_steps.h"
 #include "patch/blocks.h"
 #include "rules/army/army_fixture.h"
+#include "standin/standin_runner.h"
+#include "support/program_folder.h"
 
 namespace kelm::test {
 namespace {
@@ -777,6 +783,46 @@ TEST_F(ArmyRules, AMissingLayoutFileIsAnErrorOfTheStepWithNothingWritten) {
   auto g = NewGame();
   EXPECT_ANY_THROW(WriteArmyRules(g->form));
   EXPECT_TRUE(g->game->Writes().empty());
+}
+
+std::uint32_t WordOf(const patch::Block& b, std::uint32_t offset) {
+  return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
+         (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
+}
+
+// Apply's first six steps through the native backend into the stand-in game,
+// with the shipped layout files.
+TEST(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest) {
+  StandIn game;
+  TempDir appDir;
+  AddShippedLayouts(appDir.path());
+  TMainForm form;
+  FakeUi ui;
+  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  form.ui = &ui;
+  form.AppDir = appDir.str();
+  form.Processes = &game.Processes();
+  form.SpBtnTChn.SetDown(true);
+  patch::Originals().Clear();
+  const auto steps = ApplySteps().first(6);
+  ASSERT_STREQ(steps[5].name, "WriteArmyRules");
+
+  form.CkBxLogistic.SetChecked(true);
+  form.EdLogisticRange.SetText("45");
+  form.CkBxComplexCavalry.SetChecked(true);
+  form.CkBxArcherCCRange.SetChecked(true);
+  RunApply(form, steps);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  EXPECT_EQ(game.WordAt(0x913840), WordOf(blocks::city_property_test, 0x40));
+  EXPECT_EQ(game.WordAt(0x911b30), WordOf(blocks::command_power, 0));
+  EXPECT_EQ(game.WordAt(0x4968cf), WordOf(blocks::ability_leader, 0));
+  EXPECT_EQ(game.WordAt(0x912060) >> 24, 45u);                    // the range byte 0x912063
+  EXPECT_EQ(game.WordAt(0x59c075), 0x37605EE9u);                  // the base-supply hook
+  EXPECT_EQ(game.WordAt(0x56dd29), 0x3A437AE9u);                  // into TerrainCostRoutine
+  EXPECT_EQ(game.WordAt(0x912fe1), 1u);
+  EXPECT_EQ(game.WordAt(0x5a38e0), 0xCE8B036Au);                  // the crossbow's range test
+  EXPECT_EQ(form.EdSpinTechQIArcher.Tag, 1);
+  EXPECT_EQ(form.EdTechMorale.Tag, 100);
 }
 
 }  // namespace
