@@ -51,7 +51,7 @@ QWidget* MakePageControl(TControl& control, ViewBuilder& builder, QWidget* paren
   tabs->setUsesScrollButtons(true);
   tabs->setDocumentMode(false);
   // A page control inside a tab (not the window's own) is as tall as its
-  // tallest page, so its pages do not scroll inside the tab's scrolling.
+  // largest page, so its pages need no scrolling of their own.
   const bool nested = control.Parent() && control.Parent()->Kind() != ControlKind::Form;
   int tallest = 0;
   for (TTabSheet* sheet : model.Pages()) {

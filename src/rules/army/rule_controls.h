@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "form/choice_items.h"
 #include "form/controls.h"
 #include "form/option_panels.h"
 
 namespace kelm {
-
-// Items of the ability lists: item k is the game's ability number k.
-inline const std::vector<std::string>& AbilityItems() {
-  static const std::vector<std::string> items = {"统", "武", "智", "政", "魅"};
-  return items;
-}
 
 // The terrains of the morale-loss list, item i the game's terrain i.
 inline const std::vector<std::string>& MoraleTerrainItems() {
@@ -106,14 +101,14 @@ struct ArmyRuleControls {
   TCheckBox CkBxCommandLimit{&TSArmyCommand, "CkBxCommandLimit", "战力上限"};
   TEdit EdCommandLimit{&TSArmyCommand, "EdCommandLimit", "100", KeyFilter::FamousRemark, 3};
   TCheckBox CkBxCommandInitial{&TSArmyCommand, "CkBxCommandInitial", "出征初始化:"};
-  TComboBox CbBxCommandInitialAttr{&TSArmyCommand, "CbBxCommandInitialAttr", AbilityItems(), 3};
+  TComboBox CbBxCommandInitialAttr{&TSArmyCommand, "CbBxCommandInitialAttr", AttributeItems(), 3};
   TLabel LblCommandInitialTimes{&TSArmyCommand, "LblCommandInitialTimes", "×"};
   TEdit EdCommandInitial{&TSArmyCommand, "EdCommandInitial", "20", KeyFilter::FamousRemark, 3};
   TLabel LblCommandInitialMorale{&TSArmyCommand, "LblCommandInitialMorale", "% ＋ 士气×"};
   TEdit EdCommandInitialM{&TSArmyCommand, "EdCommandInitialM", "15", KeyFilter::FamousRemark, 3};
   TLabel LblCommandInitialPercent{&TSArmyCommand, "LblCommandInitialPercent", "%"};
   TCheckBox CkBxCommandRecover{&TSArmyCommand, "CkBxCommandRecover", "每回合恢复:"};
-  TComboBox CbBxCommandRecoverAttr{&TSArmyCommand, "CbBxCommandRecoverAttr", AbilityItems(), 3};
+  TComboBox CbBxCommandRecoverAttr{&TSArmyCommand, "CbBxCommandRecoverAttr", AttributeItems(), 3};
   TLabel LblCommandRecoverTimes{&TSArmyCommand, "LblCommandRecoverTimes", "×"};
   TEdit EdCommandRecover{&TSArmyCommand, "EdCommandRecover", "10", KeyFilter::FamousRemark, 3};
   TLabel LblCommandRecoverPercent{&TSArmyCommand, "LblCommandRecoverPercent", "%"};
@@ -128,9 +123,9 @@ struct ArmyRuleControls {
 
   TTabSheet TSAtk{"TSAtk", "攻击规则"};
   TLabel LblAtkAttr1{&TSAtk, "LblAtkAttr1", "属性1"};
-  TComboBox CbBxAtkAttr1{&TSAtk, "CbBxAtkAttr1", AbilityItems(), 0};
+  TComboBox CbBxAtkAttr1{&TSAtk, "CbBxAtkAttr1", AttributeItems(), 0};
   TLabel LblAtkAttr2{&TSAtk, "LblAtkAttr2", "属性2"};
-  TComboBox CbBxAtkAttr2{&TSAtk, "CbBxAtkAttr2", AbilityItems(), 1};
+  TComboBox CbBxAtkAttr2{&TSAtk, "CbBxAtkAttr2", AttributeItems(), 1};
   TRadioButton RdBtnAtk1{&TSAtk, "RdBtnAtk1", "静态比例:", true};
   TLabel LblAtkPoAttr1{&TSAtk, "LblAtkPoAttr1", "属性1×"};
   TEdit EdAtkPoAttr1{&TSAtk, "EdAtkPoAttr1", "0", KeyFilter::FamousRemark, 3};
@@ -148,9 +143,9 @@ struct ArmyRuleControls {
 
   TTabSheet TSDef{"TSDef", "防御规则"};
   TLabel LblDefAttr1{&TSDef, "LblDefAttr1", "属性1"};
-  TComboBox CbBxDefAttr1{&TSDef, "CbBxDefAttr1", AbilityItems(), 0};
+  TComboBox CbBxDefAttr1{&TSDef, "CbBxDefAttr1", AttributeItems(), 0};
   TLabel LblDefAttr2{&TSDef, "LblDefAttr2", "属性2"};
-  TComboBox CbBxDefAttr2{&TSDef, "CbBxDefAttr2", AbilityItems(), 1};
+  TComboBox CbBxDefAttr2{&TSDef, "CbBxDefAttr2", AttributeItems(), 1};
   TRadioButton RdBtnDef1{&TSDef, "RdBtnDef1", "静态比例:", true};
   TLabel LblDefPoAttr1{&TSDef, "LblDefPoAttr1", "属性1×"};
   TEdit EdDefPoAttr1{&TSDef, "EdDefPoAttr1", "100", KeyFilter::FamousRemark, 3};
@@ -168,7 +163,7 @@ struct ArmyRuleControls {
 
   TTabSheet TSBuild{"TSBuild", "建设移动规则"};
   TCheckBox CkBxBuild{&TSBuild, "CkBxBuild", "建设力 = "};
-  TComboBox CbBxBuildAttr{&TSBuild, "CbBxBuildAttr", AbilityItems(), 3};
+  TComboBox CbBxBuildAttr{&TSBuild, "CbBxBuildAttr", AttributeItems(), 3};
   TLabel LblBuildPoAttr{&TSBuild, "LblBuildPoAttr", "×"};
   TEdit EdBuildPoAttr{&TSBuild, "EdBuildPoAttr", "67", KeyFilter::FamousRemark, 3};
   TLabel LblBuildPlus{&TSBuild, "LblBuildPlus", "% ＋"};

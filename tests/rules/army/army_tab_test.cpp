@@ -17,7 +17,8 @@ TEST(ArmyTab, GroupsAndPagesInTheTabsOrder) {
   std::vector<std::string> groups;
   for (TControl* c : form.TSArmy.Children())
     if (c->Kind() == ControlKind::GroupBox) groups.push_back(c->Caption());
-  EXPECT_EQ(groups, (std::vector<std::string>{" 部队容量规则 ", " 部队气力规则 ", " 部队能力规则 ", " 复合骑兵 "}));
+  EXPECT_EQ(groups, (std::vector<std::string>{" 部队容量规则 ", " 部队气力规则 ", " 部队能力规则 ", " 复合骑兵 ",
+                                              " 部队状态 "}));
   std::vector<std::string> pages;
   for (TTabSheet* p : form.PCMoraleAndCommand.Pages()) pages.push_back(p->Caption());
   EXPECT_EQ(pages, (std::vector<std::string>{"士气", "战力"}));

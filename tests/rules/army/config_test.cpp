@@ -30,11 +30,13 @@ std::string Doc(const std::string& elements) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
 }
 
-// The element names in file order (the reverse of the writing order).
+// The names of the root's elements in file order (the reverse of the
+// writing order); their children are indented further.
 std::vector<std::string> ElementNames(const std::string& text) {
   std::vector<std::string> names;
   for (std::size_t at = text.find("\r\n  <"); at != std::string::npos; at = text.find("\r\n  <", at + 1)) {
     const std::size_t start = at + 5;
+    if (text[start] == '/') continue;  // the end of an element with children
     names.push_back(text.substr(start, text.find_first_of(" />", start) - start));
   }
   return names;
