@@ -1,7 +1,10 @@
 #pragma once
-// WriteArmyRules: Apply's step 6, the army tab's capacity, food and supply line, morale and command, abilities and combined cavalry.
-// The first bad value shows its message and ends the writer with nothing
-// of it written.
+// WriteArmyRules: Apply's step 6, the army tab's rules in five groups in
+// this order: capacity; food and the supply line (the castle tab's food
+// group) with the command-power display and the command-power base blocks;
+// morale and command, with the ability code; abilities, with the combined
+// cavalry's base code; combined cavalry. The first bad value shows its
+// message and ends the writer with nothing of it written.
 
 #include "patch/site.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The configuration elements of army, with the food rules of TSCastle; ArmyStatus between ComplexCavalry and CommandInitial.
+// The configuration elements of the army tab, with the food rules of
+// TSCastle; ArmyStatus between ComplexCavalry and CommandInitial.
 
 #include "config/schema.h"
 

@@ -1,5 +1,7 @@
 #pragma once
-// Binds the handlers of tab TSArmy that reach beyond the tab's own controls.
+// Binds the handlers of tab TSArmy that reach beyond the tab's own
+// controls: the morale/command split and the pair of the extra aura, and the
+// colour swatches of the combined cavalry.
 
 namespace kelm {
 

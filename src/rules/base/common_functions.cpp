@@ -33,6 +33,10 @@ std::vector<patch::FixedWrite> MakeFixedWrites() {
       B(map_pos_valid_routine), B(place_object_routine), B(text_length_routine),
       B(text_copy_routine), B(nibble_range_routine), B(general_place_match_routine),
       B(direct_city_limit_routine), B(terrain_cost_routine),
+      // CityPropertyTest, switched off: the castle writer switches it on
+      // later in Apply, but the army, castle, diplomacy and politics blocks
+      // call it whether or not that writer gets so far.
+      B(city_property_test),
       // Fixed values of the game's scenario and save code.
       P(0x415149, {0x37}),
       P(0x415154, {0x40, 0x01, 0x00, 0x00}),

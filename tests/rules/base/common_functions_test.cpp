@@ -77,7 +77,8 @@ struct Expected {
   Bytes bytes;  // when given; blocks are compared with their assembled bytes
 };
 
-// The fixed writes in their order: base slots, the 28 routines, values,
+// The fixed writes in their order: base slots, the 28 routines and
+// CityPropertyTest, values,
 // each extension block before its jumps, the band routine and its value.
 const std::vector<Expected>& FixedWrites() {
   static const std::vector<Expected> writes = {
@@ -112,6 +113,7 @@ const std::vector<Expected>& FixedWrites() {
       {0x8e8be0, 80, {}},
       {0x8e8c30, 40, {}},
       {0x56dd00, 96, {}},
+      {0x913800, 144, {}},
       {0x415149, 1, {0x37}},
       {0x415154, 4, {0x40, 0x01, 0x00, 0x00}},
       {0x43bbf5, 4, {0x00, 0x00, 0x00, 0x00}},

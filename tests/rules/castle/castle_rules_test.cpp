@@ -18,6 +18,7 @@
 #include "patch/blocks.h"
 #include "rules/castle/castle_fixture.h"
 #include "standin/standin_runner.h"
+#include "support/program_folder.h"
 
 namespace kelm::test {
 namespace {
@@ -510,10 +511,9 @@ TEST_F(CastleRules, TheCityPropertyTestIsSwitchedOnlyWhereTheBasePatchesInstalle
   EXPECT_NE(notes[0].find("0x00913841"), std::string::npos) << notes[0];
   EXPECT_NE(notes[1].find("0x00913861"), std::string::npos) << notes[1];
 
-  // With the test in the game (a committed writer wrote it), both jumps go
-  // to the next instruction.
-  const std::pair<std::uint32_t, std::uint32_t> test[] = {{0x913800, 144}};
-  patch::Installed().Written(game->Id(), test);
+  // With the test in the game (the base patches installed it), both jumps
+  // go to the next instruction.
+  patch::Installed().InstallBlock(game->Id(), blocks::city_property_test);
   WriteCastleRules(form);
   EXPECT_EQ(game->Peek(0x913841, 1), platform::Bytes{0x00});
   EXPECT_EQ(game->Peek(0x913861, 1), platform::Bytes{0x00});
@@ -531,10 +531,7 @@ TEST_F(CastleRules, AMissingDurabilityLayoutEndsTheWriterWithNothingWritten) {
 TEST(CastleRulesInStandIn, ApplyWritesStepElevenIntoTheGame) {
   StandIn game;
   TempDir appDir;
-  std::filesystem::create_directories(appDir.path() / "ui-data");
-  for (const char* name : {"WidthOfGeneralName-Enable.kui", "WidthOfGeneralName-Disable.kui",
-                           "WidthOfSkillName-Enable.kui", "WidthOfCityHealth-Enable.kui"})
-    std::ofstream(appDir.path() / "ui-data" / name) << "; no records\r\n";
+  test::AddShippedLayouts(appDir.path());
   TMainForm form;
   FakeUi ui;
   ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };

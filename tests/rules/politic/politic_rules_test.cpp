@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "rules/army/army_rules.h"
 #include "rules/base/common_functions.h"
 #include "rules/diplomacy/diplomacy_rules.h"
 #include "rules/politic/options.h"
 #include "rules/politic/politic_fixture.h"
+#include "support/program_folder.h"
 
 namespace kelm::test {
 namespace {
@@ -394,6 +396,9 @@ TEST_F(PoliticFixture, OfficeBytesGoIntoTheArmyAndDiplomacyBlocks) {
   if (!patch::BlockHolding(0x911bba, 1) || !patch::BlockHolding(0x8ec1e1, 1) ||
       !patch::BlockHolding(0x8ed0b0, 1))
     GTEST_SKIP() << "the army and diplomacy blocks are not built here";
+  TempDir dir;
+  AddShippedLayouts(dir.path());
+  form.AppDir = dir.str();
   WriteArmyRules(form);
   WriteDiplomacyRules(form);
   form.CkBx6BCommand.SetChecked(true);

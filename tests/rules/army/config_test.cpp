@@ -1,0 +1,340 @@
+// The army tab's configuration elements: their order as a fresh window
+// writes them, the round trip of every control of the tab and of the food
+// group with distinct values, and the reading rules of the attack and
+// defence pairs, the terrain flags, the colours and the two switches with
+// handlers.
+#include "rules/army/config.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/catalogue.h"
+#include "config/config_file.h"
+#include "config/reader.h"
+#include "config/writer.h"
+#include "form/option_panels.h"
+#include "rules/army/wiring.h"
+#include "support/fake_ui.h"
+
+namespace kelm::config {
+namespace {
+
+const ElementGroup* const kGroups[] = {&ArmyRuleElements()};
+
+std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
+void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
+std::string Doc(const std::string& elements) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
+}
+
+// The names of the root's elements in file order (the reverse of the
+// writing order); their children are indented further.
+std::vector<std::string> ElementNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (std::size_t at = text.find("\r\n  <"); at != std::string::npos; at = text.find("\r\n  <", at + 1)) {
+    const std::size_t start = at + 5;
+    if (text[start] == '/') continue;  // the end of an element with children
+    names.push_back(text.substr(start, text.find_first_of(" />", start) - start));
+  }
+  return names;
+}
+
+TEST(ArmyConfig, AFreshWindowWritesTheGroupInTheOrderOfTheTable) {
+  TMainForm form;
+  const std::vector<std::string> writing = {
+      "ArcherCCRange", "ArmorCCBlock", "PikeCCMorale", "ComplexCavalry", "ArmyStatus",
+      "CommandInitial", "CommandRecover", "CommandLimit", "CommandText", "MoraleDecOther",
+      "MoraleDecSeason", "MoraleDecAtSavageryCity", "MoraleDecTurn", "MoraleInc", "MoraleAtWarriorCity",
+      "MoraleLimit", "MoraleText", "MoraleAndCommand", "KillHorse", "Logistic", "HorseEat", "FortEat",
+      "TransmitEatNoHalf", "SoldierEat", "ArmyShareAbility", "LvADPlus", "TransitPlus",
+      "NoAdaptionADPlus", "TransitBaseMov", "TransmitBuild", "BattleBuild", "ArmyBuild", "MoralePlusD",
+      "MoralePlusA", "ArmyDef", "ArmyAtk", "TRLimit", "TMLimit", "TEqLimit", "TSLimit", "ARLimit",
+      "AMLimit", "ArmyMandatory"};
+  std::vector<std::string> inFile(writing.rbegin(), writing.rend());
+  const std::string text = SaveText(form);
+  // The first element follows <Config> on its line, the others one a line.
+  const std::size_t first = text.find("<Config>") + 8;
+  std::vector<std::string> names = ElementNames("\r\n  " + text.substr(first));
+  EXPECT_EQ(names, inFile);
+  EXPECT_EQ(ArmyRuleElements().elements.size(), 43u);
+  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+}
+
+TEST(ArmyConfig, AFreshWindowWritesTheFormsValues) {
+  TMainForm form;
+  const std::string text = SaveText(form);
+  for (const char* line : {
+           R"(<ArmyMandatory enable="false">1</ArmyMandatory>)",
+           R"(<ArmyAtk Attr1="0" Attr2="1" use="0" Po1="0" Po2="100" Threshold="5000"/>)",
+           R"(<ArmyDef Attr1="0" Attr2="1" use="0" Po1="100" Po2="0" Threshold="5000"/>)",
+           R"(<ArmyBuild enable="false" Attr="3" Po="67" Plus="50"/>)",
+           R"(<Logistic enable="false" range="20" remain="20000" rate="50"/>)",
+           R"(<MoraleDecOther enable="false" fire="5" landform="5" area="00001000000000000000" nof="10" nol="3"/>)",
+           R"(<MoraleDecSeason enable="false" winter="2" winter-y="99" summer="2" summer-y="100"/>)",
+           R"(<CommandInitial enable="false" attr="3" morale="15">20</CommandInitial>)",
+           R"(<CommandRecover enable="false" attr="3">10</CommandRecover>)",
+           R"(<ComplexCavalry enable="false" Text0="轻骑" Text1="突骑" Text2="甲骑" Text3="弓骑" Color0="#808080" Color1="#8080C0" Color2="#C08080" Color3="#80C080" PikeAtk="5" PikeDef="0" PikeMov="-2" ArmorAtk="0" ArmorDef="10" ArmorMov="-5" ArcherAtk="0" ArcherDef="0" ArcherMov="0"/>)",
+           R"(<ArcherCCRange enable="false"/>)",
+           R"(<KillHorse enable="false">100</KillHorse>)",
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+// ---- Round trip ----------------------------------------------------------
+
+// What the tab's controls and the food group hold, one line per value.
+std::vector<std::string> Snapshot(TMainForm& form) {
+  std::vector<std::string> out;
+  auto take = [&](TControl& c) {
+    const std::string name = c.Name() + "=";
+    switch (c.Kind()) {
+      case ControlKind::CheckBox: {
+        auto& box = static_cast<TCheckBox&>(c);
+        out.push_back(name + (box.Checked() ? "checked" : "unchecked") + (box.Enabled() ? "" : " disabled"));
+        break;
+      }
+      case ControlKind::RadioButton:
+        out.push_back(name + (static_cast<TRadioButton&>(c).Checked() ? "checked" : "unchecked"));
+        break;
+      case ControlKind::Edit:
+        out.push_back(name + "[" + static_cast<TEdit&>(c).Text() + "]");
+        break;
+      case ControlKind::ComboBox:
+        out.push_back(name + std::to_string(static_cast<TComboBox&>(c).ItemIndex()));
+        break;
+      case ControlKind::ColorPanel:
+        out.push_back(name + c.Caption() + " " + std::to_string(c.Color()) + " " + std::to_string(c.FontColor()));
+        break;
+      case ControlKind::CheckListBox: {
+        auto& list = static_cast<TCheckListBox&>(c);
+        std::string flags;
+        for (int i = 0; i < list.Count(); ++i) flags += list.Checked(i) ? '1' : '0';
+        out.push_back(name + flags);
+        break;
+      }
+      default:
+        break;
+    }
+  };
+  ForEachControl(form.TSArmy, take);
+  ForEachControl(form.GroupBox37, take);
+  return out;
+}
+
+// Every value control of the tab differs from its start value and from the
+// others'; `flip` inverts the patterns of checks, radio pairs and flags.
+void SetDistinctValues(TMainForm& form, bool flip) {
+  int n = 0;
+  auto set = [&](TControl& c) {
+    ++n;
+    switch (c.Kind()) {
+      case ControlKind::CheckBox:
+        static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
+        break;
+      case ControlKind::Edit:
+        static_cast<TEdit&>(c).SetText(std::to_string(1000 + n));
+        break;
+      case ControlKind::ComboBox: {
+        auto& combo = static_cast<TComboBox&>(c);
+        combo.SetItemIndex((combo.ItemIndex() + 1 + n % 4) % 5);
+        break;
+      }
+      case ControlKind::ColorPanel: {
+        const std::uint32_t colour = 0x102030u * static_cast<std::uint32_t>(n % 7 + 1) + static_cast<std::uint32_t>(n);
+        c.SetCaption(ColorCaption(colour));
+        SetPanelColor(form, colour, c);
+        break;
+      }
+      case ControlKind::CheckListBox: {
+        auto& list = static_cast<TCheckListBox&>(c);
+        for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, ((i * 7 + 3) % 5 < 2) != flip);
+        break;
+      }
+      default:
+        break;
+    }
+  };
+  ForEachControl(form.TSArmy, set);
+  ForEachControl(form.GroupBox37, set);
+  // The second button of each pair in one pattern, the first in the other.
+  (flip ? form.RdBtnAtk1 : form.RdBtnAtk2).SetChecked(true);
+  (flip ? form.RdBtnDef2 : form.RdBtnDef1).SetChecked(true);
+  if (flip) form.CbBxBuildAttr.SetItemIndex(-1);  // travels as -1
+}
+
+class ArmyRoundTrip : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ArmyRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
+  TMainForm written;
+  SetDistinctValues(written, GetParam());
+  const std::string text = SaveText(written);
+
+  TMainForm fresh;
+  FakeUi ui;
+  fresh.ui = &ui;
+  ASSERT_NE(Snapshot(fresh), Snapshot(written));
+  LoadText(fresh, text);
+  EXPECT_EQ(Snapshot(fresh), Snapshot(written));
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  EXPECT_EQ(SaveText(fresh), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPatterns, ArmyRoundTrip, ::testing::Bool());
+
+TEST(ArmyRoundTripFixture, ChangesEveryValueOfTheTab) {
+  TMainForm start, plain, flipped;
+  SetDistinctValues(plain, false);
+  SetDistinctValues(flipped, true);
+  const auto s = Snapshot(start), a = Snapshot(plain), b = Snapshot(flipped);
+  ASSERT_EQ(s.size(), a.size());
+  ASSERT_EQ(s.size(), b.size());
+  for (std::size_t i = 0; i < s.size(); ++i) EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
+  std::vector<std::string> values;
+  for (const std::string& line : a)
+    if (line.find("=[") != std::string::npos) values.push_back(line.substr(line.find("=[")));
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "two edits alike";
+}
+
+// ---- ArmyReading rules -------------------------------------------------------
+
+struct ArmyReading : ::testing::Test {
+  TMainForm form;
+  FakeUi ui;
+  ArmyReading() { form.ui = &ui; }
+  void Load(const std::string& elements) { LoadText(form, Doc(elements)); }
+  std::string Flags() const {
+    std::string flags;
+    for (int i = 0; i < form.CkLstMoraleDecArea.Count(); ++i) flags += form.CkLstMoraleDecArea.Checked(i) ? '1' : '0';
+    return flags;
+  }
+};
+
+TEST_F(ArmyReading, UseOneChecksTheSecondButtonAnyOtherNumberTheFirst) {
+  const std::string rest = R"( Po1="1" Po2="2" Threshold="3"/>)";
+  Load(R"(<ArmyAtk Attr1="2" Attr2="3" use="1")" + rest);
+  EXPECT_TRUE(form.RdBtnAtk2.Checked());
+  EXPECT_FALSE(form.RdBtnAtk1.Checked());
+  for (const char* use : {"0", "2", "-1"}) {
+    form.RdBtnAtk2.SetChecked(true);
+    Load(std::string(R"(<ArmyAtk Attr1="2" Attr2="3" use=")") + use + "\"" + rest);
+    EXPECT_TRUE(form.RdBtnAtk1.Checked()) << use;
+    EXPECT_FALSE(form.RdBtnAtk2.Checked()) << use;
+  }
+  Load(R"(<ArmyDef Attr1="4" Attr2="0" use="1" Po1="7" Po2="8" Threshold="9"/>)");
+  EXPECT_TRUE(form.RdBtnDef2.Checked());
+  EXPECT_EQ(form.CbBxDefAttr1.ItemIndex(), 4);
+  EXPECT_EQ(form.EdDefThreshold.Text(), "9");
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ArmyReading, AUseThatIsNoNumberEndsTheElementAfterTheTwoLists) {
+  form.RdBtnAtk2.SetChecked(true);
+  Load(R"(<ArmyAtk Attr1="7" Attr2="3" use="yes" Po1="11" Po2="22" Threshold="33"/>)");
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(form.CbBxAtkAttr1.ItemIndex(), -1) << "7 is no item";
+  EXPECT_EQ(form.CbBxAtkAttr2.ItemIndex(), 3);
+  EXPECT_TRUE(form.RdBtnAtk2.Checked());
+  EXPECT_EQ(form.EdAtkPoAttr1.Text(), "0");
+}
+
+TEST_F(ArmyReading, TheTerrainFlagsAreSetFromTheTextsFirstTwentyBytes) {
+  Load(R"(<MoraleDecOther enable="true" fire="1" landform="2" area="0101" nof="3" nol="4"/>)");
+  EXPECT_EQ(Flags(), "01010000000000000000");
+  Load(R"(<MoraleDecOther enable="true" fire="1" landform="2" area="1111111111111111111111111" nof="3" nol="4"/>)");
+  EXPECT_EQ(Flags(), "11111111111111111111");
+  Load(R"(<MoraleDecOther enable="true" fire="1" landform="2" area="" nof="3" nol="4"/>)");
+  EXPECT_EQ(Flags(), "00000000000000000000");
+  Load(R"(<MoraleDecOther enable="true" fire="1" landform="2" area="1x1" nof="3" nol="4"/>)");
+  EXPECT_EQ(Flags(), "10100000000000000000");
+  EXPECT_TRUE(ui.messages.empty());
+  // No area: the element ends after fire and landform.
+  Load(R"(<MoraleDecOther enable="false" fire="8" landform="9" nof="30" nol="40"/>)");
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(form.EdMoraleDecLandform.Text(), "9");
+  EXPECT_EQ(Flags(), "10100000000000000000");
+  EXPECT_EQ(form.EdMoraleDecNoFood.Text(), "3");
+}
+
+std::string Cavalry(const std::string& colour1) {
+  return R"(<ComplexCavalry enable="true" Text0="a" Text1="b" Text2="c" Text3="d" Color0="#000000" Color1=")" +
+         colour1 +
+         R"(" Color2="#c08080" Color3="#80C080" PikeAtk="1" PikeDef="2" PikeMov="3" ArmorAtk="4" ArmorDef="5" ArmorMov="6" ArcherAtk="7" ArcherDef="8" ArcherMov="9"/>)";
+}
+
+TEST_F(ArmyReading, ColoursComeFromTheirSixDigitsAndTheCaptionStaysAsWritten) {
+  Load(Cavalry("#8080C0"));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(form.PnlComplexCavalryColor1.Caption(), "#8080C0");
+  EXPECT_EQ(form.PnlComplexCavalryColor1.Color(), 0x8080C0);
+  EXPECT_EQ(form.PnlComplexCavalryColor1.FontColor(), 0x000000);  // mean 149: black
+  EXPECT_EQ(form.PnlComplexCavalryColor0.Color(), 0x000000);
+  EXPECT_EQ(form.PnlComplexCavalryColor0.FontColor(), 0xFFFFFF);
+  EXPECT_EQ(form.PnlComplexCavalryColor2.Caption(), "#c08080");
+  EXPECT_EQ(form.PnlComplexCavalryColor2.Color(), 0xC08080);
+  EXPECT_EQ(form.EdArcherCCMov.Text(), "9");
+}
+
+TEST_F(ArmyReading, AColourThatIsNoSixDigitsFailsTheElementAndLeavesThePanel) {
+  for (const char* bad : {"#80FF", "808080", "#8080G0", "#8080C0FF", "#", ""}) {
+    SCOPED_TRACE(bad);
+    TMainForm f;
+    FakeUi seen;
+    f.ui = &seen;
+    LoadText(f, Doc(Cavalry(bad)));
+    ASSERT_EQ(seen.messages.size(), 1u);
+    EXPECT_NE(seen.messages[0].find("ComplexCavalry"), std::string::npos) << seen.messages[0];
+    EXPECT_EQ(f.PnlComplexCavalryColor1.Caption(), "#8080C0");
+    EXPECT_EQ(f.PnlComplexCavalryColor1.Color(), 0x8080C0);
+    EXPECT_EQ(f.PnlComplexCavalryColor0.Color(), 0x000000) << "the panel before it is set";
+    EXPECT_EQ(f.PnlComplexCavalryColor2.Caption(), "#C08080") << "the later panels keep theirs";
+    EXPECT_EQ(f.EdPikeCCAtk.Text(), "5");
+  }
+}
+
+TEST_F(ArmyReading, TheCavalrySwitchEnablesItsAbilitiesWhichAreReadAlsoWhileDisabled) {
+  EXPECT_FALSE(form.CkBxPikeCCMorale.Enabled());
+  Load(Cavalry("#8080C0"));
+  for (TCheckBox* box : {&form.CkBxPikeCCMorale, &form.CkBxArmorCCBlock, &form.CkBxArcherCCRange})
+    EXPECT_TRUE(box->Enabled()) << box->Name();
+  Load(R"(<ComplexCavalry enable="false" Text0="a" Text1="b" Text2="c" Text3="d" Color0="#000000" Color1="#000000" Color2="#000000" Color3="#000000" PikeAtk="1" PikeDef="2" PikeMov="3" ArmorAtk="4" ArmorDef="5" ArmorMov="6" ArcherAtk="7" ArcherDef="8" ArcherMov="9"/>)"
+       R"(<PikeCCMorale enable="true">7</PikeCCMorale><ArcherCCRange enable="true"/>)");
+  for (TCheckBox* box : {&form.CkBxPikeCCMorale, &form.CkBxArmorCCBlock, &form.CkBxArcherCCRange})
+    EXPECT_FALSE(box->Enabled()) << box->Name();
+  EXPECT_TRUE(form.CkBxPikeCCMorale.Checked());
+  EXPECT_TRUE(form.CkBxArcherCCRange.Checked());
+  EXPECT_EQ(form.EdPikeCCMorale.Text(), "7");
+}
+
+TEST_F(ArmyReading, TheSplitSwitchDecidesWhetherCommandPowerCanBeChosen) {
+  WireArmyTab(form);
+  EXPECT_FALSE(form.SpBtnCommand.Enabled());
+  Load(R"(<MoraleAndCommand enable="true"/>)");
+  EXPECT_TRUE(form.SpBtnCommand.Enabled());
+  form.SpBtnCommand.Click();
+  EXPECT_TRUE(form.SpBtnCommand.Down());
+  Load(R"(<MoraleAndCommand enable="true"/>)");
+  EXPECT_TRUE(form.SpBtnCommand.Down()) << "no change, no handler";
+  Load(R"(<MoraleAndCommand enable="false"/>)");
+  EXPECT_TRUE(form.SpBtnMorale.Down());
+  EXPECT_FALSE(form.SpBtnCommand.Down());
+  EXPECT_FALSE(form.SpBtnCommand.Enabled());
+  EXPECT_EQ(form.SpBtnMorale.FontColor(), 0x000000);
+  EXPECT_EQ(form.SpBtnCommand.FontColor(), 0x808080);
+}
+
+TEST_F(ArmyReading, TheCommandElementsReadTheirTextBeforeTheirAttributes) {
+  // A missing attr ends the element after its text: the text is read first.
+  Load(R"(<CommandInitial enable="true">44</CommandInitial><CommandRecover enable="true">55</CommandRecover>)");
+  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_TRUE(form.CkBxCommandInitial.Checked());
+  EXPECT_EQ(form.EdCommandInitial.Text(), "44");
+  EXPECT_EQ(form.EdCommandRecover.Text(), "55");
+  EXPECT_EQ(form.CbBxCommandInitialAttr.ItemIndex(), 3);
+}
+
+}  // namespace
+}  // namespace kelm::config
