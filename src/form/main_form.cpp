@@ -51,6 +51,11 @@ TMainForm::TMainForm() : TForm("MainForm") {
   LevelNameKeys = &VLELvExp;
   BtnDefineLevelName.OnClick = [this] { BtnDefineLevelNameClick(); };
 
+  // The other tabs' lists that offer the troop statuses by name.
+  StatusChoiceCombos = {&CbBxQLevel2Status, &CbBxQLevel3Status, &CbBxStraFBStat,
+                        &CbBxBuildingSBEffect};
+  StatusChoiceChecks = {&CkLstCalmStatus};
+
   EdRSEmployed.OnChange = [this] { EdRSEmployedChange(); };
   EdRSDiscovered.OnChange = [this] { EdRSEmployedChange(); };
   AboutForm.OpenLink = [this](const std::string& target) {

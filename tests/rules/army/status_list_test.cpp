@@ -62,6 +62,20 @@ TEST_F(StatusList, ARowsNameOrPlaceholderGoesToItsItemAndTheSelectionsStay) {
   EXPECT_EQ(comboA.Items()[3], "- 4 -");
 }
 
+TEST(StatusChoices, TheOtherTabsListsFollowTheRows) {
+  TMainForm form;
+  WireArmyStatus(form);
+  form.LstVwStatus.SetChecked(3, true);
+  form.LstVwStatus.SetCaption(3, "石化");
+  for (const TComboBox* combo : {&form.CbBxQLevel2Status, &form.CbBxQLevel3Status,
+                                 &form.CbBxStraFBStat, &form.CbBxBuildingSBEffect}) {
+    ASSERT_EQ(combo->Items().size(), 7u) << combo->Name();
+    EXPECT_EQ(combo->Items()[3], "石化") << combo->Name();
+    EXPECT_EQ(combo->Items()[4], "- 5 -") << combo->Name();
+  }
+  EXPECT_EQ(form.CkLstCalmStatus.Item(3), "石化");
+}
+
 TEST_F(StatusList, AShortListIsLeftAlone) {
   TComboBox shortCombo{&others, "CbBxShort", {"a", "b"}, 1};
   form.StatusChoiceCombos.push_back(&shortCombo);
