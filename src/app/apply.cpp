@@ -4,6 +4,8 @@
 #include <ctime>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/attach.h"
 #include "common/file_io.h"
@@ -50,19 +52,16 @@ class CountingProcess : public platform::Process {
   std::unique_ptr<platform::Process> inner_;
 };
 
-std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
+std::optional<std::uint32_t> ReadWordChecked(TMainForm& form, std::uint32_t address) {
   std::uint8_t b[4] = {};
-  if (!form.GameProcess) return 0;
+  if (!form.GameProcess) return std::nullopt;
   platform::IoResult r = form.GameProcess->Read(address, b, 4);
-  if (!r.ok || r.bytes != 4) return 0;
+  if (!r.ok || r.bytes != 4) return std::nullopt;
   return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-bool WriteHold(TMainForm& form, const std::uint8_t (&bytes)[6]) {
-  if (!form.GameProcess) return false;
-  form.GameProcess->BeginStep("HoldPatch");
-  platform::IoResult r = form.GameProcess->Write(kHoldPatchAddress, bytes, 6);
-  return r.ok && r.bytes == 6;
+std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
+  return ReadWordChecked(form, address).value_or(0);
 }
 
 bool DataLoaded(TMainForm& form) {
@@ -71,14 +70,17 @@ bool DataLoaded(TMainForm& form) {
   return first >= 0 && second != 0;
 }
 
-void WaitForGameData(TMainForm& form) {
-  for (int pass = 0; pass < kDataWaitPasses; ++pass) {
-    if (DataLoaded(form)) return;
-    if (form.ui) {
-      form.ui->Sleep(kDataWaitPauseMs);
-      form.ui->ProcessMessages();
-    }
+// A game whose words cannot be read any more has ended.
+DataWait WaitForGameData(TMainForm& form) {
+  for (int pass = 0; pass <= kDataWaitPasses; ++pass) {
+    if (form.Closing) return DataWait::WindowClosing;
+    if (!ReadWordChecked(form, kVersionMarkerAddress)) return DataWait::GameExited;
+    if (DataLoaded(form)) return DataWait::Loaded;
+    if (pass == kDataWaitPasses || !form.ui) break;
+    form.ui->Sleep(kDataWaitPauseMs);
+    form.ui->ProcessMessages();
   }
+  return DataWait::TimedOut;
 }
 
 void Show(TMainForm& form, const std::string& text) {
@@ -145,6 +147,14 @@ void SaveLog(TMainForm& form, const ApplyLog& log) {
 
 }  // namespace
 
+bool WriteHold(TMainForm& form, bool held) {
+  form.GameHeld = held;
+  if (!form.GameProcess) return false;
+  form.GameProcess->BeginStep("HoldPatch");
+  platform::IoResult r = form.GameProcess->Write(kHoldPatchAddress, held ? kHoldPatchHeld : kHoldPatchReleased, 6);
+  return r.ok && r.bytes == 6;
+}
+
 void SetApplyProgress(TMainForm& form, int position) {
   form.ProgBar.SetPosition(position);
   if (form.ui) form.ui->ProcessMessages();
@@ -208,24 +218,41 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.TimerScan.SetEnabled(false);
 
   // The game is found and its build checked before anything is written into it.
-  if (!AttachedForApply(form)) {
+  const bool wasAttached = form.GameProcess != nullptr;
+  const int attached = AttachToGame(form, true);
+  if (attached != kAttached || form.ExtMem == 0) {
     form.TimerScan.SetEnabled(true);
     form.Busy = false;
+    if (wasAttached && attached == kGameNotRunning) Show(form, kGameGoneMessage);
     return;
   }
   // Once written, the hold is released on every way out.
   struct Release {
     TMainForm& form;
     ~Release() {
-      WriteHold(form, kHoldPatchReleased);
+      WriteHold(form, false);
       form.TimerScan.SetEnabled(true);
       form.Busy = false;
     }
   } release{form};
-  int failed = WriteHold(form, kHoldPatchHeld) ? 0 : 1;
+  int failed = WriteHold(form, true) ? 0 : 1;
   form.PnlStatus.SetCaption(kWaitingText);
   form.PnlStatus.SetColor(kColorWaiting);
-  WaitForGameData(form);
+  switch (WaitForGameData(form)) {
+    case DataWait::Loaded:
+      break;
+    case DataWait::GameExited:
+      AttachToGame(form, true);
+      Show(form, kGameExitedMessage);
+      return;
+    case DataWait::WindowClosing:
+      form.PnlStatus.SetCaption(" 窗口关闭，未写入修改");
+      return;
+    case DataWait::TimedOut:
+      AttachToGame(form, true);
+      Show(form, kDataNotLoadedMessage);
+      return;
+  }
   if (!AttachedForApply(form)) return;
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
@@ -260,7 +287,9 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   } else {
     std::string names;
     for (const std::string& n : incomplete) names += (names.empty() ? "" : "、") + n;
-    log.push_back("应用修改未完成：" + names + "未写入游戏，其余各项已写入。");
+    const std::string text = "应用修改未完成：" + names + "未写入游戏，其余各项已写入。";
+    log.push_back(text);
+    Show(form, text);
   }
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }

@@ -24,6 +24,10 @@ inline constexpr int kDataWaitPasses = 100;
 inline constexpr int kDataWaitPauseMs = 600;
 inline constexpr std::int64_t kColorWaiting = 0xFFE599;
 inline constexpr const char* kWaitingText = " 等待DORV8QX加载数据...";
+inline constexpr const char* kDataNotLoadedMessage =
+    "DORV8QX的游戏数据没有加载，未写入任何修改！请在游戏载入剧本或存档后再应用修改。";
+inline constexpr const char* kGameExitedMessage = "DORV8QX已经退出，未写入任何修改！";
+inline constexpr const char* kGameGoneMessage = "DORV8QX已经退出，无法应用修改！";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 
@@ -42,8 +46,16 @@ std::string ApplyLogFileName(std::chrono::system_clock::time_point time);
 // The clock the log name is taken from; tests replace it.
 std::function<std::chrono::system_clock::time_point()>& ApplyClock();
 
+// How the wait for the game's data ended.
+enum class DataWait { Loaded, GameExited, WindowClosing, TimedOut };
+
+// Writes the hold patch (held or released) and keeps form.GameHeld.
+bool WriteHold(TMainForm& form, bool held);
+
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
-// Refused while the form is busy.
+// Refused while the form is busy. Writes nothing but the hold and its
+// release unless the game's data loaded; logs per step how its writers
+// ended, and ends with "应用修改完成！" only when every step committed.
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps);
 
 }  // namespace kelm

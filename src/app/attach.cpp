@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/apply.h"
 #include "form/main_form.h"
 #include "platform/find_process.h"
 
@@ -30,6 +31,18 @@ std::uint32_t AllocateExtMem(platform::Process& game) {
   return *block;
 }
 
+// A hold patch that no run of ours holds: the game stays frozen until its
+// bytes are put back.
+void ReleaseLeftHold(TMainForm& form) {
+  std::uint8_t site[sizeof kHoldPatchHeld] = {};
+  platform::IoResult r = form.GameProcess->Read(kHoldPatchAddress, site, sizeof site);
+  if (!r.ok || r.bytes != sizeof site || !std::equal(std::begin(site), std::end(site), std::begin(kHoldPatchHeld)))
+    return;
+  form.GameProcess->BeginStep("HoldPatch");
+  r = form.GameProcess->Write(kHoldPatchAddress, kHoldPatchReleased, sizeof kHoldPatchReleased);
+  if (r.ok && form.ui) form.ui->ShowMessage(kLeftHeldMessage);
+}
+
 }  // namespace
 
 AttachStatus StatusOf(int result, std::uint32_t extMem) {
@@ -46,6 +59,10 @@ AttachStatus StatusOf(int result, std::uint32_t extMem) {
       status.timerPeriod = extMem != 0 ? kScanPeriodAttached : kScanPeriodSearching;
       break;
     }
+    case kNoAccess:
+      status.text = kNoAccessText;
+      status.color = kColorOtherBuild;
+      break;
     case kOtherBuild:
       status.text = " DORV8QX版本不是QX1.1";
       status.color = kColorOtherBuild;
@@ -66,6 +83,11 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
 
   // A game that cannot be opened leaves no handle and reads as zeros.
   game = processes.Open(entry->id);
+  if (!game && processes.OpenDenied()) {
+    AttachStatus status = StatusOf(kNoAccess);
+    status.processId = entry->id;
+    return status;
+  }
 
   const std::uint32_t marker = check ? ReadWord(game.get(), kVersionMarkerAddress) : kSupportedVersionMarker;
   if (marker != kSupportedVersionMarker) {
@@ -101,6 +123,7 @@ int AttachToGame(TMainForm& form, bool check) {
       form.GamePatchedBefore = status.extMemFound;
     }
   }
+  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
   return status.result;
 }
 

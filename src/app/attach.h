@@ -24,7 +24,7 @@ inline constexpr std::uint32_t kDataLoadedSecond = 0x7201960;
 inline constexpr std::uint32_t kSupportedVersionMarker = 0x0079C134;
 inline constexpr std::size_t kExtMemSize = 0x100000;
 
-enum AttachResult : int { kAttached = 0, kOtherBuild = 1, kGameNotRunning = 2 };
+enum AttachResult : int { kAttached = 0, kOtherBuild = 1, kGameNotRunning = 2, kNoAccess = 3 };
 
 inline constexpr int kScanPeriodAttached = 10000;
 inline constexpr int kScanPeriodSearching = 3000;
@@ -33,6 +33,11 @@ inline constexpr int kScanPeriodSearching = 3000;
 inline constexpr std::int64_t kColorAttached = 0x50CF86;
 inline constexpr std::int64_t kColorOtherBuild = 0x33CCFF;
 inline constexpr std::int64_t kColorNotRunning = 0x6666FF;
+
+inline constexpr const char* kNoAccessText =
+    " 没有权限打开DORV8QX：请用本程序的游戏按钮启动游戏，或以root或ptrace权限运行本程序";
+inline constexpr const char* kLeftHeldMessage =
+    "DORV8QX仍处于上次应用修改时的暂停状态（上次没有正常结束），已恢复游戏运行。";
 
 struct AttachStatus {
   int result = kGameNotRunning;
@@ -58,7 +63,9 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
 
 // AttachGame on the main window's process system and handle; shows the
 // state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and
-// GamePatchedBefore. Returns the result.
+// GamePatchedBefore. A game still held by a run that ended without
+// releasing it (form.GameHeld off) is released, with a message. Returns
+// the result.
 int AttachToGame(TMainForm& form, bool check);
 
 }  // namespace kelm

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/apply.h"
 #include "app/attach.h"
 #include "app/busy.h"
 #include "app/config_messages.h"
@@ -54,9 +55,19 @@ void LoadConfiguration(TMainForm& form, const std::string& file) {
   form.SpBtnSave.SetEnabled(true);
 }
 
+// A game that has just started may not have written its build word yet:
+// zero or unreadable is not another build.
+bool BuildWordWritten(TMainForm& form) {
+  std::uint8_t word[4] = {};
+  if (!form.GameProcess) return false;
+  const platform::IoResult r = form.GameProcess->Read(kVersionMarkerAddress, word, sizeof word);
+  return r.ok && r.bytes == sizeof word && (word[0] | word[1] | word[2] | word[3]) != 0;
+}
+
 // Waits for the started game, letting window events run, until it is
 // attached with its ExtMem block (the only state the base patches may be
-// written in), another build shows up, or the time is up.
+// written in), another build shows up, the program may not open it, or the
+// time is up.
 bool WaitForGame(TMainForm& form) {
   constexpr int kSlices = 5;
   for (int waited = 0; waited < kLaunchWaitMs; waited += kLaunchPollMs) {
@@ -65,7 +76,12 @@ bool WaitForGame(TMainForm& form) {
       form.ui->Sleep(kLaunchPollMs / kSlices);
     }
     const int result = AttachToGame(form, true);
-    if (result == kOtherBuild) return false;
+    if (result == kOtherBuild) {
+      if (BuildWordWritten(form)) return false;
+      form.PnlStatus.SetCaption(kLaunchWaitText);
+      form.PnlStatus.SetColor(kColorWaiting);
+    }
+    if (result == kNoAccess) return false;
     if (result == kAttached && form.ExtMem != 0) return true;
   }
   return false;

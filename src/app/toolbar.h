@@ -11,6 +11,7 @@ namespace kelm {
 // every kLaunchPollMs and letting window events run in between.
 inline constexpr int kLaunchWaitMs = 60000;
 inline constexpr int kLaunchPollMs = 500;
+inline constexpr const char* kLaunchWaitText = " 等待DORV8QX启动...";
 
 // Folder (with its trailing separator) and file name of a path, split at its
 // last "\" or "/"; no folder when there is none.

@@ -141,6 +141,12 @@ class TMainForm : public TForm,
   // Set while Apply, a load, a save or the default load runs; the toolbar
   // and Apply refuse to start another one meanwhile.
   bool Busy = false;
+  // The window was asked to close while busy; Apply's wait ends on it.
+  bool Closing = false;
+  // This run holds the game (Apply wrote the hold patch and has not yet
+  // released it); a hold found in the game otherwise is left from a run
+  // that ended without releasing it.
+  bool GameHeld = false;
 
   // Handlers. Each is defined in the layer that implements it (src/app,
   // src/form, ...); WireMainForm (app/wiring.h) binds them to their controls.

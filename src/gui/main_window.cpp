@@ -1,11 +1,13 @@
 #include "gui/main_window.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -68,6 +70,16 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
   start_ = new StartPanel(form, this);
   start_->setGeometry(rect());
   FollowForm();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!form_.Busy) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  form_.Closing = true;
+  event->ignore();
+  QTimer::singleShot(100, this, [this] { close(); });
 }
 
 QWidget* MainWindow::BuildToolBar() {

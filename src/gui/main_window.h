@@ -30,6 +30,9 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // While Apply or a load runs, closing is put off until it has ended
+  // (Apply's wait ends at once and releases the game).
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QWidget* BuildToolBar();

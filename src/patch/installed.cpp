@@ -1,29 +1,30 @@
 #include "patch/installed.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kelm::patch {
 
 void InstalledStore::InstallBlock(std::uint32_t process, const Block& block) {
   blocks_[process].emplace(block.name);
-  Written(process, block.address, block.length());
 }
 
-void InstalledStore::Written(std::uint32_t process, std::uint32_t address, std::uint32_t length) {
-  if (length == 0) return;
-  auto& spans = spans_[process];
-  std::uint64_t start = address, end = std::uint64_t{address} + length;
-  auto it = spans.upper_bound(start);
-  if (it != spans.begin()) {
-    auto before = std::prev(it);
-    if (before->second >= start) it = before;
+void InstalledStore::Written(std::uint32_t process,
+                             std::span<const std::pair<std::uint32_t, std::uint32_t>> spans) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> added;
+  added.reserve(spans.size());
+  for (const auto& [address, length] : spans)
+    if (length > 0) added.emplace_back(address, std::uint64_t{address} + length);
+  if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
+  auto& known = spans_[process];
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> all;
+  all.reserve(known.size() + added.size());
+  std::merge(known.begin(), known.end(), added.begin(), added.end(), std::back_inserter(all));
+  known.clear();
+  for (const auto& [start, end] : all) {
+    if (!known.empty() && start <= known.back().second) known.back().second = std::max(known.back().second, end);
+    else known.emplace_back(start, end);
   }
-  while (it != spans.end() && it->first <= end) {
-    start = std::min(start, it->first);
-    end = std::max(end, it->second);
-    it = spans.erase(it);
-  }
-  spans.emplace(start, end);
 }
 
 bool InstalledStore::HasBlock(std::uint32_t process, std::string_view name) const {
@@ -36,7 +37,8 @@ bool InstalledStore::Covered(std::uint32_t process, std::uint32_t address,
   auto p = spans_.find(process);
   if (p == spans_.end()) return false;
   const auto& spans = p->second;
-  auto it = spans.upper_bound(address);
+  auto it = std::upper_bound(spans.begin(), spans.end(), std::uint64_t{address},
+                             [](std::uint64_t a, const auto& span) { return a < span.first; });
   if (it == spans.begin()) return false;
   --it;
   return it->second >= std::uint64_t{address} + length;

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "patch/block.h"
 
@@ -19,9 +21,10 @@ namespace kelm::patch {
 
 class InstalledStore {
  public:
+  // A block whose bytes went in with the spans its writer wrote.
   void InstallBlock(std::uint32_t process, const Block& block);
-  // A span a committed writer wrote.
-  void Written(std::uint32_t process, std::uint32_t address, std::uint32_t length);
+  // Spans (address, length) a committed writer wrote.
+  void Written(std::uint32_t process, std::span<const std::pair<std::uint32_t, std::uint32_t>> spans);
 
   bool HasBlock(std::uint32_t process, std::string_view name) const;
   // Whether committed writes cover address..address+length whole.
@@ -30,8 +33,8 @@ class InstalledStore {
 
  private:
   std::map<std::uint32_t, std::set<std::string, std::less<>>> blocks_;
-  // Per process: start -> end of disjoint, non-touching spans.
-  std::map<std::uint32_t, std::map<std::uint64_t, std::uint64_t>> spans_;
+  // Per process: disjoint, non-touching spans (start, end) in address order.
+  std::map<std::uint32_t, std::vector<std::pair<std::uint64_t, std::uint64_t>>> spans_;
 };
 
 // The program's store.

@@ -23,85 +23,80 @@ WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), w
 
 WriterContext::~WriterContext() = default;
 
-void WriterContext::SetCoalescing(bool on) {
-  if (on == coalesce_) return;
-  // Keep what is staged, in the form the new mode holds it.
-  if (on) {
-    std::vector<Run> runs = std::move(ordered_);
-    ordered_.clear();
-    coalesce_ = true;
-    for (const Run& r : runs) Put(r.address, r.bytes.data(), r.bytes.size());
-  } else {
-    for (auto& [address, bytes] : staged_) ordered_.push_back({address, std::move(bytes)});
-    staged_.clear();
-    coalesce_ = false;
-  }
-}
+void WriterContext::SetCoalescing(bool on) { coalesce_ = on; }
 
 void WriterContext::Put(std::uint32_t address, const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
-  if (!coalesce_) {
-    ordered_.push_back({address, std::vector<std::uint8_t>(data, data + size)});
-    return;
+  log_.push_back({address, arena_.size(), size});
+  arena_.insert(arena_.end(), data, data + size);
+}
+
+// The union of the staged writes as runs apart from one another (touching
+// writes join), each holding the bytes the last write to every address left.
+WriterContext::Merged WriterContext::Merge() const {
+  std::vector<std::size_t> order(log_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto byAddress = [&](std::size_t a, std::size_t b) { return log_[a].address < log_[b].address; };
+  if (!std::is_sorted(order.begin(), order.end(), byAddress)) std::stable_sort(order.begin(), order.end(), byAddress);
+  Merged m;
+  for (std::size_t i : order) {
+    const std::uint64_t start = log_[i].address, end = start + log_[i].size;
+    if (!m.ends.empty() && start <= m.ends.back()) {
+      m.ends.back() = std::max(m.ends.back(), end);
+    } else {
+      m.starts.push_back(start);
+      m.ends.push_back(end);
+    }
   }
-  // Merge with every staged run the new one overlaps or touches.
-  std::uint64_t start = address, end = start + size;
-  auto it = staged_.upper_bound(address);
-  if (it != staged_.begin()) {
-    auto before = std::prev(it);
-    if (before->first + before->second.size() >= start) it = before;
+  std::size_t total = 0;
+  for (std::size_t r = 0; r < m.starts.size(); ++r) {
+    m.offsets.push_back(total);
+    total += m.ends[r] - m.starts[r];
   }
-  std::vector<std::uint8_t> merged;
-  std::uint64_t mergedStart = start;
-  auto first = it;
-  while (it != staged_.end() && it->first <= end) {
-    mergedStart = std::min<std::uint64_t>(mergedStart, it->first);
-    end = std::max<std::uint64_t>(end, it->first + it->second.size());
-    ++it;
+  m.bytes.resize(total);
+  for (const Piece& p : log_) {  // in the order made: later writes win
+    const auto r = static_cast<std::size_t>(
+        std::upper_bound(m.starts.begin(), m.starts.end(), std::uint64_t{p.address}) - m.starts.begin() - 1);
+    std::memcpy(m.bytes.data() + m.offsets[r] + (p.address - m.starts[r]), arena_.data() + p.offset, p.size);
   }
-  merged.resize(end - mergedStart);
-  for (auto m = first; m != it; ++m)
-    std::memcpy(merged.data() + (m->first - mergedStart), m->second.data(), m->second.size());
-  std::memcpy(merged.data() + (start - mergedStart), data, size);
-  staged_.erase(first, it);
-  staged_.emplace(static_cast<std::uint32_t>(mergedStart), std::move(merged));
+  return m;
 }
 
 void WriterContext::Overlay(std::uint32_t address, std::uint8_t* buffer, std::size_t size) const {
   const std::uint64_t start = address, end = start + size;
-  auto lay = [&](std::uint64_t runStart, const std::vector<std::uint8_t>& bytes) {
-    const std::uint64_t runEnd = runStart + bytes.size();
-    const std::uint64_t from = std::max(start, runStart), to = std::min(end, runEnd);
-    if (from < to) std::memcpy(buffer + (from - start), bytes.data() + (from - runStart), to - from);
-  };
-  if (!coalesce_) {
-    for (const Run& r : ordered_) lay(r.address, r.bytes);
-    return;
+  for (const Piece& p : log_) {
+    const std::uint64_t from = std::max<std::uint64_t>(start, p.address);
+    const std::uint64_t to = std::min<std::uint64_t>(end, std::uint64_t{p.address} + p.size);
+    if (from < to) std::memcpy(buffer + (from - start), arena_.data() + p.offset + (from - p.address), to - from);
   }
-  auto it = staged_.upper_bound(address);
-  if (it != staged_.begin()) --it;
-  for (; it != staged_.end() && it->first < end; ++it) lay(it->first, it->second);
 }
 
 bool WriterContext::StagedCovers(std::uint32_t address, std::uint32_t length) const {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
   const std::uint64_t end = std::uint64_t{address} + length;
-  if (!coalesce_) {
-    for (const Run& r : ordered_)
-      if (address >= r.address && end <= r.address + r.bytes.size()) return true;
-    return false;
+  for (const Piece& p : log_) {
+    const std::uint64_t pEnd = std::uint64_t{p.address} + p.size;
+    if (pEnd > address && p.address < end) spans.emplace_back(p.address, pEnd);
   }
-  auto it = staged_.upper_bound(address);
-  if (it == staged_.begin()) return false;
-  --it;
-  return end <= it->first + it->second.size();
+  std::sort(spans.begin(), spans.end());
+  std::uint64_t covered = address;
+  for (const auto& [from, to] : spans) {
+    if (from > covered) break;
+    covered = std::max(covered, to);
+  }
+  return covered >= end;
 }
 
 int WriterContext::Commit() {
   std::vector<platform::WriteRun> runs;
+  Merged merged;
   if (coalesce_) {
-    for (const auto& [address, bytes] : staged_) runs.push_back({address, bytes.data(), bytes.size()});
+    merged = Merge();
+    for (std::size_t r = 0; r < merged.starts.size(); ++r)
+      runs.push_back({static_cast<std::uint32_t>(merged.starts[r]), merged.bytes.data() + merged.offsets[r],
+                      static_cast<std::size_t>(merged.ends[r] - merged.starts[r])});
   } else {
-    for (const Run& r : ordered_) runs.push_back({r.address, r.bytes.data(), r.bytes.size()});
+    for (const Piece& p : log_) runs.push_back({p.address, arena_.data() + p.offset, p.size});
   }
   int failed = 0;
   platform::Process* process = form.GameProcess.get();
@@ -119,8 +114,9 @@ int WriterContext::Commit() {
     // A block counts as installed only when all of it went in.
     if (failed == 0)
       for (const patch::Block* b : blocks_) Installed().InstallBlock(process->Id(), *b);
-    for (const platform::WriteRun& r : runs)
-      Installed().Written(process->Id(), r.address, static_cast<std::uint32_t>(r.size));
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    for (const platform::WriteRun& r : runs) spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
+    Installed().Written(process->Id(), spans);
   }
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
@@ -129,8 +125,8 @@ int WriterContext::Commit() {
 }
 
 void WriterContext::Discard() {
-  staged_.clear();
-  ordered_.clear();
+  arena_.clear();
+  log_.clear();
   blocks_.clear();
   tags_.clear();
 }

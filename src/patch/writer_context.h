@@ -27,7 +27,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -140,7 +139,7 @@ class WriterContext {
   int Commit();
   // Drops everything staged.
   void Discard();
-  bool HasStaged() const { return !staged_.empty() || !ordered_.empty(); }
+  bool HasStaged() const { return !log_.empty(); }
 
   // Runs that did not go in whole, and process calls made, by the commits so far.
   int FailedWrites() const { return failed_; }
@@ -152,10 +151,20 @@ class WriterContext {
   void SetCoalescing(bool on);
 
  private:
-  struct Run {
+  // One staged write: `size` bytes of arena_ from `offset`.
+  struct Piece {
     std::uint32_t address;
+    std::size_t offset;
+    std::size_t size;
+  };
+  // Merged runs of the staged writes: start, end and offset into `bytes`.
+  struct Merged {
+    std::vector<std::uint64_t> starts;
+    std::vector<std::uint64_t> ends;
+    std::vector<std::size_t> offsets;
     std::vector<std::uint8_t> bytes;
   };
+  Merged Merge() const;
   struct TagSet {
     std::int32_t* tag;
     std::int32_t value;
@@ -169,8 +178,9 @@ class WriterContext {
 
   std::string writer_;
   bool coalesce_ = true;
-  std::map<std::uint32_t, std::vector<std::uint8_t>> staged_;  // merged, disjoint, apart
-  std::vector<Run> ordered_;                                   // coalescing off
+  // Every staged write in the order it was made; merged at commit.
+  std::vector<std::uint8_t> arena_;
+  std::vector<Piece> log_;
   std::vector<const patch::Block*> blocks_;
   std::vector<TagSet> tags_;
   std::vector<std::string> notes_;

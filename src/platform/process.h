@@ -60,6 +60,9 @@ class ProcessSystem {
   virtual ~ProcessSystem() = default;
   virtual std::vector<ProcessEntry> List() = 0;
   virtual std::unique_ptr<Process> Open(std::uint32_t id) = 0;
+  // Whether the last Open failed because the system refused this program
+  // the rights to the process (on Linux, the kernel's ptrace scope).
+  virtual bool OpenDenied() const { return false; }
 };
 
 }  // namespace kelm::platform

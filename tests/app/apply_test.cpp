@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -59,36 +60,40 @@ std::vector<std::string> ReadLog(const fs::path& path) {
   return lines;
 }
 
-// Steps of a test run, recorded as they are called. They write straight
-// through the game handle, as any writer's writes end up.
+// Steps of a test run, recorded as they are called.
 std::vector<std::string> g_called;
 
-void Put(TMainForm& form, const char* step, std::uint32_t address, Bytes bytes) {
-  form.GameProcess->BeginStep(step);
-  form.GameProcess->Write(address, bytes.data(), bytes.size());
-}
-
+// Steps as rule writers make them: through a writer context, which commits
+// only when the writer ends normally.
 void WritesBlockMarker(TMainForm& form) {
   g_called.push_back("writes");
-  Put(form, "WritesBlockMarker", 0x8e8020, {0x00, 0x00, 0x80, 0x3F});
+  patch::RunWriter(form, "WritesBlockMarker", [](patch::WriterContext& w) {
+    w.Bytes(0x8e8020, {0x00, 0x00, 0x80, 0x3F});
+  });
 }
 void RaisesAFileError(TMainForm& form) {
   g_called.push_back("raises");
-  Put(form, "RaisesAFileError", 0x8e8100, {1});
-  throw FileError("Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".");
+  patch::RunWriter(form, "RaisesAFileError", [](patch::WriterContext& w) {
+    w.U8(0x8e8100, 1);
+    throw FileError("Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".");
+  });
 }
 void StopsOnABadValue(TMainForm& form) {
   g_called.push_back("stops");
-  form.ui->ShowMessage("请正确填写经验上限【0～100】!");
-  throw patch::WriterStopped{};
+  patch::RunWriter(form, "StopsOnABadValue", [](patch::WriterContext& w) {
+    w.U8(0x8e8200, 1);
+    w.Value("101", 0, 100, "请正确填写经验上限【0～100】!");
+  });
 }
 void WritesAfter(TMainForm& form) {
   g_called.push_back("after");
-  Put(form, "WritesAfter", 0x8e8300, {7});
+  patch::RunWriter(form, "WritesAfter", [](patch::WriterContext& w) { w.U8(0x8e8300, 7); });
 }
 void WritesIntoRefusedPage(TMainForm& form) {
-  Put(form, "WritesIntoRefusedPage", 0x8e9000, {1});
-  Put(form, "WritesIntoRefusedPage", 0x8ea000, {1});
+  patch::RunWriter(form, "WritesIntoRefusedPage", [](patch::WriterContext& w) {
+    w.U8(0x8e9000, 1);
+    w.U8(0x8ea000, 1);
+  });
 }
 void AddsToTheLog(TMainForm&, ApplyLog& log) { log.emplace_back("写入特技效果成功！"); }
 void TriesApplyAgain(TMainForm& form) {
@@ -144,10 +149,18 @@ struct ApplyFixture : ::testing::Test {
 
 TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
   form.BtnApplyClick();
-  EXPECT_EQ(ReadLog(LogFile()),
-            (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "写入公共函数与参数成功",
-                                      "写入组合特技系统基础代码成功", "写入各页配置成功",
-                                      "写入组合特技数据表成功", "应用修改完成！"}));
+  // Every step with a writer says how it ended; a step without one says nothing.
+  std::vector<std::string> expected{"开始应用修改...", "开始写入修改..."};
+  for (const ApplyStep& step : ApplySteps()) {
+    if (!step.write && !step.writeWithLog) continue;
+    expected.push_back(std::string(step.name) + "：已提交");
+    if (step.logAfter) expected.emplace_back(step.logAfter);
+  }
+  expected.emplace_back("应用修改完成！");
+  std::vector<std::string> got = ReadLog(LogFile());
+  for (std::string& line : got)
+    if (auto cut = line.find("：已提交（"); cut != std::string::npos) line.resize(cut + std::string("：已提交").size());
+  EXPECT_EQ(got, expected);
   EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 80, 90, 100, 100}));
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   ExpectReleasedAndIdle();
@@ -157,7 +170,7 @@ TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
   EXPECT_EQ(form.PnlStatus.Caption().rfind(" 已打开DORV8QX进程", 0), 0u);
 }
 
-TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassOrGoesOnAfterAHundred) {
+TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassAndWritesNothingAfterAHundred) {
   const struct {
     std::uint32_t first, second;
     bool loaded;
@@ -166,12 +179,69 @@ TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassOrGoesOnAfterAHundred) {
     SCOPED_TRACE(std::to_string(c.first) + "," + std::to_string(c.second));
     SetLoaded(c.first, c.second);
     ui.sleeps.clear();
+    ui.messages.clear();
+    game.ClearWrites();
+    fs::remove_all(LogFile());
     form.BtnApplyClick();
-    const std::size_t pauses = c.loaded ? 0 : 100;
-    ASSERT_EQ(ui.sleeps.size(), pauses + 1);
-    for (std::size_t i = 0; i < pauses; ++i) EXPECT_EQ(ui.sleeps[i], 600);
-    EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
+    if (c.loaded) {
+      EXPECT_EQ(ui.sleeps, (std::vector<int>{200}));
+      EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
+      continue;
+    }
+    ASSERT_EQ(ui.sleeps.size(), 100u);
+    for (int ms : ui.sleeps) EXPECT_EQ(ms, 600);
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{kDataNotLoadedMessage}));
+    EXPECT_EQ(game.Writes().size(), 2u);  // the hold and its release, nothing else
+    EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+    EXPECT_FALSE(fs::exists(LogFile()));
+    ExpectReleasedAndIdle();
   }
+}
+
+TEST_F(ApplyFixture, TheWaitEndsWhenTheGameExitsOrTheWindowCloses) {
+  SetLoaded(0, 0);
+  const ApplyStep steps[] = {{"WritesAfter", &WritesAfter}};
+
+  ui.onSleep = [&](int) { form.Closing = true; };
+  RunApply(form, steps);
+  EXPECT_TRUE(g_called.empty());
+  EXPECT_EQ(ui.sleeps.size(), 1u);
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+
+  form.Closing = false;
+  ui.sleeps.clear();
+  ui.onSleep = [&](int) { game.Exit(); };
+  RunApply(form, steps);
+  EXPECT_TRUE(g_called.empty());
+  EXPECT_EQ(ui.sleeps.size(), 1u);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameExitedMessage}));
+  EXPECT_TRUE(form.TimerScan.Enabled());
+  EXPECT_FALSE(form.Busy);
+  EXPECT_NE(form.PnlStatus.Color(), kColorAttached);
+
+  // Apply again: the game is gone, and Apply says so.
+  ui.messages.clear();
+  form.BtnApplyClick();
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameGoneMessage}));
+}
+
+TEST_F(ApplyFixture, AGameLeftHeldByAnEndedRunIsReleasedOnAttach) {
+  game.Preset(kHoldPatchAddress, kHeld);
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(game.Peek(kHoldPatchAddress, 6), kReleased);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kLeftHeldMessage}));
+  // Released once: the next scan finds nothing to do.
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(HoldWrites().size(), 1u);
+}
+
+TEST_F(ApplyFixture, AGameThisProgramMayNotOpenSaysSo) {
+  game.DenyOpen();
+  EXPECT_EQ(AttachToGame(form, true), kNoAccess);
+  EXPECT_EQ(form.PnlStatus.Caption(), kNoAccessText);
+  EXPECT_FALSE(form.BtnApply.Enabled());
 }
 
 TEST_F(ApplyFixture, TheWaitShowsItsStatusAndLetsTheWindowRun) {
@@ -229,7 +299,7 @@ TEST_F(ApplyFixture, AGameThatChangesDuringTheWaitStillGetsItsHoldReleased) {
   EXPECT_FALSE(fs::exists(LogFile()));
 }
 
-TEST_F(ApplyFixture, AFailingStepIsShownAndTheLaterStepsRun) {
+TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
   const ApplyStep steps[] = {
       {"WritesBlockMarker", &WritesBlockMarker, nullptr, "写入公共函数与参数成功", 1},
       {"RaisesAFileError", &RaisesAFileError},
@@ -239,17 +309,22 @@ TEST_F(ApplyFixture, AFailingStepIsShownAndTheLaterStepsRun) {
   };
   RunApply(form, steps);
   EXPECT_EQ(g_called, (std::vector<std::string>{"writes", "raises", "stops", "after"}));
+  const std::string end = "应用修改未完成：RaisesAFileError、StopsOnABadValue未写入游戏，其余各项已写入。";
   EXPECT_EQ(ui.messages,
             (std::vector<std::string>{"Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".",
-                                      "请正确填写经验上限【0～100】!"}));
+                                      "请正确填写经验上限【0～100】!", end}));
   EXPECT_EQ(game.PeekU32(0x8e8020), 0x3F800000u);
-  EXPECT_EQ(game.Peek(0x8e8100, 1), Bytes{1});  // written before the error: stays
-  EXPECT_EQ(game.Peek(0x8e8200, 1), Bytes{0});  // after the bad value: never written
+  EXPECT_EQ(game.Peek(0x8e8100, 1), Bytes{0});  // written before the error: not in the game
+  EXPECT_EQ(game.Peek(0x8e8200, 1), Bytes{0});  // before the bad value: not in the game
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
   ASSERT_FALSE(game.WritesOfStep("WritesAfter").empty());
   EXPECT_EQ(ReadLog(LogFile()),
-            (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "写入公共函数与参数成功",
-                                      "写入各页配置成功", "写入特技效果成功！", "应用修改完成！"}));
+            (std::vector<std::string>{"开始应用修改...", "开始写入修改...",
+                                      "WritesBlockMarker：已提交（1次进程写入）", "写入公共函数与参数成功",
+                                      "RaisesAFileError：出错，未写入任何内容",
+                                      "StopsOnABadValue：数值错误而停止，未写入任何内容",
+                                      "WritesAfter：已提交（1次进程写入）", "写入各页配置成功",
+                                      "写入特技效果成功！", end}));
   EXPECT_EQ(progress, (std::vector<int>{1, 3, 5, 90, 100}));
   ExpectReleasedAndIdle();
 }
@@ -265,6 +340,8 @@ TEST_F(ApplyFixture, FailedWritesAreCountedLoggedAndShownOnce) {
   auto log = ReadLog(LogFile());
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], text);
+  EXPECT_NE(std::find(log.begin(), log.end(), "WritesIntoRefusedPage：已提交（2次进程写入，其中2处失败）"),
+            log.end());
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
   ExpectReleasedAndIdle();
 }
@@ -301,10 +378,11 @@ TEST_F(ApplyFixture, LoggingOffWritesNoFileAndAMissingLogFolderIsShown) {
 std::vector<std::uint8_t> g_holdSeen;
 
 void ReadsTheHoldAndPlacesARoutine(TMainForm& form) {
-  g_holdSeen.assign(6, 0);
-  form.GameProcess->Read(kHoldPatchAddress, g_holdSeen.data(), 6);
-  const std::uint8_t routine[] = {0xB8, 0x2A, 0x00, 0x00, 0x00, 0xC3};  // mov eax, 42; ret
-  form.GameProcess->Write(0x480000, routine, sizeof routine);
+  patch::RunWriter(form, "ReadsTheHoldAndPlacesARoutine", [](patch::WriterContext& w) {
+    g_holdSeen.assign(6, 0);
+    w.Read(kHoldPatchAddress, g_holdSeen.data(), 6);
+    w.Bytes(0x480000, {0xB8, 0x2A, 0x00, 0x00, 0x00, 0xC3});  // mov eax, 42; ret
+  });
 }
 
 TEST(ApplyInStandIn, HoldsTheRealGameWritesIntoItsCodeAndReleasesIt) {

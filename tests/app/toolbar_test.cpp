@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <thread>
 
+#include "app/apply.h"
 #include "app/attach.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "platform/memory/memory_process.h"
+#include "standin/standin_runner.h"
 #include "support/fake_ui.h"
 #include "support/program_folder.h"
 
@@ -387,6 +391,32 @@ TEST_F(GameButtonTest, AnotherBuildStartedGetsNothing) {
   EXPECT_TRUE(game_->Allocations().empty());
   EXPECT_EQ(form_.PnlStatus.Color(), kColorOtherBuild);
   EXPECT_LT(ui_.sleptMs, kLaunchWaitMs);  // no need to wait the minute out
+}
+
+// A game that has just started has not written its build word yet: the
+// wait goes on until it has, then patches and applies.
+TEST_F(GameButtonTest, AGameWithoutItsBuildWordYetIsWaitedForThenApplied) {
+  test::AddShippedLayouts(dir_.path());
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  std::unique_ptr<test::StandIn> game;
+  bool waitingShown = false;
+  shell_.startResult = [&](const std::string&) {
+    game = std::make_unique<test::StandIn>(test::StandInOptions{.markerAfterMs = 1200});
+    form_.Processes = &game->Processes();
+    return true;
+  };
+  ui_.onSleep = [&](int ms) {
+    waitingShown = waitingShown || form_.PnlStatus.Caption() == kLaunchWaitText;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  };
+  form_.SpBtnGameClick();
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(waitingShown);
+  EXPECT_EQ(form_.PnlStatus.Color(), kColorAttached);
+  EXPECT_NE(game->WordAt(kExtMemSlot), 0u);
+  EXPECT_EQ(game->WordAt(kHoldPatchAddress), 0x00C2850Fu);  // 0F 85 C2 00: held, then released
+  for (const auto& m : ui_.messages) ADD_FAILURE() << m;
+  EXPECT_FALSE(form_.Busy);
 }
 
 TEST_F(GameButtonTest, OtherButtonsAreRefusedDuringTheWait) {

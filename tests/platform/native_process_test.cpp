@@ -115,6 +115,38 @@ TEST(NativeProcessTest, WritesReachTheGameAlsoOnReadOnlyImagePages) {
   EXPECT_TRUE(game.Responds());
 }
 
+TEST(NativeProcessTest, ABatchOfRunsReachesDataAndCodePagesAndCountsEachRunThatFails) {
+  StandIn game;
+  std::unique_ptr<Process> process = OpenStandIn(game);
+  ASSERT_TRUE(process);
+  std::vector<std::vector<std::uint8_t>> bytes;
+  std::vector<WriteRun> runs;
+  auto add = [&](std::uint32_t address, std::uint32_t word) {
+    bytes.push_back({static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                     static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)});
+    runs.push_back({address, nullptr, 4});
+  };
+  add(test::kStandInFreeStart, 0x11111111);  // code page
+  for (std::uint32_t i = 0; i < 3000; ++i) add(0x7000000 + 8 * i, 0x22000000 + i);  // data pages
+  add(0x1000, 0x33333333);                    // unmapped
+  add(0x89FFFE, 0x44444444);                  // across the image's end
+  add(0x7201954, 0x55555555);
+  for (std::size_t i = 0; i < runs.size(); ++i) runs[i].data = bytes[i].data();
+
+  const RunsResult r = process->WriteRuns(runs);
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(game.WordAt(test::kStandInFreeStart), 0x11111111u);
+  EXPECT_EQ(game.WordAt(0x7000000), 0x22000000u);
+  EXPECT_EQ(game.WordAt(0x7000000 + 8 * 2999), 0x22000000u + 2999);
+  EXPECT_EQ(game.WordAt(0x89FFFE), 0x44444444u);
+  EXPECT_EQ(game.WordAt(0x7201954), 0x55555555u);
+#if defined(__linux__)
+  EXPECT_LT(r.calls, 20);  // the data runs go in batches
+#else
+  EXPECT_GE(r.calls, static_cast<int>(runs.size()));
+#endif
+}
+
 TEST(NativeProcessTest, UnmappedMemoryFails) {
   StandIn game;
   std::unique_ptr<Process> process = OpenStandIn(game);

@@ -15,6 +15,8 @@
  *   --marker=HEX      VersionMarker at 0x7201958 (default 0079C134)
  *   --not-loaded      DataLoadedFlags (0x720195C, 0x7201960) = (-1, 0); loaded is (0, 1)
  *   --load-after=MS   start not loaded, become loaded after MS milliseconds
+ *   --marker-after=MS VersionMarker 0 at start, the --marker value after MS
+ *                     milliseconds (a game that has just started)
  *   --timeout=S       end after S seconds whatever happens (default 300)
  *
  * It prints its process id on a line of its own, then answers lines on its
@@ -47,6 +49,8 @@
 #define DATA_LOADED_SECOND 0x7201960u
 
 static long loadAfterMs = -1;
+static long markerAfterMs = -1;
+static uint32_t markerValue = 0x0079C134u;
 static long timeoutMs = 300 * 1000L;
 
 static void SetWord(uint32_t address, uint32_t value) {
@@ -136,18 +140,28 @@ static int ProtectImage(void) {
 #endif
 }
 
-/* Makes the data loaded when asked to, then ends the process at the timeout. */
+/* Writes the marker and makes the data loaded when asked to, in the order
+ * of their times, then ends the process at the timeout. */
 #ifdef _WIN32
 static DWORD WINAPI Clock(LPVOID unused) {
 #else
 static void* Clock(void* unused) {
 #endif
   long elapsed = 0;
+  int markerDone = markerAfterMs < 0, loadDone = loadAfterMs < 0;
   (void)unused;
-  if (loadAfterMs >= 0) {
-    SleepMs(loadAfterMs);
-    SetLoaded(1);
-    elapsed = loadAfterMs;
+  while (!markerDone || !loadDone) {
+    const int markerNext = !markerDone && (loadDone || markerAfterMs <= loadAfterMs);
+    const long at = markerNext ? markerAfterMs : loadAfterMs;
+    if (at > elapsed) SleepMs(at - elapsed);
+    elapsed = at > elapsed ? at : elapsed;
+    if (markerNext) {
+      SetWord(VERSION_MARKER, markerValue);
+      markerDone = 1;
+    } else {
+      SetLoaded(1);
+      loadDone = 1;
+    }
   }
   if (timeoutMs > elapsed) SleepMs(timeoutMs - elapsed);
   fprintf(stderr, "DORV8QX.EXE stand-in: timed out\n");
@@ -190,6 +204,8 @@ int main(int argc, char** argv) {
     } else if (strncmp(arg, "--load-after=", 13) == 0) {
       loadAfterMs = strtol(arg + 13, NULL, 10);
       loaded = 0;
+    } else if (strncmp(arg, "--marker-after=", 15) == 0) {
+      markerAfterMs = strtol(arg + 15, NULL, 10);
     } else if (strncmp(arg, "--timeout=", 10) == 0) {
       timeoutMs = strtol(arg + 10, NULL, 10) * 1000L;
     } else {
@@ -202,7 +218,8 @@ int main(int argc, char** argv) {
     ShowRange();
     return 2;
   }
-  SetWord(VERSION_MARKER, marker);
+  markerValue = marker;
+  SetWord(VERSION_MARKER, markerAfterMs >= 0 ? 0u : marker);
   SetLoaded(loaded);
   if (!ProtectImage() || !StartClock()) {
     fprintf(stderr, "DORV8QX.EXE stand-in: setup failed\n");

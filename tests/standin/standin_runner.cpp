@@ -31,6 +31,7 @@ std::vector<std::string> Arguments(const StandInOptions& options) {
   std::vector<std::string> args{marker, "--timeout=" + std::to_string(options.timeoutSeconds)};
   if (!options.dataLoaded) args.push_back("--not-loaded");
   if (options.loadAfterMs >= 0) args.push_back("--load-after=" + std::to_string(options.loadAfterMs));
+  if (options.markerAfterMs >= 0) args.push_back("--marker-after=" + std::to_string(options.markerAfterMs));
   return args;
 }
 

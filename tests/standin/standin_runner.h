@@ -30,6 +30,7 @@ struct StandInOptions {
   std::uint32_t versionMarker = 0x0079C134;
   bool dataLoaded = true;
   int loadAfterMs = -1;  // not loaded at start, loaded this many ms later
+  int markerAfterMs = -1;  // version marker 0 at start, versionMarker this many ms later
   bool i386 = false;     // the 32-bit Linux build (see StandIn::I386Available)
   int timeoutSeconds = 300;
 };

@@ -4,12 +4,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/gbk.h"
 #include "platform/linux/proc_name.h"
@@ -24,30 +28,34 @@ std::string ProcPath(std::uint32_t pid, const char* file) {
   return "/proc/" + std::to_string(pid) + "/" + file;
 }
 
-// A small /proc file whole; empty when it cannot be read.
+// A /proc file whole, up to `limit` bytes; empty when it cannot be read.
 std::string ReadProcFile(const std::string& path, std::size_t limit = 4096) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};
-  std::string text(limit, '\0');
-  std::size_t used = 0;
-  while (used < limit) {
-    const ssize_t got = read(fd, text.data() + used, limit - used);
+  std::string text;
+  char chunk[65536];
+  while (text.size() < limit) {
+    const ssize_t got = read(fd, chunk, std::min(sizeof chunk, limit - text.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
-    used += static_cast<std::size_t>(got);
+    text.append(chunk, static_cast<std::size_t>(got));
   }
   close(fd);
-  text.resize(used);
   return text;
 }
 
-// Zombies are listed by /proc until reaped, but their game has ended.
-bool HasEnded(std::uint32_t pid) {
+// The name between the parentheses of /proc/PID/stat, and whether the
+// process has ended: zombies are listed by /proc until reaped, but their
+// game has ended. Empty when the process is gone.
+std::string CommOfLiving(std::uint32_t pid) {
   const std::string stat = ReadProcFile(ProcPath(pid, "stat"));
+  const std::size_t open = stat.find('(');
   const std::size_t paren = stat.rfind(')');
-  if (paren == std::string::npos || paren + 2 >= stat.size()) return true;
+  if (open == std::string::npos || paren == std::string::npos || paren < open || paren + 2 >= stat.size())
+    return {};
   const char state = stat[paren + 2];
-  return state == 'Z' || state == 'X';
+  if (state == 'Z' || state == 'X') return {};
+  return stat.substr(open + 1, paren - open - 1);
 }
 
 class LinuxProcess final : public Process {
@@ -70,6 +78,53 @@ class LinuxProcess final : public Process {
     });
   }
 
+  // Runs in writable mappings go in batches of process_vm_writev; the rest
+  // (code pages) through /proc/PID/mem, one run at a time. A batch that
+  // stops short hands its remaining runs to /proc/PID/mem, so every run that
+  // fails is counted.
+  RunsResult WriteRuns(std::span<const WriteRun> runs) override {
+    RunsResult result;
+    const std::vector<Span> writable = WritableSpans();
+    ++result.calls;
+    std::vector<const WriteRun*> batch;
+    auto flush = [&] {
+      std::size_t from = 0;
+      while (from < batch.size()) {
+        const std::size_t count = std::min<std::size_t>(batch.size() - from, IOV_MAX);
+        std::vector<iovec> local(count), remote(count);
+        std::size_t total = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+          const WriteRun& r = *batch[from + i];
+          local[i] = {const_cast<std::uint8_t*>(r.data), r.size};
+          remote[i] = {reinterpret_cast<void*>(static_cast<std::uintptr_t>(r.address)), r.size};
+          total += r.size;
+        }
+        const ssize_t n = process_vm_writev(static_cast<pid_t>(pid_), local.data(), count,
+                                            remote.data(), count, 0);
+        ++result.calls;
+        if (n == static_cast<ssize_t>(total)) {
+          from += count;
+          continue;
+        }
+        // Skip the runs that went in whole; the rest one by one.
+        std::size_t done = n > 0 ? static_cast<std::size_t>(n) : 0;
+        while (from < batch.size() && done >= batch[from]->size && batch[from]->size > 0) {
+          done -= batch[from]->size;
+          ++from;
+        }
+        for (; from < batch.size(); ++from) WriteOne(*batch[from], result);
+      }
+      batch.clear();
+    };
+    for (const WriteRun& r : runs) {
+      if (r.size == 0) continue;
+      if (InSpans(writable, r.address, r.size)) batch.push_back(&r);
+      else WriteOne(r, result);
+    }
+    flush();
+    return result;
+  }
+
   std::optional<std::uint32_t> Allocate(std::size_t size) override {
     return RemoteAllocate(static_cast<int>(pid_), fd_, size);
   }
@@ -88,6 +143,46 @@ class LinuxProcess final : public Process {
       done += static_cast<std::size_t>(n);
     }
     return {true, done};
+  }
+
+  struct Span {
+    std::uint64_t start;
+    std::uint64_t end;
+  };
+
+  void WriteOne(const WriteRun& r, RunsResult& result) {
+    const IoResult io = Write(r.address, r.data, r.size);
+    ++result.calls;
+    if (!io.ok || io.bytes != r.size) ++result.failed;
+  }
+
+  // The writable mappings below 4 GiB, in address order, neighbours joined.
+  std::vector<Span> WritableSpans() const {
+    const std::string maps = ReadProcFile(ProcPath(pid_, "maps"), 8u << 20);
+    std::vector<Span> spans;
+    std::size_t at = 0;
+    while (at < maps.size()) {
+      std::size_t end = maps.find('\n', at);
+      if (end == std::string::npos) end = maps.size();
+      const std::string line = maps.substr(at, end - at);
+      at = end + 1;
+      unsigned long long from = 0, to = 0;
+      char perms[5] = {};
+      if (std::sscanf(line.c_str(), "%llx-%llx %4s", &from, &to, perms) != 3) continue;
+      if (perms[1] != 'w' || from >= 0x100000000ull) continue;
+      if (!spans.empty() && spans.back().end == from) spans.back().end = to;
+      else spans.push_back({from, to});
+    }
+    return spans;
+  }
+
+  static bool InSpans(const std::vector<Span>& spans, std::uint32_t address, std::size_t size) {
+    const std::uint64_t end = std::uint64_t{address} + size;
+    auto it = std::upper_bound(spans.begin(), spans.end(), std::uint64_t{address},
+                               [](std::uint64_t a, const Span& s) { return a < s.start; });
+    if (it == spans.begin()) return false;
+    --it;
+    return address >= it->start && end <= it->end;
   }
 
   std::uint32_t pid_;
@@ -109,9 +204,8 @@ class LinuxProcessSystem final : public ProcessSystem {
     std::sort(pids.begin(), pids.end());
     std::vector<ProcessEntry> out;
     for (std::uint32_t pid : pids) {
-      if (HasEnded(pid)) continue;
-      const std::string comm = ReadProcFile(ProcPath(pid, "comm"));
-      if (comm.empty()) continue;  // ended meanwhile
+      const std::string comm = CommOfLiving(pid);
+      if (comm.empty()) continue;  // ended, or ended meanwhile
       const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
       out.push_back({pid, GbkFromUtf8(name)});
     }
@@ -121,9 +215,14 @@ class LinuxProcessSystem final : public ProcessSystem {
   // Memory access only; ptrace is asked for when an allocation needs it.
   std::unique_ptr<Process> Open(std::uint32_t id) override {
     const int fd = open(ProcPath(id, "mem").c_str(), O_RDWR | O_CLOEXEC);
+    denied_ = fd < 0 && (errno == EACCES || errno == EPERM);
     if (fd < 0) return nullptr;
     return std::make_unique<LinuxProcess>(id, fd);
   }
+  bool OpenDenied() const override { return denied_; }
+
+ private:
+  bool denied_ = false;
 };
 
 }  // namespace

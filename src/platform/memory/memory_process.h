@@ -87,7 +87,10 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   // Where the next allocation goes (rounded up to 64 KiB, as a system would).
   void SetAllocationBase(std::uint32_t address);
   void RefuseOpen(bool refuse = true) { refuseOpen_ = refuse; }
-  bool OpenRefused() const { return refuseOpen_; }
+  bool OpenRefused() const { return refuseOpen_ || denyOpen_; }
+  // Open fails as it does for a program without the rights to the process.
+  void DenyOpen(bool deny = true) { denyOpen_ = deny; }
+  bool OpenDenied() const { return denyOpen_; }
   // The game ends: every call, through any handle, fails from now on.
   void Exit() { exited_ = true; }
   bool Exited() const { return exited_; }
@@ -124,6 +127,7 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   std::uint64_t nextAllocation_ = kDefaultAllocationBase;
   bool refuseAllocations_ = false;
   bool refuseOpen_ = false;
+  bool denyOpen_ = false;
   bool exited_ = false;
   int openHandles_ = 0;
   int openCount_ = 0;
@@ -142,8 +146,10 @@ class MemoryProcessSystem : public ProcessSystem {
   std::vector<ProcessEntry> List() override;
   // Null for an unknown, exited or refusing process.
   std::unique_ptr<Process> Open(std::uint32_t id) override;
+  bool OpenDenied() const override { return denied_; }
 
  private:
+  bool denied_ = false;
   std::vector<std::shared_ptr<MemoryProcess>> processes_;
   std::uint32_t nextId_ = 1000;
 };

@@ -138,9 +138,14 @@ class Win32ProcessSystem final : public ProcessSystem {
 
   std::unique_ptr<Process> Open(std::uint32_t id) override {
     HANDLE handle = OpenProcess(kGameAccess, FALSE, id);
+    denied_ = !handle && GetLastError() == ERROR_ACCESS_DENIED;
     if (!handle) return nullptr;
     return std::make_unique<Win32Process>(id, handle);
   }
+  bool OpenDenied() const override { return denied_; }
+
+ private:
+  bool denied_ = false;
 };
 
 }  // namespace

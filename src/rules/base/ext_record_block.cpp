@@ -1,5 +1,6 @@
 #include "rules/base/ext_record_block.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -42,15 +43,22 @@ void PutU32(std::uint8_t* at, std::uint32_t v) {
 
 // The block's address from its slot, allocating it when the slot is empty.
 // 0 when there is none: the allocation was refused, or its address did not
-// reach the slot, which the patched sites read.
+// reach the slot, which the patched sites read. Like the allocation, which
+// cannot be taken back, the slot is written at once (not staged with the
+// writer), so that the game holds it before the sites that read it are
+// patched and a slot that refuses the write is seen.
 std::uint32_t FindOrAllocate(patch::WriterContext& w) {
   std::uint32_t address = w.ReadU32(kBlockSlot).value_or(0);
   if (address != 0) return address;
   platform::Process* game = w.form.GameProcess.get();
   const std::optional<std::uint32_t> allocated = game ? game->Allocate(kExtRecordBlockSize) : std::nullopt;
   if (!allocated || *allocated == 0) return 0;
-  w.U32(kBlockSlot, *allocated);
-  return w.ReadU32(kBlockSlot).value_or(0) == *allocated ? *allocated : 0;
+  std::uint8_t slot[4];
+  PutU32(slot, *allocated);
+  game->Write(kBlockSlot, slot, sizeof slot);
+  std::uint8_t back[4] = {};
+  if (!w.ReadGame(kBlockSlot, back, sizeof back) || !std::equal(back, back + 4, slot)) return 0;
+  return *allocated;
 }
 
 }  // namespace

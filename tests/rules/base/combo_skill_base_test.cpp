@@ -94,6 +94,7 @@ struct ComboSkillBase : ::testing::Test {
     patch::WriterContext w(form, kOwner);
     w.SetCoalescing(false);
     WriteComboSkillBaseCodeWith(w);
+    w.Commit();
   }
   Bytes Displaced() {
     return game.Peek(blocks::skill_record_lookup.at("displaced"), 6);
@@ -122,15 +123,11 @@ TEST_F(ComboSkillBase, CoalescedWritesLeaveTheSameBytes) {
   EXPECT_LT(other.Writes().size(), separateCount);
 }
 
-TEST_F(ComboSkillBase, AMissingLayoutEndsTheStepBeforeTheWidths) {
+TEST_F(ComboSkillBase, AMissingLayoutEndsTheStepWithNothingOfItWritten) {
   std::filesystem::remove(dir.path() / "ui-data" / "WidthOfSkillName-Enable.kui");
   EXPECT_THROW(WriteComboSkillBaseCode(form), FileError);
-  EXPECT_EQ(game.Peek(0x5f8480, 6), kCode[std::size(kCode) - 1].given);
-  for (const auto& w : game.Writes()) {
-    EXPECT_NE(w.address, 0x8ab9fcu);
-    EXPECT_NE(w.address, 0x8acf54u);
-  }
-  EXPECT_EQ(game.Peek(0x8ab9fc, 1), Bytes{0x00});
+  EXPECT_TRUE(game.Writes().empty());
+  EXPECT_EQ(game.Peek(0x5f8480, 6), Bytes(6, 0));
 }
 
 TEST_F(ComboSkillBase, AnEmptyLayoutStillEndsWithTheWidths) {

@@ -65,6 +65,7 @@ struct CommonFunctionsFixture : ::testing::Test {
       patch::WriterContext w(form, "WriteCommonFunctions");
       w.SetCoalescing(false);
       WriteCommonFunctionsWith(w);
+      w.Commit();
     }
     return game->Writes();
   }
@@ -286,9 +287,9 @@ TEST_F(CommonFunctionsFixture, WithoutTheBlockWritesTheSizesAndTheUnpatchedSites
     WriteCommonFunctions(form);
     EXPECT_EQ(g->PeekU32(kSlot), 0u);
     ExpectWithoutBlock(*g);
-    // No record heads: the writes end with the three sites.
+    // No record heads.
     ASSERT_FALSE(g->Writes().empty());
-    EXPECT_EQ(g->Writes().back().address, 0x411d65u);
+    for (const auto& w : g->Writes()) EXPECT_LT(w.address, platform::kDefaultAllocationBase);
     EXPECT_LT(g->Writes().size(), 60u);
   }
 }

@@ -54,6 +54,7 @@ TEST_F(FixedPatches, WritesItsSeventeenPiecesInOrder) {
     patch::WriterContext w(form, kOwner);
     w.SetCoalescing(false);
     WriteFixedPatchesWith(w);
+    w.Commit();
   }
   test::ExpectWrites(game.Writes(), kWrites, kOwner);
   for (const auto& w : game.Writes()) EXPECT_EQ(w.step, kOwner);
@@ -64,6 +65,7 @@ TEST_F(FixedPatches, TheSameBytesWhetherWritesAreMergedOrNot) {
     patch::WriterContext w(form, kOwner);
     w.SetCoalescing(false);
     WriteFixedPatchesWith(w);
+    w.Commit();
   }
   MemoryProcess& other = system.Add("DORV8QX.EXE");
   form.GameProcess = other.Open();

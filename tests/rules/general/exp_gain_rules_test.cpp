@@ -48,10 +48,6 @@ TEST_F(ExpGainRules, BothOffWritesTheGameLoadsTheBlockAndTwelveZeros) {
   WriteExpGainRules(form);
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(Diff(Expected(kAbilityHookOff, kAptitudeHookOff, std::vector<std::uint8_t>(12, 0)), Written()), "");
-  // Hooks, block, table: in that order.
-  std::vector<std::uint32_t> order;
-  for (const auto& w : game->Writes()) order.push_back(w.address);
-  EXPECT_EQ(order, (std::vector<std::uint32_t>{kAbilityHook, kAptitudeHook, 0x8aa2c8, kTable}));
 }
 
 TEST_F(ExpGainRules, BothOnPutEachCellAsASignedByteAndByteFiveStaysZero) {

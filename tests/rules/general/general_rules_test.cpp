@@ -292,66 +292,64 @@ struct BadValue {
   const char* what;
   std::function<void(TMainForm&)> set;
   const char* message;
-  std::uint32_t writtenBefore;  // an earlier write that stays
-  std::uint32_t notWritten;     // the option's first site
 };
 
-TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndEndsTheWholeWriter) {
+TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAsItWas) {
   const BadValue cases[] = {
       {"ability maximum 0", [](TMainForm& f) { f.CkBxABMaximum.SetChecked(true); f.EdABMaximum.SetText("0"); },
-       "请正确填写能力上限【1～250】!", 0x63c44c, 0x48a172},
+       "请正确填写能力上限【1～250】!"},
       {"ability maximum 251", [](TMainForm& f) { f.CkBxABMaximum.SetChecked(true); f.EdABMaximum.SetText("251"); },
-       "请正确填写能力上限【1～250】!", 0x63c44c, 0x48a172},
+       "请正确填写能力上限【1～250】!"},
       {"ability maximum empty", [](TMainForm& f) { f.CkBxABMaximum.SetChecked(true); f.EdABMaximum.SetText(""); },
-       "请正确填写能力上限【1～250】!", 0x63c44c, 0x48a172},
+       "请正确填写能力上限【1～250】!"},
       {"growth limit 101", [](TMainForm& f) { f.CkBxABExpLimit.SetChecked(true); f.EdABExpLimit.SetText("101"); },
-       "请正确填写经验上限【0～100】!", 0x8e8380, 0x48a83a},
+       "请正确填写经验上限【0～100】!"},
       {"growth limit -1", [](TMainForm& f) { f.CkBxABExpLimit.SetChecked(true); f.EdABExpLimit.SetText("-1"); },
-       "请正确填写经验上限【0～100】!", 0x8e8380, 0x48a83a},
+       "请正确填写经验上限【0～100】!"},
       {"training limit 101", [](TMainForm& f) { f.CkBxABTrainExpLimit.SetChecked(true); f.EdABTrainExpLimit.SetText("101"); },
-       "请正确填写培养经验上限【0～100】!", 0x5d92b3, 0x49dcb0},
+       "请正确填写培养经验上限【0～100】!"},
       {"aptitude row 3 is 0", [](TMainForm& f) { f.CkBxLvLimit.SetChecked(true); f.VLELvExp.SetCell(1, 3, "0"); },
-       "请正确填写适性经验【1～250】!", 0x4a6e80, 0x4a6e40},
+       "请正确填写适性经验【1～250】!"},
       {"aptitude row 15 is 251", [](TMainForm& f) { f.CkBxLvLimit.SetChecked(true); f.VLELvExp.SetCell(1, 15, "251"); },
-       "请正确填写适性经验【1～250】!", 0x4a6e80, 0x4a6e40},
+       "请正确填写适性经验【1～250】!"},
       {"merit rate 501", [](TMainForm& f) { f.CkBxContribGain.SetChecked(true); f.EdContribGain.SetText("501"); },
-       "请正确填写功绩获取速度倍率【0～500】!", 0x4a6d62, 0x4a6d8a},
+       "请正确填写功绩获取速度倍率【0～500】!"},
       {"merit limit 60001", [](TMainForm& f) { f.CkBxContribLimit.SetChecked(true); f.EdContribLimit.SetText("60001"); },
-       "请正确填写武将功绩上限【0～60000】!", 0x8ebedd, 0x4a6d8a},
+       "请正确填写武将功绩上限【0～60000】!"},
       {"merit per rank 6001", [](TMainForm& f) { f.CkBxPerOfficialRank.SetChecked(true); f.EdPerOfficialRank.SetText("6001"); },
-       "请正确填写每级官阶所需要的功绩【0～6000】!", 0x48a7bc, 0x48b10d},
+       "请正确填写每级官阶所需要的功绩【0～6000】!"},
       {"nobility row 1 is 0", [](TMainForm& f) { f.CkBxNobilityRank.SetChecked(true); f.VLENobilityRank.SetCell(1, 1, "0"); },
-       "请正确填写爵位需要城市【1～42】!", 0x5fb097, 0x84a948},
+       "请正确填写爵位需要城市【1～42】!"},
       {"nobility row 9 is 43", [](TMainForm& f) { f.CkBxNobilityRank.SetChecked(true); f.VLENobilityRank.SetCell(1, 9, "43"); },
-       "请正确填写爵位需要城市【1～42】!", 0x5fb097, 0x84a948},
+       "请正确填写爵位需要城市【1～42】!"},
       {"training middle 251", [](TMainForm& f) { f.CkBxABTrainLimit.SetChecked(true); f.EdABTrainLimitM.SetText("251"); },
-       "请正确填写能力培养（中）的相关能力上限【0～250】!", 0x84a948, 0x8a5ee4},
+       "请正确填写能力培养（中）的相关能力上限【0～250】!"},
       {"training high x", [](TMainForm& f) { f.CkBxABTrainLimit.SetChecked(true); f.EdABTrainLimitH.SetText("x"); },
-       "请正确填写能力培养（高）的相关能力上限【0～250】!", 0x84a948, 0x8a5ee4},
+       "请正确填写能力培养（高）的相关能力上限【0～250】!"},
       {"training period 0", [](TMainForm& f) { f.CkBxTrainPeriod.SetChecked(true); f.EdTrainPeriod.SetText("0"); },
-       "请正确填写培养周期【1～10】!", 0x8a5ee4, 0x5d9a27},
+       "请正确填写培养周期【1～10】!"},
       {"training period 11", [](TMainForm& f) { f.CkBxTrainPeriod.SetChecked(true); f.EdTrainPeriod.SetText("11"); },
-       "请正确填写培养周期【1～10】!", 0x8a5fb4, 0x5d9a27},
+       "请正确填写培养周期【1～10】!"},
       {"loyalty limit 101", [](TMainForm& f) { f.CkBxLoyaltyDownLimit.SetChecked(true); f.EdLoyaltyDownLimit.SetText("101"); },
-       "请正确填写忠诚下降基数上限【0～100】!", 0x58e726, 0x58e75c},
+       "请正确填写忠诚下降基数上限【0～100】!"},
       {"captive cost 101", [](TMainForm& f) { f.CkBxCaptiveCost.SetChecked(true); f.EdCaptiveCost.SetText("101"); },
-       "请正确填写俘虏耗费金钱【0～100】!", 0x58e75c, 0x49f9e0},
+       "请正确填写俘虏耗费金钱【0～100】!"},
       {"escape ratio 10001", [](TMainForm& f) { f.CkBxEscapeRatio.SetChecked(true); f.EdEscapeRatio.SetText("10001"); },
-       "请正确填写俘虏逃脱系数【0～10000】!", 0x582d0d, 0x582cd3},
+       "请正确填写俘虏逃脱系数【0～10000】!"},
       {"duel capture 101", [](TMainForm& f) { f.CkBxDTCapture.SetChecked(true); f.EdDTCapture.SetText("101"); },
-       "请正确填写单挑失败被捕概率【0～100】!", 0x84aa31 + 15 * 48, 0x5092f7},
+       "请正确填写单挑失败被捕概率【0～100】!"},
       {"duel death high 101", [](TMainForm& f) { f.CkBxDTDeath.SetChecked(true); f.EdDTDeathHigh.SetText("101"); },
-       "请正确填写“高战死”下单挑失败死亡概率【0～100】!", 0x5092f7, 0x509220},
+       "请正确填写“高战死”下单挑失败死亡概率【0～100】!"},
       {"duel death medium 101", [](TMainForm& f) { f.CkBxDTDeath.SetChecked(true); f.EdDTDeathMedium.SetText("101"); },
-       "请正确填写“一般战死”下单挑失败死亡概率【0～100】!", 0x5092f7, 0x509220},
+       "请正确填写“一般战死”下单挑失败死亡概率【0～100】!"},
       {"duel refusing 121", [](TMainForm& f) { f.CkBxDTMorale.SetChecked(true); f.EdDTMoraleRef.SetText("121"); },
-       "请正确填写单挑拒绝减气【0～120】!", 0x50920b, 0x4d3946},
+       "请正确填写单挑拒绝减气【0～120】!"},
       {"duel lost 121", [](TMainForm& f) { f.CkBxDTMorale.SetChecked(true); f.EdDTMoraleLost.SetText("121"); },
-       "请正确填写单挑失败减气【0～120】!", 0x50920b, 0x4d3946},
+       "请正确填写单挑失败减气【0～120】!"},
       {"duel refused 121", [](TMainForm& f) { f.CkBxDTMorale.SetChecked(true); f.EdDTMoraleReq.SetText("121"); },
-       "请正确填写单挑被拒绝加气【0～120】!", 0x50920b, 0x4d3946},
+       "请正确填写单挑被拒绝加气【0～120】!"},
       {"duel win 121", [](TMainForm& f) { f.CkBxDTMorale.SetChecked(true); f.EdDTMoraleWin.SetText("121"); },
-       "请正确填写单挑胜利加气【0～120】!", 0x50920b, 0x4d3946},
+       "请正确填写单挑胜利加气【0～120】!"},
   };
   for (const BadValue& c : cases) {
     SCOPED_TRACE(c.what);
@@ -364,21 +362,17 @@ TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndEndsTheWholeWriter) {
     c.set(f);
     WriteGeneralRules(f);
     EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(WrittenAt(*g, c.writtenBefore));
-    EXPECT_FALSE(WrittenAt(*g, c.notWritten));
-    EXPECT_FALSE(WrittenAt(*g, 0x523995)) << "the writer's last write";
+    EXPECT_TRUE(g->Writes().empty());
   }
 }
 
-TEST_F(GeneralRules, AnAptitudeRowOfZeroStopsBeforeTheMeritAndTrainingHalf) {
+TEST_F(GeneralRules, AnAptitudeRowOfZeroWritesNothingOfTheWriter) {
+  // A bad value halfway: the level cap and the hooks before it stay out too.
   form.CkBxLvLimit.SetChecked(true);
   form.VLELvExp.SetCell(1, 3, "0");
   WriteGeneralRules(form);
-  // The level cap went in; the table, its pointer and everything after did not.
-  EXPECT_EQ(game->Peek(0x4a6e0d, 1), platform::Bytes{3});
-  for (std::uint32_t a : {0x8e822cu, 0x4a6e40u, 0x8ebed8u, 0x4a6d62u, 0x84a948u, 0x8a5ee4u,
-                          0x58e75cu, 0x582d0du, 0x5092f7u})
-    EXPECT_FALSE(WasWritten(a)) << std::hex << a;
+  EXPECT_TRUE(game->Writes().empty());
+  EXPECT_EQ(game->Peek(0x4a6e0d, 1), platform::Bytes{0});
 }
 
 struct Edge {
@@ -603,11 +597,10 @@ TEST_F(GeneralRules, LevelNamesTakeTheEditionCodesWhileTheSimplifiedButtonIsDown
   EXPECT_NE(game->Peek(0x8e8350, 2), kDefaultNamesGbk[0]);
 }
 
-TEST_F(GeneralRules, AMissingLayoutFileEndsTheWriterAfterTheNameHooks) {
+TEST_F(GeneralRules, AMissingLayoutFileEndsTheWriterWithNothingWritten) {
   std::filesystem::remove(dir.path() / "ui-data" / "WidthOfGeneralName-Disable.kui");
   EXPECT_THROW(WriteGeneralRules(form), FileError);
-  EXPECT_EQ(game->Peek(0x48e651, 5), (platform::Bytes{0x8B, 0x46, 0x08, 0x5E, 0xC3}));
-  for (std::uint32_t a : {0x8a6d84u, 0x63c44cu, 0x523995u}) EXPECT_FALSE(WasWritten(a)) << std::hex << a;
+  EXPECT_TRUE(game->Writes().empty());
 }
 
 // Apply's first three steps through the native backend into the stand-in game.
