@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "<!---->" "</Config >\n<!-- after --><?xml-stylesheet href=\"a\"?>\n"},
         DocumentCase{"a document type without internal subset",
                      R"(<!DOCTYPE Config SYSTEM "config.dtd"><Config>)" + kPlainOn + "</Config>"},
+        DocumentCase{"markup characters inside literals, comments and processing instructions",
+                     R"(<!DOCTYPE Config SYSTEM "a>b]"><?pi a > b <c?><Config><!-- <a> -> --><?pi ?>?><Other a=">"/>)" +
+                         kPlainOn + "</Config>"},
         DocumentCase{"a public document type",
                      R"(<!DOCTYPE Config PUBLIC "-//A//B" 'c.dtd' ><Config>)" + kPlainOn + "</Config>"},
         DocumentCase{"version 1.1, read as 1.0", "<?xml version='1.1'?><Config>" + kPlainOn + "</Config>"},

@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pugi::xml_document doc;
   try {
     ParseConfigBytes(bytes, doc);
-  } catch (const ConfigFileError&) {
+  } catch (const ConfigFileError& refused) {
+    // What passed the well-formedness check must parse.
+    if (std::string_view(refused.what()).starts_with("configuration is no XML document")) std::abort();
     return 0;
   }
 
