@@ -6,6 +6,7 @@
 #include "form/main_form.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
+#include "rules/army/status_ids.h"
 #include "rules/stratagem/options.h"
 
 namespace kelm {
@@ -76,8 +77,7 @@ void WriteAmbush(patch::WriterContext& w, TMainForm& form) {
   std::uint32_t status = kAmbushStatusOff;
   std::uint32_t probability = kAmbushProbabilityOff;
   if (form.CkBxStraFBStatus.Checked()) {
-    if (const int row = patch::Position(form.CbBxStraFBStat, kStatuses); row >= 0)
-      status = static_cast<std::uint32_t>(row + 1);
+    status = ChosenStatusNumber(form.CbBxStraFBStat, kAmbushStatusOff);
     probability =
         static_cast<std::uint32_t>(w.Value(form.EdStraFBProb, 0, 100, kAmbushProbabilityMessage));
   }
