@@ -1,15 +1,20 @@
 #include "common/file_io.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <system_error>
 
 #include "common/paths.h"
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -17,8 +22,12 @@ namespace fs = std::filesystem;
 namespace kelm {
 namespace {
 
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr int kMaxLinkHops = 40;
+constexpr int kTemporaryAttempts = 100;
+
 // A name beside the target that no other writer (in this or another
-// process) picks at the same time.
+// process) picks at the same time; the exclusive create below makes sure.
 fs::path TemporaryBeside(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   auto stamp = static_cast<unsigned long long>(
@@ -28,47 +37,190 @@ fs::path TemporaryBeside(const fs::path& target) {
   return temp;
 }
 
-bool ReplaceFile(const fs::path& from, const fs::path& to) {
-#ifdef _WIN32
-  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  return !ec;
-#endif
+// The file a path finally names: symbolic links followed, a relative link
+// from the folder that holds it. Raises FileError for a loop of links.
+fs::path FinalTarget(fs::path path, const std::string& shown) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path link = fs::read_symlink(path, ec);
+    if (ec) throw FileError("cannot follow the link " + shown);
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  throw FileError("too many links: " + shown);
 }
+
+FileRead Refused(ReadFailure why) { return FileRead{std::nullopt, why}; }
+
+// Reads chunks until the end, refusing more than limit bytes. `read`
+// returns the count read, 0 at the end, or -1 on an error.
+template <class ReadChunk>
+FileRead ReadBounded(std::size_t limit, std::size_t sizeHint, ReadChunk read) {
+  std::string bytes;
+  bytes.reserve(std::min(sizeHint, limit) + 1);
+  char buffer[kChunk];
+  for (;;) {
+    // Never more than one byte past the limit, which tells a file that
+    // is too large.
+    const long long n = read(buffer, std::min(kChunk, limit - bytes.size() + 1));
+    if (n < 0) return Refused(ReadFailure::kUnreadable);
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > limit) return Refused(ReadFailure::kTooLarge);
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return FileRead{std::move(bytes), ReadFailure::kNone};
+}
+
+#ifdef _WIN32
+
+bool IsMissingError(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+}
+
+struct Handle {
+  HANDLE h;
+  ~Handle() {
+    if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  }
+};
+
+#else
+
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+#endif
 
 }  // namespace
 
+#ifdef _WIN32
+
+FileRead ReadRegularFile(const std::string& path, std::size_t limit) {
+  const fs::path file = PathFromUtf8(path);
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return Refused(IsMissingError(GetLastError()) ? ReadFailure::kMissing : ReadFailure::kUnreadable);
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Refused(ReadFailure::kNotRegularFile);
+  Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (in.h == INVALID_HANDLE_VALUE)
+    return Refused(IsMissingError(GetLastError()) ? ReadFailure::kMissing : ReadFailure::kUnreadable);
+  if (GetFileType(in.h) != FILE_TYPE_DISK) return Refused(ReadFailure::kNotRegularFile);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(in.h, &size)) return Refused(ReadFailure::kUnreadable);
+  if (static_cast<unsigned long long>(size.QuadPart) > limit) return Refused(ReadFailure::kTooLarge);
+  return ReadBounded(limit, static_cast<std::size_t>(size.QuadPart), [&](char* buffer, std::size_t count) {
+    DWORD got = 0;
+    if (!ReadFile(in.h, buffer, static_cast<DWORD>(count), &got, nullptr)) return -1LL;
+    return static_cast<long long>(got);
+  });
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const fs::path target = PathFromUtf8(path);
-  const fs::path temp = TemporaryBeside(target);
-  bool written = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      out.flush();
-      written = static_cast<bool>(out);
-      out.close();
-      written = written && !out.fail();
-    }
+  const fs::path target = FinalTarget(PathFromUtf8(path), path);
+  fs::path temp;
+  Handle out{INVALID_HANDLE_VALUE};
+  for (int attempt = 0; attempt < kTemporaryAttempts && out.h == INVALID_HANDLE_VALUE; ++attempt) {
+    temp = TemporaryBeside(target);
+    out.h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out.h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
+        GetLastError() != ERROR_ALREADY_EXISTS)
+      break;
   }
-  if (written && ReplaceFile(temp, target)) return;
-  std::error_code ignored;
-  fs::remove(temp, ignored);
+  if (out.h == INVALID_HANDLE_VALUE) throw FileError("cannot write " + path);
+  bool written = true;
+  for (std::string_view rest = bytes; written && !rest.empty();) {
+    DWORD put = 0;
+    const auto count = static_cast<DWORD>(std::min<std::size_t>(rest.size(), kChunk));
+    written = WriteFile(out.h, rest.data(), count, &put, nullptr) && put == count;
+    rest.remove_prefix(put);
+  }
+  written = written && FlushFileBuffers(out.h);
+  written = CloseHandle(out.h) && written;
+  out.h = INVALID_HANDLE_VALUE;
+  if (written && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return;
+  DeleteFileW(temp.c_str());
   throw FileError("cannot write " + path);
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+#else
+
+FileRead ReadRegularFile(const std::string& path, std::size_t limit) {
   const fs::path file = PathFromUtf8(path);
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) return std::nullopt;  // opens, but reads nothing
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  // Looked at before opening, so that no device or FIFO is ever opened;
+  // checked again on the open file, which cannot be swapped in between.
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0)
+    return Refused(errno == ENOENT || errno == ENOTDIR ? ReadFailure::kMissing : ReadFailure::kUnreadable);
+  if (!S_ISREG(status.st_mode)) return Refused(ReadFailure::kNotRegularFile);
+  Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (in.fd < 0) return Refused(errno == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnreadable);
+  if (::fstat(in.fd, &status) != 0) return Refused(ReadFailure::kUnreadable);
+  if (!S_ISREG(status.st_mode)) return Refused(ReadFailure::kNotRegularFile);
+  if (status.st_size > 0 && static_cast<unsigned long long>(status.st_size) > limit)
+    return Refused(ReadFailure::kTooLarge);
+  return ReadBounded(limit, static_cast<std::size_t>(status.st_size), [&](char* buffer, std::size_t count) {
+    for (;;) {
+      const ssize_t n = ::read(in.fd, buffer, count);
+      if (n >= 0 || errno != EINTR) return static_cast<long long>(n);
+    }
+  });
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const fs::path target = FinalTarget(PathFromUtf8(path), path);
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+  fs::path temp;
+  Descriptor out{-1};
+  for (int attempt = 0; attempt < kTemporaryAttempts && out.fd < 0; ++attempt) {
+    temp = TemporaryBeside(target);
+    out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (out.fd < 0 && errno != EEXIST) break;
+  }
+  if (out.fd < 0) throw FileError("cannot write " + path);
+
+  bool written = WriteAll(out.fd, bytes);
+  if (written && replacing) {
+    // The owner first: changing it may clear set-id bits that the mode
+    // then restores. Either may be refused (another user's file, a file
+    // system without modes); the content is saved all the same.
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        ::fchown(out.fd, old.st_uid, old.st_gid) != 0) {
+    }
+    if (::fchmod(out.fd, old.st_mode & 07777) != 0) {
+    }
+  }
+  written = written && (::fsync(out.fd) == 0 || errno == EINVAL);
+  written = ::close(out.fd) == 0 && written;
+  out.fd = -1;
+  if (written && ::rename(temp.c_str(), target.c_str()) == 0) return;
+  ::unlink(temp.c_str());
+  throw FileError("cannot write " + path);
+}
+
+#endif
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
+  return ReadRegularFile(path, limit).bytes;
 }
 
 }  // namespace kelm

@@ -26,10 +26,30 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
 SettingsFile::SettingsFile(std::string appDir)
     : path_(JoinAppPath(appDir, "\\DORV8KELM.ini")) {}
 
+namespace {
+
+// The file's lines as they are on disk (GBK, or whatever bytes they hold).
+FileRead ReadRaw(const std::string& path, std::vector<std::string>& lines) {
+  FileRead read = ReadRegularFile(path, kMaxSettingsBytes);
+  if (read.bytes) lines = SplitTextLines(*read.bytes);
+  return read;
+}
+
+void WriteRaw(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  WriteFileAtomically(path, text);
+}
+
+}  // namespace
+
 std::optional<std::vector<std::string>> SettingsFile::TryLoad() const {
-  std::optional<std::string> bytes = ReadFileBytes(path_);
-  if (!bytes) return std::nullopt;
-  std::vector<std::string> lines = SplitTextLines(Utf8FromGbk(*bytes));
+  std::vector<std::string> lines;
+  if (!ReadRaw(path_, lines).bytes) return std::nullopt;
+  for (std::string& line : lines) line = Utf8FromGbk(line);
   PadIniLines(lines);
   return lines;
 }
@@ -50,19 +70,21 @@ std::string SettingsFile::Line(int index) const {
 
 void SettingsFile::SetLine(int index, std::string_view value) const {
   if (index < 0) return;
-  std::vector<std::string> lines = Load();
+  std::vector<std::string> lines;
+  const FileRead read = ReadRaw(path_, lines);
+  if (!read.bytes && read.failure != ReadFailure::kMissing)
+    throw FileError("cannot read " + path_ + "; left as it is");
+  PadIniLines(lines);
   if (static_cast<std::size_t>(index) >= lines.size()) lines.resize(static_cast<std::size_t>(index) + 1);
-  lines[static_cast<std::size_t>(index)] = std::string(value);
-  Save(lines);
+  lines[static_cast<std::size_t>(index)] = GbkFromUtf8(value);
+  WriteRaw(path_, lines);
 }
 
 void SettingsFile::Save(const std::vector<std::string>& lines) const {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += GbkFromUtf8(line);
-    text += "\r\n";
-  }
-  WriteFileAtomically(path_, text);
+  std::vector<std::string> gbk;
+  gbk.reserve(lines.size());
+  for (const std::string& line : lines) gbk.push_back(GbkFromUtf8(line));
+  WriteRaw(path_, gbk);
 }
 
 }  // namespace kelm

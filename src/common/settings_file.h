@@ -3,8 +3,10 @@
 // disk, CR LF line ends), read and written whole. Lines counted from 0:
 // 0 game executable, 1 last configuration, 2 "SCHN"/"TCHN" (edition),
 // 3-5 the data editor's folders, 6 "LOGO"/"LOGC" (apply log),
-// 7 "NeverRemind". Lines past the eighth are kept.
+// 7 "NeverRemind". Lines past the eighth are kept. Setting a line leaves
+// the bytes of every other line as they were, also bytes that are no GBK.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 namespace kelm {
 
 inline constexpr int kSettingsLineCount = 8;
+// Far above any real settings file; a larger file is not read.
+inline constexpr std::size_t kMaxSettingsBytes = 4u << 20;
 
 // Appends empty lines until the list holds eight; a longer list stays.
 void PadIniLines(std::vector<std::string>& lines);
@@ -27,16 +31,20 @@ class SettingsFile {
 
   const std::string& Path() const { return path_; }
 
-  // The lines as UTF-8, padded to eight; nothing when the file cannot be read.
+  // The lines as UTF-8, padded to eight; nothing when the file cannot be
+  // read (missing, no regular file, larger than kMaxSettingsBytes).
   std::optional<std::vector<std::string>> TryLoad() const;
   // The same, with a file that cannot be read counting as empty.
   std::vector<std::string> Load() const;
   // One line, empty when the file cannot be read or is shorter.
   std::string Line(int index) const;
 
-  // Loads (unreadable counts as empty), pads, replaces line index (a
-  // negative one changes nothing) and saves the whole list. Raises FileError
-  // when the file cannot be written.
+  // Loads the file's lines as they are on disk (a missing file counts as
+  // empty), pads, replaces line index with the value as GBK (a negative
+  // index changes nothing) and saves the whole list: the other lines keep
+  // their bytes, every line ends with CR LF. Raises FileError, leaving the
+  // file as it was, when it is there but cannot be read (it would be lost)
+  // or cannot be written.
   void SetLine(int index, std::string_view value) const;
   // Writes the lines as GBK, CR LF after every line, atomically.
   void Save(const std::vector<std::string>& lines) const;

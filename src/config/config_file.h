@@ -27,8 +27,10 @@ struct ConfigFileError : std::runtime_error {
 inline constexpr std::size_t kMaxConfigBytes = 16u << 20;
 
 // Reads the file and applies it with LoadConfigDocument. Raises
-// ConfigFileError when the file cannot be read, is larger than 16 MiB or
-// is no XML document; a bad element only shows its message.
+// ConfigFileError, with nothing applied, when the file is missing or no
+// regular file (a folder, FIFO or device, also behind a link), is larger
+// than 16 MiB or is no well-formed document; a bad element only shows its
+// message.
 void LoadConfigFile(TMainForm& form, const std::string& path);
 
 // The same for a document in memory (a Seal bundle's configuration entry).
@@ -42,11 +44,14 @@ void SaveConfigFile(TMainForm& form, const std::string& path);
 namespace config {
 
 // Parses a configuration document: UTF-8 with or without byte-order mark,
-// UTF-16 or UTF-32 with a byte-order mark, or without one the encoding its
-// declaration names (UTF-8, GBK/GB2312/GB18030/CP936, ISO-8859-1). No DTD
-// is processed and no entity but XML's own is expanded. Raises
-// ConfigFileError for more than kMaxConfigBytes, another encoding, or text
-// that is no document.
+// UTF-16 or UTF-32 with a byte-order mark or recognised by the "<" it
+// begins with, or without either the encoding its declaration names (UTF-8,
+// GBK/GB2312/GB18030/CP936, ISO-8859-1). The text must be a well-formed
+// XML 1.0 document with one root element (config/well_formed.h): no DTD is
+// processed and no entity but XML's own is expanded. Raises ConfigFileError
+// for more than kMaxConfigBytes, another encoding, bytes that are no text
+// of the encoding (or a declaration naming another one than a mark), or a
+// text that is no such document.
 void ParseConfigBytes(std::string_view bytes, pugi::xml_document& doc);
 
 // ParseConfigBytes, then LoadConfigDocument over the given groups (what

@@ -12,6 +12,10 @@ std::string ElementErrorMessage(std::string_view elementName) {
   return "读取配置节点<" + std::string(elementName) + ">出错，该配置节点使用默认值！";
 }
 
+std::string MoreElementErrorsMessage(int count) {
+  return "另有" + std::to_string(count) + "个配置节点读取出错，这些配置节点使用默认值！";
+}
+
 void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc, Catalogue groups) {
   const pugi::xml_node root = doc.document_element();
   if (!root) throw std::runtime_error("configuration without root element");
@@ -21,6 +25,7 @@ void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc, Catalogu
   for (const ElementGroup* group : groups)
     for (const Element& element : group->elements) byName.emplace(element.name, &element);
 
+  int failed = 0;
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
     if (form.ui) form.ui->ProcessMessages();
     if (child.type() != pugi::node_element) continue;
@@ -29,9 +34,12 @@ void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc, Catalogu
     try {
       ReadElement(form, *found->second, ElementReader(child, form.ui));
     } catch (...) {
-      if (form.ui) form.ui->ShowMessage(ElementErrorMessage(found->second->name));
+      if (++failed <= kMaxElementMessages && form.ui)
+        form.ui->ShowMessage(ElementErrorMessage(found->second->name));
     }
   }
+  if (failed > kMaxElementMessages && form.ui)
+    form.ui->ShowMessage(MoreElementErrorsMessage(failed - kMaxElementMessages));
 }
 
 void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc) {

@@ -1,8 +1,9 @@
 #include "config/xml_text.h"
 
-#include <cstdint>
 #include <stdexcept>
 #include <string_view>
+
+#include "config/xml_chars.h"
 
 namespace kelm::config {
 namespace {
@@ -10,72 +11,34 @@ namespace {
 constexpr std::string_view kNewLine = "\r\n";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// Length of the valid UTF-8 sequence at text[i], or 0.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-  const std::uint8_t lead = byte(i);
-  std::size_t length;
-  std::uint32_t code;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return 0;
-  return length;
-}
-
 void AppendEscaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    switch (c) {
+    switch (text[i]) {
       case '&': out += "&amp;"; ++i; continue;
       case '<': out += "&lt;"; ++i; continue;
       case '>': out += "&gt;"; ++i; continue;
       case '"': out += "&quot;"; ++i; continue;
-      case '\0': ++i; continue;
+      case '\t': out += "&#9;"; ++i; continue;
+      case '\n': out += "&#10;"; ++i; continue;
+      case '\r': out += "&#13;"; ++i; continue;
       default: break;
     }
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x20) {
-      out += "&#";
-      out += std::to_string(byte);
-      out += ';';
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (c.length == 0) {
+      out += kReplacement;
       ++i;
       continue;
     }
-    const std::size_t length = Utf8SequenceLength(text, i);
-    if (length == 0) {
-      out += kReplacement;
-      ++i;
-    } else {
-      out.append(text, i, length);
-      i += length;
-    }
+    if (IsXmlChar(c.code)) out.append(text, i, c.length);
+    i += c.length;
   }
 }
 
-bool IsNameStart(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
-}
-
-bool IsNameChar(unsigned char c) {
-  return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+// A name without ":" (the document has no namespaces, and a parser that
+// knows them would refuse an undeclared prefix).
+bool IsWritableNameChar(char32_t c, bool first) {
+  if (c == ':') return false;
+  return first ? IsNameStartChar(c) : IsNameChar(c);
 }
 
 void CheckName(std::string_view name) {
@@ -123,14 +86,11 @@ void AppendElement(std::string& out, const XmlElement& element, int depth) {
 }  // namespace
 
 bool IsXmlName(std::string_view name) {
-  if (name.empty() || !IsNameStart(static_cast<unsigned char>(name.front()))) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (!IsNameChar(static_cast<unsigned char>(name[i]))) return false;
-    if (static_cast<unsigned char>(name[i]) >= 0x80) {
-      const std::size_t length = Utf8SequenceLength(name, i);
-      if (length == 0) return false;
-      i += length - 1;
-    }
+  if (name.empty()) return false;
+  for (std::size_t i = 0; i < name.size();) {
+    const Utf8Char c = DecodeUtf8(name, i);
+    if (c.length == 0 || !IsWritableNameChar(c.code, i == 0)) return false;
+    i += c.length;
   }
   return true;
 }

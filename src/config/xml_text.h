@@ -10,13 +10,14 @@
 // "<X .../>". Attributes in writing order, in double quotes. The file ends
 // with CR LF.
 //
-// Escaping, so that every control text comes back unchanged: & < > and "
-// as entities; tab, line feed and carriage return as character references
-// (a parser would fold them into blanks or line feeds otherwise); the other
-// control characters below U+0020 as character references too (XML 1.0
-// cannot hold them literally; the reader takes the references back). NUL
-// cannot be held at all and is left out. Bytes that are no UTF-8 are
-// written as U+FFFD, so the file is always valid UTF-8.
+// Escaping, so that every control text comes back unchanged as far as
+// XML 1.0 can hold it: & < > and " as entities; tab, line feed and carriage
+// return as character references (a parser would fold them into blanks or
+// line feeds otherwise). Characters XML 1.0 cannot carry at all are left
+// out: the other control characters below U+0020 (NUL included), U+FFFE,
+// U+FFFF and surrogates. Bytes that are no UTF-8 are written as U+FFFD. So
+// the file is always valid UTF-8 and XML 1.0 that any conforming parser
+// reads.
 
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ namespace kelm::config {
 std::string XmlDocumentText(const XmlElement& root);
 
 // An element or attribute name the writer can put in a file that reads back:
-// ASCII by the XML rules, any whole UTF-8 character above ASCII taken.
+// a name by the rules of XML 1.0 (fifth edition), without ":".
 bool IsXmlName(std::string_view name);
 
 }  // namespace kelm::config

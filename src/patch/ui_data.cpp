@@ -14,6 +14,10 @@ namespace kelm::patch {
 
 namespace {
 
+// Far above any real layout file (a line per record of a table of some
+// thousand records); a larger file is not read.
+constexpr std::size_t kMaxUiDataBytes = 4u << 20;
+
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -38,7 +42,7 @@ void ApplyLine(WriterContext& w, std::string_view line) {
 }  // namespace
 
 void ApplyUiDataPatchFile(WriterContext& w, const std::string& path) {
-  const auto text = ReadFileBytes(NativePath(path));
+  const auto text = ReadFileBytes(NativePath(path), kMaxUiDataBytes);
   if (!text) throw FileError("Cannot open file \"" + path + "\".");
   std::string_view rest = *text;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);

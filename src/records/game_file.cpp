@@ -2,16 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
-#include <system_error>
 
 #include "common/file_io.h"
-#include "common/paths.h"
 #include "records/layouts.h"
-
-namespace fs = std::filesystem;
 
 namespace kelm::records {
 namespace {
@@ -58,26 +52,16 @@ GameFile::GameFile(std::vector<std::uint8_t> bytes, RecordSource kind, std::stri
     : bytes_(std::move(bytes)), kind_(kind), path_(std::move(path)) {}
 
 GameFile GameFile::Load(const std::string& path, RecordSource kind) {
-  const fs::path file = PathFromUtf8(path);
   const std::string what = std::string(KindName(kind)) + " " + path;
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what + "：不是文件");
-  const std::uintmax_t claimed = fs::file_size(file, ec);
-  if (!ec && claimed > MaximumFileSize(kind)) CheckSize(MaximumFileSize(kind) + 1, kind, path);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what);
-  // Read at most one byte past the limit, whatever the file claimed its size was.
-  std::vector<std::uint8_t> bytes;
-  const std::size_t limit = MaximumFileSize(kind) + 1;
-  if (!ec) bytes.reserve(static_cast<std::size_t>(claimed));
-  constexpr std::size_t kChunk = 1u << 20;
-  while (bytes.size() < limit && in) {
-    const std::size_t old = bytes.size();
-    bytes.resize(std::min(limit, old + kChunk));
-    in.read(reinterpret_cast<char*>(bytes.data() + old), static_cast<std::streamsize>(bytes.size() - old));
-    bytes.resize(old + static_cast<std::size_t>(in.gcount()));
+  FileRead read = ReadRegularFile(path, MaximumFileSize(kind));
+  switch (read.failure) {
+    case ReadFailure::kNone: break;
+    case ReadFailure::kTooLarge: CheckSize(MaximumFileSize(kind) + 1, kind, path); break;  // raises
+    case ReadFailure::kMissing:
+    case ReadFailure::kNotRegularFile: throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what + "：不是文件");
+    case ReadFailure::kUnreadable: throw GameFileError(GameFileFault::CannotOpen, "无法读取" + what);
   }
-  if (in.bad()) throw GameFileError(GameFileFault::CannotOpen, "无法读取" + what);
+  std::vector<std::uint8_t> bytes(read.bytes->begin(), read.bytes->end());
   CheckSize(bytes.size(), kind, path);
   return GameFile(std::move(bytes), kind, path);
 }

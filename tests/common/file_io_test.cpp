@@ -8,8 +8,14 @@
 #include "temp_dir.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #endif
 
 namespace kelm {
@@ -89,6 +95,167 @@ TEST(ReadFileBytes, Utf8Names) {
   WriteFileAtomically(path, "x");
   EXPECT_EQ(ReadFileBytes(path), "x");
 }
+
+TEST(ReadRegularFile, TellsWhyAndHoldsTheLimitExactly) {
+  test::TempDir dir;
+  const std::string path = dir.file("ten");
+  WriteFileAtomically(path, "0123456789");
+  const struct {
+    std::string path;
+    std::size_t limit;
+    ReadFailure failure;
+  } cases[] = {
+      {path, 10, ReadFailure::kNone},
+      {path, 9, ReadFailure::kTooLarge},
+      {path, 0, ReadFailure::kTooLarge},
+      {dir.file("missing"), 10, ReadFailure::kMissing},
+      {dir.file("missing/below"), 10, ReadFailure::kMissing},
+      {dir.str(), 10, ReadFailure::kNotRegularFile},
+  };
+  for (const auto& c : cases) {
+    const FileRead read = ReadRegularFile(c.path, c.limit);
+    EXPECT_EQ(read.failure, c.failure) << c.path << " limit " << c.limit;
+    EXPECT_EQ(read.bytes.has_value(), c.failure == ReadFailure::kNone) << c.path;
+  }
+  EXPECT_EQ(ReadRegularFile(path, 10).bytes, "0123456789");
+  WriteFileAtomically(path, "");
+  EXPECT_EQ(ReadRegularFile(path, 0).bytes, "");
+}
+
+#ifndef _WIN32
+
+long MaxResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// A FIFO blocks an open for reading until a writer comes; the read must be
+// refused without waiting. Should it wait, a writer is opened after a while
+// to release it, and the test fails instead of hanging.
+TEST(ReadRegularFile, RefusesAFifoWithoutWaitingOnIt) {
+  test::TempDir dir;
+  const std::string fifo = dir.file("pipe.kelm");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string link = dir.file("link.kelm");
+  std::filesystem::create_symlink(fifo, link);
+  for (const std::string& path : {fifo, link}) {
+    auto read = std::async(std::launch::async, [&] { return ReadRegularFile(path, 1024); });
+    if (read.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      ADD_FAILURE() << "the read waited on the FIFO " << path;
+      read.wait();
+      if (writer >= 0) close(writer);
+      continue;
+    }
+    EXPECT_EQ(read.get().failure, ReadFailure::kNotRegularFile) << path;
+  }
+}
+
+// /dev/zero claims no size and never ends; behind a link it is still no
+// regular file, and nothing of it is read.
+TEST(ReadRegularFile, RefusesDevicesBehindLinksWithoutReading) {
+  test::TempDir dir;
+  const std::string link = dir.file("zero.kelm");
+  std::filesystem::create_symlink("/dev/zero", link);
+  const long before = MaxResidentKiB();
+  const FileRead read = ReadRegularFile(link, 16u << 20);
+  EXPECT_EQ(read.failure, ReadFailure::kNotRegularFile);
+  EXPECT_LT(MaxResidentKiB() - before, 4 * 1024) << "KiB grown";
+  EXPECT_EQ(ReadRegularFile("/dev/null", 10).failure, ReadFailure::kNotRegularFile);
+}
+
+TEST(ReadRegularFile, FollowsLinksToRegularFilesAndRefusesLoops) {
+  test::TempDir dir;
+  WriteFileAtomically(dir.file("real"), "content");
+  std::filesystem::create_symlink("real", dir.file("one"));
+  std::filesystem::create_symlink("one", dir.file("two"));
+  EXPECT_EQ(ReadRegularFile(dir.file("two"), 100).bytes, "content");
+  std::filesystem::create_symlink("loop-b", dir.file("loop-a"));
+  std::filesystem::create_symlink("loop-a", dir.file("loop-b"));
+  EXPECT_EQ(ReadRegularFile(dir.file("loop-a"), 100).failure, ReadFailure::kUnreadable);
+  std::filesystem::create_symlink("nowhere", dir.file("dangling"));
+  EXPECT_EQ(ReadRegularFile(dir.file("dangling"), 100).failure, ReadFailure::kMissing);
+}
+
+// A sparse file claims far more than the limit and is refused without
+// being read.
+TEST(ReadRegularFile, RefusesALargeFileByItsSize) {
+  test::TempDir dir;
+  const std::string path = dir.file("huge.kelm");
+  WriteFileAtomically(path, "");
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 32);
+  const long before = MaxResidentKiB();
+  EXPECT_EQ(ReadRegularFile(path, 16u << 20).failure, ReadFailure::kTooLarge);
+  EXPECT_LT(MaxResidentKiB() - before, 4 * 1024) << "KiB grown";
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+  return status.st_mode & 07777;
+}
+
+TEST(WriteFileAtomically, WritesThroughLinksAndKeepsThem) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.file("store"));
+  const std::string target = dir.file("store/real.kelm");
+  WriteFileAtomically(target, "old");
+  std::filesystem::create_symlink("store/real.kelm", dir.file("near.kelm"));  // relative to its folder
+  std::filesystem::create_symlink(dir.file("near.kelm"), dir.file("far.kelm"));  // a chain
+
+  WriteFileAtomically(dir.file("near.kelm"), "through one");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("near.kelm")));
+  EXPECT_EQ(ReadFileBytes(target), "through one");
+  WriteFileAtomically(dir.file("far.kelm"), "through two");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("far.kelm")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("near.kelm")));
+  EXPECT_EQ(ReadFileBytes(target), "through two");
+  EXPECT_EQ(EntriesIn(dir.path()), 3);
+  EXPECT_EQ(EntriesIn(dir.path() / "store"), 1);
+}
+
+TEST(WriteFileAtomically, DanglingLinkCreatesItsTarget) {
+  test::TempDir dir;
+  std::filesystem::create_symlink("later.kelm", dir.file("link.kelm"));
+  WriteFileAtomically(dir.file("link.kelm"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.kelm")));
+  EXPECT_EQ(ReadFileBytes(dir.file("later.kelm")), "new");
+}
+
+TEST(WriteFileAtomically, LoopOfLinksWritesNothing) {
+  test::TempDir dir;
+  std::filesystem::create_symlink("b", dir.file("a"));
+  std::filesystem::create_symlink("a", dir.file("b"));
+  EXPECT_THROW(WriteFileAtomically(dir.file("a"), "x"), FileError);
+  EXPECT_EQ(EntriesIn(dir.path()), 2);
+}
+
+TEST(WriteFileAtomically, KeepsTheReplacedFilesMode) {
+  test::TempDir dir;
+  for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}, mode_t{0444}}) {
+    const std::string path = dir.file("mode" + std::to_string(mode));
+    WriteFileAtomically(path, "first");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    const std::string link = path + ".link";
+    std::filesystem::create_symlink(path, link);
+    WriteFileAtomically(path, "second");
+    EXPECT_EQ(ModeOf(path), mode);
+    WriteFileAtomically(link, "third");
+    EXPECT_EQ(ModeOf(path), mode);
+    EXPECT_EQ(ReadFileBytes(path), "third");
+  }
+}
+
+TEST(WriteFileAtomically, NewFileTakesTheUsualMode) {
+  test::TempDir dir;
+  const mode_t mask = umask(022);
+  WriteFileAtomically(dir.file("new"), "x");
+  umask(mask);
+  EXPECT_EQ(ModeOf(dir.file("new")), mode_t{0644});
+}
+
+#endif
 
 }  // namespace
 }  // namespace kelm

@@ -4,11 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/file_io.h"
 #include "temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kelm {
 namespace {
@@ -123,6 +128,56 @@ TEST_F(SettingsFileTest, TextIsGbkOnDiskAndUtf8InMemory) {
   EXPECT_NE(raw.find("E:\\\xB4\xE6\xB5\xB5\r\n"), std::string::npos);
   EXPECT_EQ(settings.Line(3), "E:\\存档");
 }
+
+// Lines the program does not set keep their bytes, also bytes that are no
+// GBK (a game path with such a byte must not turn into "?").
+TEST_F(SettingsFileTest, SetLineKeepsTheOtherLinesByteForByte) {
+  const std::string odd[] = {
+      "D:\\\xFF\\DORV8QX.EXE",  // 0xFF: no GBK at all
+      "last\x81.kelm",          // a lead byte without a trail byte
+      "\xA1\x40",               // a pair GBK leaves undefined
+      "\xD3\xCE\xCF\xB7",       // good GBK
+      std::string("nul\0inside", 10),
+      "\xEF\xBB\xBFlooks like UTF-8",
+      "6",
+      "7",
+      "beyond the eighth \xFE\xFE",
+  };
+  std::string file;
+  for (const std::string& line : odd) file += line + "\r\n";
+  WriteRaw(path, file);
+  settings.SetLine(6, "LOGO");
+  std::string expected;
+  for (std::size_t i = 0; i < std::size(odd); ++i) expected += (i == 6 ? "LOGO" : odd[i]) + "\r\n";
+  EXPECT_EQ(ReadRaw(path), expected);
+}
+
+#ifndef _WIN32
+TEST_F(SettingsFileTest, AFileThatIsThereButRefusedIsNeitherReadNorReplaced) {
+  const std::string large(kMaxSettingsBytes + 1, 'x');
+  WriteRaw(path, large);
+  EXPECT_FALSE(settings.TryLoad().has_value());
+  EXPECT_EQ(settings.Load(), Lines(8));
+  EXPECT_THROW(settings.SetLine(1, "a.kelm"), FileError);
+  EXPECT_EQ(ReadRaw(path), large);
+
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  EXPECT_FALSE(settings.TryLoad().has_value());  // returns: no wait on the FIFO
+  EXPECT_THROW(settings.SetLine(1, "a.kelm"), FileError);
+  EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
+}
+
+TEST_F(SettingsFileTest, SetLineThroughALinkKeepsTheLink) {
+  std::filesystem::create_directory(dir.path() / "real");
+  const std::string real = dir.file("real/settings.ini");
+  WriteRaw(real, "game\r\n");
+  std::filesystem::create_symlink(real, path);
+  settings.SetLine(2, "TCHN");
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(ReadRaw(real), "game\r\n\r\nTCHN\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+#endif
 
 }  // namespace
 }  // namespace kelm

@@ -286,6 +286,34 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {}}));
 
+// One message per bad element for the first few; then one that counts the
+// rest, so a hostile file cannot bury the user in message boxes.
+TEST(Reader, BadElementsPastTheTenthShareOneMessage) {
+  const struct {
+    int bad;
+    int messages;
+  } cases[] = {{1, 1}, {10, 10}, {11, 11}, {10000, 11}};
+  for (const auto& c : cases) {
+    std::string elements;
+    for (int i = 0; i < c.bad; ++i) elements += i % 2 ? "<Spin/>" : "<Texted><a/></Texted>";
+    elements += R"(<Plain enable="true"/>)";
+    SampleForm form;
+    FakeUi ui;
+    form.ui = &ui;
+    LoadText(form, Doc(elements));
+    ASSERT_EQ(static_cast<int>(ui.messages.size()), c.messages) << c.bad;
+    EXPECT_EQ(ui.messages.front(), Failed("Texted"));
+    if (c.bad > kMaxElementMessages) {
+      EXPECT_EQ(ui.messages[9], Failed("Spin"));
+      EXPECT_EQ(ui.messages.back(), MoreElementErrorsMessage(c.bad - 10));
+    } else {
+      EXPECT_EQ(ui.messages.back(), Failed(c.bad % 2 ? "Texted" : "Spin"));
+    }
+    EXPECT_TRUE(form.CkBxPlain.Checked()) << "reading goes on past the bad elements";
+  }
+  EXPECT_EQ(MoreElementErrorsMessage(9990), "另有9990个配置节点读取出错，这些配置节点使用默认值！");
+}
+
 TEST(Reader, AnyRootNameIsReadLikeConfig) {
   SampleForm form;
   LoadText(form, R"(<Other><Plain enable="true"/></Other>)");

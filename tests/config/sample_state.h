@@ -71,7 +71,7 @@ inline void SetDistinctValues(SampleForm& f, bool flip = false) {
   f.EdMixedText.SetText("  blanks at both ends  ");
   f.EdFlagAfter.SetText("tab\there");
   f.EdNumberLimit.SetText("line1\r\nline2\nline3\r");
-  f.EdLiteralAfter.SetText("ctl\x01\x1f 文字 &amp;");
+  f.EdLiteralAfter.SetText("ctl\x7f\xc2\x85 文字 &amp;");  // DEL and NEL: XML 1.0 carries them
 
   f.EdSpinMixed.SetValue(17);
   f.EdSpinTech.SetValue(-1);

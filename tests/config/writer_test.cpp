@@ -10,6 +10,8 @@
 #include "common/file_io.h"
 #include "sample_io.h"
 #include "sample_state.h"
+#include "second_parser.h"
+#include "config/xml_text.h"
 
 namespace kelm::config::sample {
 namespace {
@@ -50,12 +52,46 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"line breaks alone", "\r\n", "\r\n"},
                       TextCase{"blanks alone", "   ", "   "},
                       TextCase{"blanks around", " x ", " x "},
-                      TextCase{"other control characters", "\x01\x08\x0B\x0C\x1F", "\x01\x08\x0B\x0C\x1F"},
+                      TextCase{"other control characters are left out", "a\x01\x08\x0B\x0C\x1F" "b", "ab"},
+                      TextCase{"DEL and C1 controls stay", "\x7F\xC2\x80\xC2\x9F", "\x7F\xC2\x80\xC2\x9F"},
                       TextCase{"CJK and symbols", "武将＋气【0～60000】!", "武将＋气【0～60000】!"},
                       TextCase{"four-byte character", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
                       TextCase{"NUL cannot be held and is left out", std::string("a\0b", 3), "ab"},
+                      TextCase{"U+FFFE and U+FFFF are left out", "a\xEF\xBF\xBE" "b\xEF\xBF\xBF", "ab"},
+                      TextCase{"U+FFFD and U+E000 stay", "\xEF\xBF\xBD\xEE\x80\x80", "\xEF\xBF\xBD\xEE\x80\x80"},
+                      TextCase{"a surrogate is left out", "a\xED\xA0\x80" "b\xED\xBF\xBF", "ab"},
                       TextCase{"a byte that is no UTF-8 becomes U+FFFD", "a\xFF" "b", "a\xEF\xBF\xBD" "b"},
                       TextCase{"a cut sequence becomes U+FFFD", "a\xE6\x96", "a\xEF\xBF\xBD\xEF\xBF\xBD"}));
+
+// What the writer makes must be XML 1.0 for any conforming parser, not only
+// for the program's own: characters XML cannot carry are left out.
+TEST(Writer, SavedFileIsXml10ForASecondParser) {
+  SampleForm form;
+  SetDistinctValues(form);
+  form.EdMixedName.SetText("a\x01" "b\xEF\xBF\xBE" "c\xEF\xBF\xBF\td\xED\xA0\x80");
+  form.EdMixedText.SetText("x\x01y\x1F" "z\r\n");
+  const std::string text = SaveText(form);
+  const test::SecondParse parsed = test::ParseWithSecondParser(text, false, "Mixed", "name");
+  ASSERT_TRUE(parsed.namespaceWellFormed) << text;
+  EXPECT_EQ(parsed.attribute, "abc\td");
+  EXPECT_EQ(parsed.text, "xyz\r\n");
+}
+
+TEST(Writer, NamesFollowTheXmlRulesWithoutColons) {
+  const struct {
+    const char* name;
+    bool writable;
+  } cases[] = {
+      {"Config", true},         {"_a-b.c9", true},     {"名字", true},
+      {"a\xC2\xB7" "b", true},  // U+00B7 inside a name
+      {"", false},             {"9a", false},         {"-a", false},
+      {".a", false},           {"a b", false},        {"a:b", false},
+      {"\xC2\xB7" "a", false},  // ... but not first
+      {"a\xC3\x97" "b", false},  // U+00D7 is no name character
+      {"a\xEF\xBF\xBE", false}, {"a\xFF", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsXmlName(c.name), c.writable) << c.name;
+}
 
 TEST(Writer, LiteralPickIsLeftOutWhenNoButtonIsChecked) {
   SampleForm form;

@@ -1,6 +1,8 @@
 // Arbitrary bytes into the configuration reader over the sample group.
-// Beyond not crashing: whatever a document set, the file the writer makes
-// of it reads back, without a message, to the same file.
+// Beyond not crashing: the well-formedness check agrees with a second,
+// independent parser on the input taken as UTF-8; whatever a document set,
+// the file the writer makes of it is XML 1.0 for that parser too, and reads
+// back, without a message, to the same file.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,8 +13,10 @@
 
 #include "config/config_file.h"
 #include "config/reader.h"
+#include "config/well_formed.h"
 #include "config/writer.h"
 #include "sample_group.h"
+#include "second_parser.h"
 
 namespace {
 
@@ -32,14 +36,30 @@ class CountingUi : public Ui {
   void Sleep(int) override {}
 };
 
+// Both parsers take the bytes as UTF-8. Ours refuses, beyond
+// well-formedness, a DTD's internal subset and the entities only a DTD
+// could declare; the other may take those, and it takes a NUL for the end
+// of the text.
+void CompareWellFormedness(std::string_view bytes) {
+  const bool ours = !XmlDocumentProblem(bytes);
+  const bool theirs = test::ParseWithSecondParser(bytes, /*asUtf8=*/true).wellFormed;
+  if (ours && !theirs) std::abort();
+  const bool otherRules = bytes.find("<!DOCTYPE") != std::string_view::npos ||
+                          bytes.find('\0') != std::string_view::npos;
+  if (theirs && !ours && !otherRules) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CompareWellFormedness(bytes);
   pugi::xml_document doc;
   try {
     ParseConfigBytes(bytes, doc);
-  } catch (const ConfigFileError&) {
+  } catch (const ConfigFileError& refused) {
+    // What passed the well-formedness check must parse.
+    if (std::string_view(refused.what()).starts_with("configuration is no XML document")) std::abort();
     return 0;
   }
 
@@ -56,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // a table caption that is no XML name: refused, never written
   }
 
+  if (!test::ParseWithSecondParser(saved).namespaceWellFormed) std::abort();
   pugi::xml_document again;
   ParseConfigBytes(saved, again);  // the writer's own text must parse
   CountingUi quiet;
