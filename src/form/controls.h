@@ -383,6 +383,9 @@ class TListView : public TControl {
   void CustomSort(const std::function<int(const TListItem&, const TListItem&)>& compare);
   int Selected = -1;
   std::function<void(int row)> OnChange;
+  // A user's double click; the window sets Selected to the row under it first.
+  std::function<void()> OnDblClick;
+  void DblClick() { if (OnDblClick && Enabled()) OnDblClick(); }
 
  private:
   std::vector<TListItem> items_;

@@ -18,6 +18,11 @@ using LevelNames = std::array<std::string, kLevelCount>;
 // The names of levels 0..15 when the window is created.
 const LevelNames& DefaultLevelNames();
 
+// Those names as the items of a level list (item i = level i).
+inline std::vector<std::string> LevelNameItems() {
+  return {DefaultLevelNames().begin(), DefaultLevelNames().end()};
+}
+
 // The level-names dialog: sixteen edits of at most two characters, OK and Cancel.
 class TLevelForm : public TForm {
  public:

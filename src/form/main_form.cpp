@@ -47,6 +47,7 @@ TMainForm::TMainForm() : TForm("MainForm") {
 
   // Generals tab: its level lists and the experience keys follow the level dialog.
   LevelNameLists = GeneralLevelNameLists();
+  for (const LevelNameList& list : TacticsLevelNameLists()) LevelNameLists.push_back(list);
   LevelNameKeys = &VLELvExp;
   BtnDefineLevelName.OnClick = [this] { BtnDefineLevelNameClick(); };
 

@@ -1,5 +1,7 @@
 // Group boxes, tab sheets, page controls and timers.
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLayout>
 #include <QScrollArea>
@@ -48,8 +50,14 @@ QWidget* MakePageControl(TControl& control, ViewBuilder& builder, QWidget* paren
   auto* tabs = new QTabWidget(parent);
   tabs->setUsesScrollButtons(true);
   tabs->setDocumentMode(false);
+  // A page control inside a tab (not the window's own) is as tall as its
+  // largest page, so its pages need no scrolling of their own.
+  const bool nested = control.Parent() && control.Parent()->Kind() != ControlKind::Form;
+  int tallest = 0;
   for (TTabSheet* sheet : model.Pages()) {
     QWidget* page = builder.Build(*sheet, tabs);
+    if (auto* scroll = qobject_cast<QScrollArea*>(page); nested && scroll && scroll->widget())
+      tallest = std::max(tallest, scroll->widget()->sizeHint().height());
     tabs->addTab(page, Q(sheet->Caption()));
     new ModelLink(page, *sheet, [tabs, page, sheet] {
       const int index = tabs->indexOf(page);
@@ -58,6 +66,8 @@ QWidget* MakePageControl(TControl& control, ViewBuilder& builder, QWidget* paren
       tabs->setTabVisible(index, sheet->Visible());
     });
   }
+  if (tallest > 0)
+    for (int i = 0; i < tabs->count(); ++i) tabs->widget(i)->setMinimumHeight(tallest + 4);
   auto sync = [tabs, &model] {
     QSignalBlocker block(tabs);
     tabs->setCurrentIndex(model.ActivePageIndex());

@@ -1,6 +1,7 @@
 #include "gui/program_windows.h"
 
 #include "app/wiring.h"
+#include "gui/status_window.h"
 
 namespace kelm::gui {
 
@@ -16,6 +17,10 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   for (FormWindow* window : {about_, static_cast<FormWindow*>(level_),
                              static_cast<FormWindow*>(waiting_), static_cast<FormWindow*>(notify_)})
     ui_.AddWindow(window);
+  ui_.AddWindowFactory("StatusForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* status = dynamic_cast<TStatusForm*>(&dialog);
+    return status ? new StatusWindow(*status, main_->Builder(), parent) : nullptr;
+  });
   form.ui = &ui_;
   WireMainForm(form);
   main_->OnFirstShow = [&form] { form.FormShow(); };

@@ -1,6 +1,7 @@
 #include "gui/qt_ui.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -18,6 +19,10 @@ namespace kelm::gui {
 QtUi::QtUi(QWidget* main, std::string title) : main_(main), title_(std::move(title)) {}
 
 void QtUi::AddWindow(FormWindow* window) { windows_[&window->Form()] = window; }
+
+void QtUi::AddWindowFactory(std::string formName, WindowFactory make) {
+  factories_[std::move(formName)] = std::move(make);
+}
 
 FormWindow* QtUi::WindowOf(const TForm& form) const {
   auto it = windows_.find(&form);
@@ -75,8 +80,11 @@ void QtUi::Sleep(int ms) {
 }
 
 ModalResult QtUi::ShowModal(TForm& form) {
-  FormWindow* window = WindowOf(form);
-  return window ? window->RunModal() : ModalResult::Cancel;
+  if (FormWindow* window = WindowOf(form)) return window->RunModal();
+  auto factory = factories_.find(form.Name());
+  if (factory == factories_.end()) return ModalResult::Cancel;
+  std::unique_ptr<FormWindow> made(factory->second(form, main_));
+  return made ? made->RunModal() : ModalResult::Cancel;
 }
 
 void QtUi::ShowForm(TForm& form) {

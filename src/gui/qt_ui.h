@@ -3,6 +3,7 @@
 // question titled "注意", file and colour dialogs, pending events, pauses
 // and the secondary windows.
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -22,6 +23,10 @@ class QtUi : public Ui {
 
   // The window that shows `window->Form()` when the model asks for it.
   void AddWindow(FormWindow* window);
+  // A dialog the model creates per use (by form name): its window is made
+  // when the model shows it modally and goes away when it closes.
+  using WindowFactory = std::function<FormWindow*(TForm& form, QWidget* parent)>;
+  void AddWindowFactory(std::string formName, WindowFactory make);
 
   void ShowMessage(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;
@@ -41,6 +46,7 @@ class QtUi : public Ui {
   QPointer<QWidget> main_;
   std::string title_;
   std::unordered_map<const TForm*, QPointer<FormWindow>> windows_;
+  std::unordered_map<std::string, WindowFactory> factories_;
 };
 
 }  // namespace kelm::gui

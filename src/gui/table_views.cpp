@@ -200,6 +200,13 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
                    [tree, &model](QTreeWidgetItem* item) {
                      model.Selected = item ? tree->indexOfTopLevelItem(item) : -1;
                    });
+  // The handler may rebuild the rows (a dialog that edits them): the item is
+  // not used after it.
+  QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                   [tree, &model](QTreeWidgetItem* item, int) {
+                     model.Selected = tree->indexOfTopLevelItem(item);
+                     model.DblClick();
+                   });
   return tree;
 }
 

@@ -25,6 +25,10 @@ class InstalledStore {
   void InstallBlock(std::uint32_t process, const Block& block);
   // Spans (address, length) a committed writer wrote.
   void Written(std::uint32_t process, std::span<const std::pair<std::uint32_t, std::uint32_t>> spans);
+  void Written(std::uint32_t process, std::uint32_t address, std::uint32_t length) {
+    const std::pair<std::uint32_t, std::uint32_t> span{address, length};
+    Written(process, std::span(&span, 1));
+  }
 
   bool HasBlock(std::uint32_t process, std::string_view name) const;
   // Whether committed writes cover address..address+length whole.

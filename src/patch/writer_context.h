@@ -104,6 +104,9 @@ class WriterContext {
 
   // A line for the Apply log under this writer's step.
   void Note(std::string line);
+  // A write the writer had to skip (its source could not be read): counted
+  // with the runs that did not go in whole.
+  void CountFailedWrite() { ++failed_; }
 
   // Program text (UTF-8) as exactly `length` bytes of game text: GBK, then
   // the edition's codes while form.SpBtnSChn is down, cut before a character

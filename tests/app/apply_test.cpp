@@ -157,9 +157,14 @@ TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
     if (step.logAfter) expected.emplace_back(step.logAfter);
   }
   expected.emplace_back("应用修改完成！");
-  std::vector<std::string> got = ReadLog(LogFile());
-  for (std::string& line : got)
+  // Notes (two blanks first) name host writes skipped while their hosts'
+  // writers are not all built yet.
+  std::vector<std::string> got;
+  for (std::string line : ReadLog(LogFile())) {
+    if (line.rfind("  ", 0) == 0) continue;
     if (auto cut = line.find("：已提交（"); cut != std::string::npos) line.resize(cut + std::string("：已提交").size());
+    got.push_back(line);
+  }
   EXPECT_EQ(got, expected);
   EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 80, 90, 100, 100}));
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));

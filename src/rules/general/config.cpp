@@ -23,16 +23,17 @@ void WriteLevelNames(TMainForm& form, ElementWriter& out) {
 }
 
 // The selection each level list shows after the names are replaced: the
-// levels the lists show when the window is created. (The tactics tab's
-// CbBxAtkHitsPlusLv, level 2, joins with that tab.)
+// levels the lists show when the window is created, but for the tactics
+// tab's CbBxAtkHitsPlusLv, which takes level 2.
 struct LevelSelection {
-  TComboBox GeneralTab::*list;
+  TComboBox TMainForm::*list;
   int level;
 };
-constexpr LevelSelection kLevelSelections[] = {
-    {&GeneralTab::CbBxLvLimit, 3},
-    {&GeneralTab::CbBxLvTrainLimitB, 1},
-    {&GeneralTab::CbBxLvTrainLimitA, 2},
+const LevelSelection kLevelSelections[] = {
+    {&TMainForm::CbBxLvLimit, 3},
+    {&TMainForm::CbBxLvTrainLimitB, 1},
+    {&TMainForm::CbBxLvTrainLimitA, 2},
+    {&TMainForm::CbBxAtkHitsPlusLv, 2},
 };
 
 // All sixteen names are read before anything changes: an element that

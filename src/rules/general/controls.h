@@ -21,10 +21,6 @@ inline const std::vector<std::string>& AppointItems() {
   return items;
 }
 
-inline std::vector<std::string> LevelNameItems() {
-  return {DefaultLevelNames().begin(), DefaultLevelNames().end()};
-}
-
 // Rows of the experience table: row i is the experience needed to reach level i.
 inline std::vector<std::pair<std::string, std::string>> LevelExpRows() {
   std::vector<std::pair<std::string, std::string>> rows;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "form/choice_items.h"
 #include "form/controls.h"
 #include "form/option_panels.h"
 
@@ -16,7 +17,6 @@ inline std::vector<std::string> OfficeItems() {
   return {"40:符节台", "41:军事府", "42:人材府", "43:外交府", "44:计略府", "45:练兵所", "63:无"};
 }
 
-inline std::vector<std::string> AttributeItems() { return {"统", "武", "智", "政", "魅"}; }
 
 // Rows of the command-cost list: the game's twenty commands and their default costs.
 inline std::vector<std::pair<std::string, std::string>> AdminCostRows() {
