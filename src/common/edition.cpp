@@ -7,9 +7,11 @@
 namespace kelm {
 namespace {
 
-void AppendCode(std::string& out, std::uint16_t code) {
-  out += static_cast<char>(code >> 8);
-  out += static_cast<char>(code & 0xFF);
+// Both conversions give one output byte per input byte, so they write into
+// a text of the input's length.
+void PutCode(std::string& out, std::size_t at, std::uint16_t code) {
+  out[at] = static_cast<char>(code >> 8);
+  out[at + 1] = static_cast<char>(code & 0xFF);
 }
 
 // Column of a GBK trail byte, -1 when it is none.
@@ -34,20 +36,16 @@ bool Big5LastRowTrail(unsigned char trail) {
 
 std::string GbkToBig5(std::string_view gbk, bool convert) {
   if (!convert) return std::string(gbk);
-  std::string out;
-  out.reserve(gbk.size());
+  std::string out(gbk);
   for (std::size_t i = 0; i < gbk.size(); ++i) {
     auto lead = static_cast<unsigned char>(gbk[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      continue;
-    }
+    if (lead < 0x80) continue;
     int column = i + 1 < gbk.size() ? GbkColumn(static_cast<unsigned char>(gbk[i + 1])) : -1;
     if (lead >= 0x81 && lead <= 0xFE && column >= 0) {
-      AppendCode(out, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
+      PutCode(out, i, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
       ++i;
     } else {
-      out += kEditionStandIn;
+      out[i] = kEditionStandIn;
     }
   }
   return out;
@@ -56,23 +54,19 @@ std::string GbkToBig5(std::string_view gbk, bool convert) {
 std::string Big5ToGbk(std::string_view big5, bool convert) {
   big5 = big5.substr(0, big5.find('\0'));
   if (!convert) return std::string(big5);
-  std::string out;
-  out.reserve(big5.size());
+  std::string out(big5);
   for (std::size_t i = 0; i < big5.size(); ++i) {
     auto lead = static_cast<unsigned char>(big5[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      continue;
-    }
+    if (lead < 0x80) continue;
     auto trail = i + 1 < big5.size() ? static_cast<unsigned char>(big5[i + 1]) : 0;
     int column = i + 1 < big5.size() ? Big5Column(trail) : -1;
     bool convertible = lead >= 0xA1 && column >= 0 &&
                        (lead <= 0xF9 || (lead == 0xFA && Big5LastRowTrail(trail)));
     if (convertible) {
-      AppendCode(out, Big5ToGbkTable[(lead - 0xA1) * kBig5ToGbkColumns + column]);
+      PutCode(out, i, Big5ToGbkTable[(lead - 0xA1) * kBig5ToGbkColumns + column]);
       ++i;
     } else {
-      out += kEditionStandIn;
+      out[i] = kEditionStandIn;
     }
   }
   return out;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "form/controls.h"
+
 namespace kelm {
 
 inline constexpr int kStatusRows = 7;
@@ -60,5 +62,13 @@ class GameStatusId {
   explicit constexpr GameStatusId(std::uint32_t value) : value_(value) {}
   std::uint32_t value_;
 };
+
+// The game's number of the status a status choice list shows (item i is
+// row i), or `off` while none of its seven items is selected.
+inline std::uint32_t ChosenStatusNumber(const TComboBox& list, std::uint32_t off) {
+  const std::optional<StatusRow> row = StatusRow::At(list.ItemIndex());
+  if (!row || list.ItemIndex() >= static_cast<int>(list.Items().size())) return off;
+  return GameStatusId::Of(*row).Value();
+}
 
 }  // namespace kelm

@@ -4,6 +4,8 @@
 
 namespace kelm {
 
+// No control of the castle tab has a handler: its options are read by the
+// writers and set by the configuration reader only.
 void WireCastleTab(TMainForm& /*form*/) {}
 
 }  // namespace kelm

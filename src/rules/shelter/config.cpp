@@ -1,9 +1,126 @@
+// The defensive-works tab's configuration elements, in writing order: the
+// extra auras from the sixth down, the base aura, then the works.
+//
+// A colour travels as its swatch's caption. Reading takes "#" and exactly
+// six hexadecimal digits only: any other text fails the element before the
+// swatch changes, so caption and colour stay one.
 #include "rules/shelter/config.h"
 
+#include <string>
+
+#include "form/option_panels.h"
+#include "rules/shelter/swatch_color.h"
+
 namespace kelm::config {
+namespace {
+
+template <TColorPanel ShelterTab::*Swatch>
+void WriteColor(TMainForm& form, ElementWriter& out) {
+  out.SetAttr("Color", (form.*Swatch).Caption());
+}
+
+template <TColorPanel ShelterTab::*Swatch>
+void ReadColor(TMainForm& form, const ElementReader& in) {
+  const std::string caption(in.AttrText("Color"));
+  const auto color = shelter::SwatchColor(caption);
+  if (!color) throw ReadError("colour expected");
+  TColorPanel& swatch = form.*Swatch;
+  swatch.SetCaption(caption);
+  SetPanelColor(form, *color, swatch);
+}
+
+template <TColorPanel ShelterTab::*Swatch>
+Step Color() {
+  return Hook(WriteColor<Swatch>, ReadColor<Swatch>);
+}
+
+// What the sixth aura restores: "m" morale while SpBtnMorale is down, else
+// "c" command power. Anything but "c", or no Type, puts SpBtnMorale down.
+void WriteEnergyType(TMainForm& form, ElementWriter& out) {
+  out.SetAttr("Type", form.SpBtnMorale.Down() ? "m" : "c");
+}
+
+void ReadEnergyType(TMainForm& form, const ElementReader& in) {
+  if (in.Is("Type", "c"))
+    form.SpBtnCommand.SetDown(true);
+  else
+    form.SpBtnMorale.SetDown(true);
+  if (form.SpBtnMorale.OnClick) form.SpBtnMorale.OnClick();
+}
+
+}  // namespace
 
 const ElementGroup& ShelterRuleElements() {
-  static const ElementGroup group{"ShelterRuleElements", {}};
+  using F = TMainForm;
+  using T = ShelterTab;
+  static const ElementGroup group{
+      "ShelterRuleElements",
+      {
+          // --- 附加光环 ---
+          {"GHPlus6", &F::CkBxGH6,
+           {Attr("Prop", &F::CbBxGH6Prop), Attr("Threshold", &F::EdGH6Threshold),
+            Attr("Mul", &F::EdGH6Mul), Attr("Min", &F::EdGH6Min), Attr("Max", &F::EdGH6Max),
+            Color<&T::PnlGH6Color>(), Hook(WriteEnergyType, ReadEnergyType)}},
+          {"GHPlus5", &F::CkBxGH5,
+           {Attr("Prop", &F::CbBxGH5Prop), Attr("Threshold", &F::EdGH5Threshold),
+            Attr("Mul", &F::EdGH5Mul), Attr("Min", &F::EdGH5Min), Attr("Max", &F::EdGH5Max),
+            Color<&T::PnlGH5Color>()}},
+          {"GHPlus4", &F::CkBxGH4,
+           {Attr("Prop", &F::CbBxGH4Prop), Attr("Threshold", &F::EdGH4Threshold),
+            Attr("Mul", &F::EdGH4Mul), Attr("Min", &F::EdGH4Min), Attr("Max", &F::EdGH4Max),
+            Color<&T::PnlGH4Color>()}},
+          {"GHPlus3", &F::CkBxGH3,
+           {Attr("Prop", &F::CbBxGH3Prop), Attr("Threshold", &F::EdGH3Threshold),
+            Attr("Mul", &F::EdGH3Mul), Attr("Min", &F::EdGH3Min), Attr("Max", &F::EdGH3Max),
+            Color<&T::PnlGH3Color>()}},
+          {"GHPlus2", &F::CkBxGH2,
+           {Attr("Prop", &F::CbBxGH2Prop), Attr("Threshold", &F::EdGH2Threshold),
+            Attr("Mul", &F::EdGH2Mul), Attr("Min", &F::EdGH2Min), Attr("Max", &F::EdGH2Max),
+            Color<&T::PnlGH2Color>()}},
+          {"GHPlus1", &F::CkBxGH1,
+           {Attr("Prop", &F::CbBxGH1Prop), Attr("Threshold", &F::EdGH1Threshold),
+            Attr("Mul", &F::EdGH1Mul), Attr("Min", &F::EdGH1Min), Attr("Max", &F::EdGH1Max),
+            Color<&T::PnlGH1Color>()}},
+          // --- 基础光环 ---
+          {"GHBase", &F::CkBxGHBase,
+           {Attr("Prop", &F::CbBxGHBaseProp), Attr("Range", &F::EdGHRange),
+            Attr("Threshold1", &F::EdGHThreshold1), Attr("Threshold2", &F::EdGHThreshold2),
+            Attr("Threshold3", &F::EdGHThreshold3), Attr("Mul", &F::EdGHBaseMul),
+            Attr("Min", &F::EdGHBaseMin), Attr("Max", &F::EdGHBaseMax),
+            Color<&T::PnlGHBaseColor>()}},
+          // --- 工事建设规则 ---
+          {"BuildLimit", &F::CkBxBuildLimit, {Text(&F::EdBuildLimitFix)}},
+          {"BuildSpeed", &F::CkBxBuildSpeed, {Text(&F::EdBuildSpeed)}},
+          // --- 辅助性工事规则 ---
+          {"SBEffectMax", &F::CkBxBuildingSBEffectMax, {Text(&F::EdBuildingSBEffectMax)}},
+          {"SBEffect", &F::CkBxBuildingSBEffect, {Text(&F::CbBxBuildingSBEffect)}},
+          {"SBProb", &F::CkBxBuildingSBProb, {Text(&F::EdBuildingSBProb)}},
+          {"SBRange", &F::CkBxBuildingSBRange, {Text(&F::EdBuildingSBRange)}},
+          {"BuildingJY", &F::CkBxBuildingJY,
+           {Attr("range", &F::EdBuildingJYRange), Attr("effect", &F::EdBuildingJYEffect)}},
+          {"BuildingTG", &F::CkBxBuildingTG,
+           {Attr("range", &F::EdBuildingTGRange), Attr("effect", &F::EdBuildingTGEffect),
+            Attr("attack", &F::CbBxBuildingTGAttack)}},
+          // --- 防御性工事规则 ---
+          {"WallArchDefend", &F::CkBxWallArchDefend,
+           {Attr("TL", &F::EdArchDefEarth), Attr("SQ", &F::EdArchDefStone)}},
+          {"CampArchDefend", &F::CkBxCampArchDefend,
+           {Attr("ZH", &F::EdArchDefCamp1), Attr("ZI", &F::EdArchDefCamp2),
+            Attr("CS", &F::EdArchDefCamp3)}},
+          {"CampArmyDining", &F::CkBxCampArmyDining,
+           {Attr("ZH", &F::EdArmyDineCamp1), Attr("ZI", &F::EdArmyDineCamp2),
+            Attr("CS", &F::EdArmyDineCamp3)}},
+          {"CampArmyDefend", &F::CkBxCampArmyDefend,
+           {Attr("ZH", &F::EdArmyDefCamp1), Attr("ZI", &F::EdArmyDefCamp2),
+            Attr("CS", &F::EdArmyDefCamp3)}},
+          {"BCDamage", &F::CkBxBuildingCDamage,
+           {Attr("ZH", &F::EdZHCDamage), Attr("ZI", &F::EdZICDamage), Attr("CS", &F::EdCSCDamage)}},
+          // --- 攻击性工事规则 ---
+          {"BARange", &F::CkBxBuildingARange,
+           {Attr("JL", &F::EdJLARange), Attr("LN", &F::EdLNARange), Attr("TS", &F::EdTSARange)}},
+          {"BADamage", &F::CkBxBuildingADamage,
+           {Attr("JL", &F::EdJLADamage), Attr("LN", &F::EdLNADamage), Attr("TS", &F::EdTSADamage)}},
+      }};
   return group;
 }
 

@@ -7,6 +7,7 @@
 #include "patch/blocks.h"
 #include "patch/installed.h"
 #include "patch/writer_context.h"
+#include "rules/army/status_ids.h"
 #include "rules/tactics/options.h"
 
 namespace kelm {
@@ -15,20 +16,15 @@ namespace {
 using namespace tactics;
 using patch::Position;
 
-constexpr int kStatuses = 7;
-
-// The status a status combo names as the game numbers it (1 = the first),
-// or 0 with no selection.
-std::uint32_t StatusNumber(const TComboBox& combo) {
-  return static_cast<std::uint32_t>(Position(combo, kStatuses) + 1);
-}
+// Both spear options stun with the first status when off.
+constexpr std::uint32_t kStunStatusOff = 1;
 
 void WriteSpear(patch::WriterContext& w, TMainForm& form) {
   w.Write(SpearFixed());
 
-  std::uint32_t status = 1, chance = 15, critical = 100;
+  std::uint32_t status = kStunStatusOff, chance = 15, critical = 100;
   if (form.CkBxQLevel2Chaos.Checked()) {
-    status = StatusNumber(form.CbBxQLevel2Status);
+    status = ChosenStatusNumber(form.CbBxQLevel2Status, kStunStatusOff);
     chance = static_cast<std::uint32_t>(
         w.Value(form.EdQLevel2ChaosBase, 0, 100, "请正确填写枪兵螺旋基本眩晕概率【0～100】!"));
     critical = static_cast<std::uint32_t>(
@@ -39,10 +35,10 @@ void WriteSpear(patch::WriterContext& w, TMainForm& form) {
   w.U8(kSpiralCritical, critical);
 
   const patch::Block& thrust = blocks::thrust_impact_block;
-  std::uint32_t thrustStatus = 1, thrustChance = 100, thrustCritical = 100;
+  std::uint32_t thrustStatus = kStunStatusOff, thrustChance = 100, thrustCritical = 100;
   const bool impact = form.CkBxQLevel3Chaos.Checked();
   if (impact) {
-    thrustStatus = StatusNumber(form.CbBxQLevel3Status);
+    thrustStatus = ChosenStatusNumber(form.CbBxQLevel3Status, kStunStatusOff);
     thrustChance = static_cast<std::uint32_t>(
         w.Value(form.EdQLevel3ChaosBase, 0, 100, "请正确填写枪兵突刺撞击眩晕概率【0～100】!"));
     thrustCritical = static_cast<std::uint32_t>(

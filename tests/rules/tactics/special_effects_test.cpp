@@ -313,15 +313,15 @@ TEST_F(TroopSpecialEffects, OnlyAllTroopKindsForbidsRangedAttacksInForest) {
   EXPECT_EQ(game->Peek(0x5a4bfd, 2), (platform::Bytes{0x75, 0x3E}));
 }
 
-TEST_F(TroopSpecialEffects, AStatusComboWithoutSelectionGivesStatusZero) {
+TEST_F(TroopSpecialEffects, AStatusComboWithoutSelectionGivesTheOffStatus) {
   form.CkBxQLevel2Chaos.SetChecked(true);
   form.CbBxQLevel2Status.SetItemIndex(-1);
   form.CkBxQLevel3Chaos.SetChecked(true);
   form.CbBxQLevel3Status.SetItemIndex(-1);
   WriteTroopSpecialEffects(form);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(game->Peek(0x593db7, 1), platform::Bytes{0});
-  EXPECT_EQ(game->Peek(0x8eada0 + 0x56, 1), platform::Bytes{0});
+  EXPECT_EQ(game->Peek(0x593db7, 1), platform::Bytes{1});
+  EXPECT_EQ(game->Peek(0x8eada0 + 0x56, 1), platform::Bytes{1});
   EXPECT_EQ(game->Peek(0x593d2b, 1), platform::Bytes{15}) << "its other values as usual";
 }
 
