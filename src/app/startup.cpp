@@ -1,7 +1,6 @@
 // Start-up of the main window: the first showing and the start panel.
 #include "form/main_form.h"
 
-#include <filesystem>
 #include <string>
 
 #include "app/busy.h"
@@ -13,7 +12,9 @@
 namespace kelm {
 
 void TMainForm::FormShow() {
-  AppDir = Utf8FromPath(std::filesystem::current_path());
+  // The program folder is where the program lies, whatever folder it was
+  // started from; one chosen before the first showing is kept.
+  if (AppDir.empty()) AppDir = ExecutableFolder();
   UiScale = static_cast<float>(BtnApply.Width()) / 80.0f;
 
   PnlStart.SetWidth(ClientWidth);
@@ -55,8 +56,8 @@ void TMainForm::ImgStartClick() {
     PnlSeal.SetHeight(static_cast<int>(UiScale * 570));
     PnlSeal.SetEnabled(true);
   }
-  auto lines = SettingsFile(AppDir).TryLoad();
-  if (!lines || (*lines)[7] == "NeverRemind") return;
+  // No settings file yet (the very first run) shows the notice too.
+  if (SettingsFile(AppDir).Line(7) == "NeverRemind") return;
   NotifyForm.Left = Left + 3;
   NotifyForm.Top = Top + 56;
   if (ui) ui->ShowModal(NotifyForm);

@@ -10,6 +10,11 @@
 #include "rules/army/status_wiring.h"
 
 namespace kelm {
+namespace {
+
+constexpr const char* kNotAvailableYet = "（此版本尚未提供）";
+
+}  // namespace
 
 void WireMainForm(TMainForm& form) {
   auto notBusy = [&form] { return !form.Busy; };
@@ -38,7 +43,13 @@ void WireMainForm(TMainForm& form) {
   };
   for (const auto& [button, handler] : toolbar) {
     button->CanClick = notBusy;
-    if (handler) button->OnClick = [&form, handler] { (form.*handler)(); };
+    if (handler) {
+      button->OnClick = [&form, handler] { (form.*handler)(); };
+    } else {
+      // A tool that is not there yet is shown so, not as a button that does nothing.
+      button->SetHint(button->Hint() + kNotAvailableYet);
+      button->SetEnabled(false);
+    }
   }
 
   WireArmyTab(form);

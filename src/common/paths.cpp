@@ -1,6 +1,12 @@
 #include "common/paths.h"
 
 #include <algorithm>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kelm {
 
@@ -20,6 +26,31 @@ std::string JoinAppPath(std::string_view appDir, std::string_view relative) {
   }
   joined += relative;
   return NativePath(joined);
+}
+
+std::string ExecutableFolder() {
+  std::filesystem::path exe;
+#ifdef _WIN32
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) break;
+    if (n < buffer.size()) {
+      exe = std::filesystem::path(std::wstring(buffer.data(), n));
+      break;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+#else
+  std::error_code error;
+  exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) exe.clear();
+#endif
+  if (exe.empty() || !exe.has_parent_path()) {
+    std::error_code error;
+    return Utf8FromPath(std::filesystem::current_path(error));
+  }
+  return Utf8FromPath(exe.parent_path());
 }
 
 std::filesystem::path PathFromUtf8(std::string_view path) {

@@ -14,6 +14,10 @@ std::string NativePath(std::string_view path);
 // appDir + relative ("\\sub\\name"), as a native path.
 std::string JoinAppPath(std::string_view appDir, std::string_view relative);
 
+// The folder of the running program's executable (links resolved), as
+// UTF-8; the current directory when the system does not tell.
+std::string ExecutableFolder();
+
 // A filesystem path of UTF-8 text, on every system.
 std::filesystem::path PathFromUtf8(std::string_view path);
 std::string Utf8FromPath(const std::filesystem::path& path);

@@ -63,6 +63,9 @@ TMainForm::TMainForm() : TForm("MainForm") {
   };
 }
 
-void TMainForm::UpdateCaption() { SetCaption(ProgramTitle + " - [" + CurrentConfigFile + "]"); }
+void TMainForm::UpdateCaption() {
+  SetCaption(CurrentConfigFile.empty() ? ProgramTitle
+                                       : ProgramTitle + " - [" + CurrentConfigFile + "]");
+}
 
 }  // namespace kelm

@@ -108,7 +108,9 @@ class TMainForm : public TForm,
   std::vector<std::uint32_t> AttachedGameIds;
   // How each writer run since Apply last cleared the list ended.
   std::vector<WriterOutcome> WriterOutcomes;
-  std::string AppDir;                              // empty until first shown
+  // The program folder: the executable's folder from the first showing on
+  // (a folder set before it is kept); empty until then.
+  std::string AppDir;
   std::string ProgramTitle = kProgramTitle;
   std::string CurrentConfigFile;
   bool SealMode = false;
@@ -177,7 +179,8 @@ class TMainForm : public TForm,
   bool VLEExpGainKeyPress(char32_t key);
   bool GridArmyVsArmyKeyPress(char32_t key);
 
-  // ProgramTitle + " - [" + CurrentConfigFile + "]".
+  // ProgramTitle + " - [" + CurrentConfigFile + "]"; the title alone while
+  // no configuration file is current.
   void UpdateCaption();
 };
 

@@ -7,8 +7,7 @@
 #include "platform/native.h"
 
 int main(int argc, char** argv) {
-  kelm::gui::Application app(argc, argv);
-  app.setApplicationDisplayName(QString::fromUtf8(kelm::kProgramTitle));
+  kelm::gui::Application app(argc, argv, QString::fromUtf8(kelm::kProgramTitle));
 
   auto processes = kelm::platform::NativeProcessSystem();
   kelm::TMainForm form;

@@ -11,10 +11,11 @@ ProgramWindows::ProgramWindows(TMainForm& form)
       about_(new FormWindow(form.AboutForm, main_->Builder(), main_.get())),
       level_(new LevelWindow(form.LevelForm, main_->Builder(), main_.get())),
       waiting_(new WaitingWindow(form.WaitingForm, main_->Builder(), main_.get())),
-      notify_(new FormWindow(form.NotifyForm, main_->Builder(), main_.get())),
+      notify_(new NoticeWindow(form.NotifyForm, main_->Builder(), main_.get(),
+                               main_->Builder().ViewOf(form.SpBtnGame))),
       ui_(main_.get(), form.ProgramTitle) {
   for (FormWindow* window : {about_, static_cast<FormWindow*>(level_),
-                             static_cast<FormWindow*>(waiting_), notify_})
+                             static_cast<FormWindow*>(waiting_), static_cast<FormWindow*>(notify_)})
     ui_.AddWindow(window);
   ui_.AddWindowFactory("StatusForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* status = dynamic_cast<TStatusForm*>(&dialog);

@@ -24,7 +24,7 @@ class ProgramWindows {
   FormWindow& About() { return *about_; }
   LevelWindow& Level() { return *level_; }
   WaitingWindow& Waiting() { return *waiting_; }
-  FormWindow& Notify() { return *notify_; }
+  NoticeWindow& Notify() { return *notify_; }
 
  private:
   TMainForm& form_;
@@ -33,7 +33,7 @@ class ProgramWindows {
   FormWindow* about_;
   LevelWindow* level_;
   WaitingWindow* waiting_;
-  FormWindow* notify_;
+  NoticeWindow* notify_;
   QtUi ui_;
 };
 

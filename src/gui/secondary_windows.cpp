@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace kelm::gui {
@@ -40,6 +41,20 @@ LevelWindow::LevelWindow(TLevelForm& form, ViewBuilder& builder, QWidget* parent
   outer->addStretch(1);
   outer->addLayout(ButtonRow());
   Finish();
+}
+
+NoticeWindow::NoticeWindow(TNotifyForm& form, ViewBuilder& builder, QWidget* parent,
+                           QWidget* target)
+    : FormWindow(form, builder, parent), notice_(form), target_(target) {}
+
+void NoticeWindow::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  QWidget* arrow = Builder().ViewOf(notice_.ImgArrow);
+  if (!target_ || !arrow) return;
+  if (layout()) layout()->activate();
+  const QPoint tip = arrow->mapTo(this, QPoint(arrow->width() / 2, 0));
+  const QRect button(target_->mapToGlobal(QPoint(0, 0)), target_->size());
+  move(button.center().x() - tip.x(), button.bottom() + 2);
 }
 
 }  // namespace kelm::gui

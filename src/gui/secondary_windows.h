@@ -1,7 +1,10 @@
 #pragma once
 // The secondary windows whose layout is not the standard one of FormWindow.
 
+#include <QPointer>
+
 #include "form/level_names.h"
+#include "form/notify_form.h"
 #include "form/waiting_form.h"
 #include "gui/form_window.h"
 
@@ -26,6 +29,22 @@ class LevelWindow : public FormWindow {
   Q_OBJECT
  public:
   LevelWindow(TLevelForm& form, ViewBuilder& builder, QWidget* parent);
+};
+
+// The start-up notice: shown just under the button it recommends (the
+// toolbar's game button), its arrow pointing up at it, wherever the window
+// system has put the main window and however tall its title bar is.
+class NoticeWindow : public FormWindow {
+  Q_OBJECT
+ public:
+  NoticeWindow(TNotifyForm& form, ViewBuilder& builder, QWidget* parent, QWidget* target);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TNotifyForm& notice_;
+  QPointer<QWidget> target_;
 };
 
 }  // namespace kelm::gui

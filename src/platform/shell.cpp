@@ -124,6 +124,19 @@ bool SpawnDetached(const std::string& file, const std::vector<std::string>& args
   return n == 0;
 }
 
+// A program of this system (an ELF image), whatever its name ends with.
+bool IsNativeProgram(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char magic[4] = {};
+  ssize_t n;
+  do {
+    n = read(fd, magic, sizeof magic);
+  } while (n < 0 && errno == EINTR);
+  close(fd);
+  return n == 4 && magic[0] == 0x7F && magic[1] == 'E' && magic[2] == 'L' && magic[3] == 'F';
+}
+
 bool EndsWithExe(const std::string& path) {
   if (path.size() < 4) return false;
   std::string tail = path.substr(path.size() - 4);
@@ -149,7 +162,7 @@ class LinuxShell : public Shell {
     std::string located = path[0] == '/' || workingDir.empty() ? path : workingDir + "/" + path;
     struct stat st {};
     if (stat(located.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (EndsWithExe(program)) {
+    if (EndsWithExe(program) && !IsNativeProgram(located)) {
       std::string wine = FindInPath("wine");
       if (wine.empty()) return false;
       return SpawnDetached(wine, {wine, path}, workingDir);

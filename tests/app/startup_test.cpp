@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
+#include <signal.h>
+
+#include "app/apply.h"
 #include "app/attach.h"
 #include "app/wiring.h"
 #include "common/paths.h"
@@ -11,7 +17,10 @@
 #include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "platform/memory/memory_process.h"
+#include "platform/native.h"
+#include "standin/standin_runner.h"
 #include "support/fake_ui.h"
+#include "support/program_folder.h"
 
 namespace kelm {
 namespace {
@@ -23,14 +32,13 @@ constexpr const char* kGoodConfig = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\
 constexpr const char* kTickingConfig =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config><SZShowCard enable=\"true\"/></Config>\r\n";
 
-// A main window shown from a program folder of its own (the current directory).
+// A main window shown with a program folder of its own.
 class StartupTest : public ::testing::Test {
  protected:
-  StartupTest() : old_(fs::current_path()) {
-    fs::current_path(dir_.path());
+  StartupTest() {
+    form_.AppDir = dir_.str();
     form_.ui = &ui_;
   }
-  ~StartupTest() override { fs::current_path(old_); }
 
   std::string File(const std::string& name) const { return dir_.file(name); }
   void Write(const std::string& name, const std::string& text) const {
@@ -41,15 +49,14 @@ class StartupTest : public ::testing::Test {
   }
 
   test::TempDir dir_;
-  fs::path old_;
   TMainForm form_;
   FakeUi ui_;
 };
 
-TEST_F(StartupTest, ShowTakesTheProgramFolderAndCoversTheWindow) {
+TEST_F(StartupTest, ShowCoversTheWindow) {
   form_.BtnApply.SetWidth(120);  // after the display's scaling
   form_.FormShow();
-  EXPECT_EQ(fs::path(form_.AppDir), fs::current_path());
+  EXPECT_EQ(form_.AppDir, dir_.str());
   EXPECT_EQ(form_.UiScale, 1.5f);
   EXPECT_TRUE(form_.PnlStart.Visible());
   EXPECT_EQ(form_.PnlStart.Width(), 850);
@@ -88,10 +95,10 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    fs::current_path(dir.path());
     TMainForm form;
     FakeUi ui;
     form.ui = &ui;
+    form.AppDir = dir.str();
     std::string last;
     if (c.settings) {
       std::vector<std::string> lines = *c.settings;
@@ -110,12 +117,12 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
     EXPECT_EQ(form.SealMode, c.sealMode);
     EXPECT_EQ(ui.messages, c.messages);
     EXPECT_EQ(form.CkBxSZShowCard.Checked(), c.applied);
-    // The caption names the last file even when it could not be loaded.
+    // The caption names the last file even when it could not be loaded,
+    // and only the program when there is none.
     EXPECT_EQ(form.CurrentConfigFile, last);
-    EXPECT_EQ(form.Caption(), "Dorv8 KELM v2.08e - [" + last + "]");
+    EXPECT_EQ(form.Caption(), last.empty() ? "Dorv8 KELM v2.08e" : "Dorv8 KELM v2.08e - [" + last + "]");
     EXPECT_FALSE(form.Busy);
   }
-  fs::current_path(dir_.path());
 }
 
 TEST_F(StartupTest, StartPanelClickAndTheNotice) {
@@ -125,7 +132,7 @@ TEST_F(StartupTest, StartPanelClickAndTheNotice) {
     bool noticeShown;
   };
   const Case cases[] = {
-      {"settings file cannot be read", std::nullopt, false},
+      {"first run: no settings file yet", std::nullopt, true},
       {"short settings file", std::vector<std::string>{"", "x"}, true},
       {"never remind", std::vector<std::string>{"", "", "", "", "", "", "", "NeverRemind"}, false},
       {"never remind in another case", std::vector<std::string>{"", "", "", "", "", "", "",
@@ -167,16 +174,40 @@ TEST_F(StartupTest, UnreadableSealOpensTheEmptySealPanel) {
   EXPECT_TRUE(form_.PnlSeal.Enabled());
 }
 
-TEST_F(StartupTest, NeverRemindFromTheNoticeWithoutASettingsFile) {
+TEST_F(StartupTest, NeverRemindOnTheVeryFirstRun) {
   form_.FormShow();
-  // An empty program folder: no settings file, so the first click shows no notice.
+  // An empty program folder: no settings file yet, and the notice shows.
   form_.ImgStartClick();
-  EXPECT_TRUE(ui_.modalForms.empty());
+  EXPECT_EQ(ui_.modalForms, std::vector<std::string>{"NotifyForm"});
   form_.NotifyForm.BtnNeverRemind.Click();
   auto lines = SettingsFile(form_.AppDir).TryLoad();
   ASSERT_TRUE(lines);
   EXPECT_EQ(lines->size(), 8u);
   EXPECT_EQ((*lines)[7], "NeverRemind");
+
+  TMainForm next;  // the next run
+  FakeUi ui;
+  next.ui = &ui;
+  next.AppDir = form_.AppDir;
+  next.FormShow();
+  next.ImgStartClick();
+  EXPECT_TRUE(ui.modalForms.empty());
+}
+
+// Started from another folder, the program still finds its own files: its
+// folder is the one the executable lies in.
+TEST(StartupFolder, ProgramFolderIsTheExecutablesNotTheCurrentOne) {
+  test::TempDir elsewhere;
+  const fs::path old = fs::current_path();
+  fs::current_path(elsewhere.path());
+  TMainForm form;
+  FakeUi ui;
+  form.ui = &ui;
+  form.FormShow();
+  fs::current_path(old);
+  ASSERT_FALSE(form.AppDir.empty());
+  EXPECT_FALSE(fs::equivalent(form.AppDir, elsewhere.path()));
+  EXPECT_TRUE(fs::exists(fs::path(form.AppDir) / "test_app")) << form.AppDir;
 }
 
 TEST_F(StartupTest, WiredToolbarRunsItsHandlersAndRefusesWhileBusy) {
@@ -224,6 +255,90 @@ TEST_F(StartupTest, WiredStartPicturesAndScanTimer) {
   form_.TimerScan.Tick();
   EXPECT_EQ(form_.PnlStatus.Color(), kColorAttached);
   EXPECT_EQ(form_.TimerScan.Interval(), kScanPeriodAttached);
+}
+
+TEST_F(StartupTest, ToolsNotBuiltYetAreShownDisabled) {
+  WireMainForm(form_);
+  const std::pair<TSpeedButton*, std::string> missing[] = {
+      {&form_.SpBtnEditor, "数据编辑工具"},
+      {&form_.SpBtnCypher, "加密解密工具"},
+      {&form_.SpBtnSeal, "Seal包制作工具"},
+  };
+  for (const auto& [button, tool] : missing) {
+    SCOPED_TRACE(tool);
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_EQ(button->Hint(), tool + "（此版本尚未提供）");
+  }
+  for (TSpeedButton* working : {&form_.SpBtnGame, &form_.SpBtnLoad, &form_.SpBtnLog, &form_.SpBtnFAQ}) {
+    EXPECT_TRUE(working->Enabled()) << working->Name();
+    EXPECT_EQ(working->Hint().find("尚未提供"), std::string::npos) << working->Name();
+  }
+}
+
+// The system's processes whose executable lies in one folder: the games
+// this test started there, and no other test's. They are ended with it.
+class ProcessesIn final : public platform::ProcessSystem {
+ public:
+  explicit ProcessesIn(fs::path folder)
+      : native_(platform::NativeProcessSystem()), folder_(std::move(folder)) {}
+  ~ProcessesIn() override { EndAll(); }
+  std::vector<platform::ProcessEntry> List() override {
+    std::vector<platform::ProcessEntry> all = native_->List();
+    std::erase_if(all, [&](const platform::ProcessEntry& e) {
+      std::error_code error;
+      const fs::path exe = fs::read_symlink("/proc/" + std::to_string(e.id) + "/exe", error);
+      return error || exe.parent_path() != folder_;
+    });
+    return all;
+  }
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return native_->Open(id); }
+
+  // Kills them and waits until they are gone.
+  void EndAll() {
+    for (int round = 0; round < 100; ++round) {
+      const auto games = List();
+      if (games.empty()) return;
+      for (const auto& game : games) kill(static_cast<pid_t>(game.id), SIGKILL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+
+ private:
+  std::unique_ptr<platform::ProcessSystem> native_;
+  fs::path folder_;
+};
+
+// Trying the program without the game: the game button starts the stand-in
+// as a desktop would (no input, its own session), and the stand-in runs on.
+TEST(StandInTry, GameButtonStartsTheStandInWhichRunsOnWithoutInput) {
+  test::TempDir appDir, gameDir;
+  test::AddShippedLayouts(appDir.path());
+  const fs::path exe = gameDir.path() / "DORV8QX.EXE";
+  fs::copy_file(test::StandIn::Path(), exe);
+  setenv("KELM_STANDIN_TIMEOUT", "120", 1);  // a stand-in left behind ends by itself
+  SettingsFile(appDir.str()).Save({exe.string()});
+
+  TMainForm form;
+  FakeUi ui;
+  form.ui = &ui;
+  form.AppDir = appDir.str();
+  ProcessesIn games(gameDir.path());
+  form.Processes = &games;
+  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  form.SpBtnGameClick();
+
+  const auto started = games.List();
+  EXPECT_EQ(started.size(), 1u);
+  EXPECT_EQ(form.PnlStatus.Color(), kColorAttached);
+  ASSERT_TRUE(form.GameProcess);
+  std::uint32_t hold = 0;
+  EXPECT_TRUE(form.GameProcess->Read(kHoldPatchAddress, &hold, sizeof hold).ok);
+  EXPECT_EQ(hold, 0x00C2850Fu);  // 0F 85 C2 00: Apply held it and let it go again
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(games.List().size(), 1u) << "the stand-in ended without its input";
+  form.TimerScanTimer();
+  EXPECT_EQ(form.PnlStatus.Color(), kColorAttached);
+  unsetenv("KELM_STANDIN_TIMEOUT");
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ TEST(MainWindow, ToolbarRunsLeftToRightWithIconsHintsAndApplyAtTheRight) {
     EXPECT_EQ(button->toolTip().toStdString(), model->Hint()) << name;
   }
   EXPECT_EQ(f.View<QToolButton>("SpBtnGame")->toolTip(), "打开游戏并自动加载修改");
+  // The tools that are not there yet are shown so.
+  for (const char* name : {"SpBtnEditor", "SpBtnCypher", "SpBtnSeal"}) {
+    EXPECT_FALSE(f.View<QToolButton>(name)->isEnabled()) << name;
+    EXPECT_TRUE(f.View<QToolButton>(name)->toolTip().endsWith("（此版本尚未提供）")) << name;
+  }
+  EXPECT_TRUE(f.View<QToolButton>("SpBtnLoad")->isEnabled());
 
   auto* status = f.View<QLabel>("PnlStatus");
   auto* apply = f.View<QPushButton>("BtnApply");
@@ -120,8 +126,8 @@ TEST(MainWindow, TabsFollowThePageControlInOrder) {
 TEST(MainWindow, CaptionSizeAndPositionFollow) {
   MainFixture f;
   EXPECT_EQ(f.Main().windowTitle().toStdString(), f.form.ProgramTitle);
-  f.Main().show();  // the first showing names the (empty) configuration
-  EXPECT_EQ(f.Main().windowTitle(), "Dorv8 KELM v2.08e - []");
+  f.Main().show();  // no configuration yet: the program's name alone
+  EXPECT_EQ(f.Main().windowTitle(), "Dorv8 KELM v2.08e");
   EXPECT_EQ(f.Main().size(), QSize(850, 600));
   f.form.CurrentConfigFile = "/tmp/a.kelm";
   f.form.UpdateCaption();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
+#include "gui/application.h"
 #include "gui/colors.h"
 #include "gui/file_filter.h"
 #include "gui/main_fixture.h"
@@ -76,20 +79,47 @@ TEST(QtUi, TwoCharacterEditsRefuseAThirdTypedCharacter) {
   EXPECT_EQ(f.form.LevelForm.EdLv(5).Text(), "甲乙");
 }
 
-TEST(QtUi, NoticeShowsWhereTheModelPlacedIt) {
+// The notice stands just under the game button, its arrow pointing at it,
+// wherever the main window is.
+TEST(QtUi, NoticeShowsUnderTheGameButton) {
   UiFixture f;
-  f.form.NotifyForm.Left = f.Main().x() + 3;
-  f.form.NotifyForm.Top = f.Main().y() + 56;
-  QPoint shownAt;
-  WhenModal<QDialog>([&shownAt](QDialog* dialog) {
-    shownAt = dialog->pos();
-    QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
-  });
-  EXPECT_EQ(f.Ui().ShowModal(f.form.NotifyForm), ModalResult::Ok);
-  EXPECT_EQ(shownAt, QPoint(f.form.NotifyForm.Left, f.form.NotifyForm.Top));
+  auto* button = f.View<QToolButton>("SpBtnGame");
+  auto* arrow = f.windows->Notify().findChild<QWidget*>("ImgArrow");
+  ASSERT_NE(arrow, nullptr);
+  for (QPoint at : {QPoint(0, 0), QPoint(240, 130)}) {
+    f.Main().move(at);
+    f.form.NotifyForm.Left = f.Main().x() + 3;
+    f.form.NotifyForm.Top = f.Main().y() + 56;
+    QRect shown;
+    QPoint tip;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+      shown = dialog->geometry();
+      tip = arrow->mapToGlobal(QPoint(arrow->width() / 2, 0));
+      QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+    });
+    EXPECT_EQ(f.Ui().ShowModal(f.form.NotifyForm), ModalResult::Ok);
+    const QRect target(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_GE(tip.x(), target.left()) << at.x();
+    EXPECT_LE(tip.x(), target.right()) << at.x();
+    EXPECT_GT(shown.top(), target.bottom()) << at.x();
+    EXPECT_LE(shown.top(), target.bottom() + 6) << at.x();
+  }
   EXPECT_EQ(f.windows->Notify().size(), QSize(480, 72));
   EXPECT_TRUE(f.windows->Notify().windowFlags() & Qt::FramelessWindowHint);
   EXPECT_NEAR(f.windows->Notify().windowOpacity(), 224 / 255.0, 0.01);
+}
+
+// Qt's own texts (dialog buttons) in the program's language.
+TEST(QtUi, QtsOwnButtonsAreInChinese) {
+  ASSERT_TRUE(ConfigureApplication(TestApp()));
+  QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "确定");
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "取消");
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "取消");
 }
 
 TEST(QtUi, WaitingWindowShowsModelessAndAnimates) {

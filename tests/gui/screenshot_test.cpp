@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
+#include <qpa/qplatformwindow.h>
 
+#include "gui/application.h"
 #include "gui/main_fixture.h"
 
 namespace kelm::gui {
@@ -39,6 +42,42 @@ TEST(Screenshot, MainWindow) {
   s.Start();
   s.form.TimerScan.Tick();
   SaveShot(s.Main(), "main_window.png");
+}
+
+// The title as the window system puts it in the title bar: it adds the
+// application's display name when the program has set one.
+struct WindowSystem : QPlatformWindow {
+  using QPlatformWindow::formatWindowTitle;
+};
+
+// The main window under its title bar, set up as the program sets itself up.
+TEST(Screenshot, WindowTitle) {
+  ConfigureApplication(TestApp());
+  MainFixture s;
+  s.Start();
+  struct Case { std::string file, title; } cases[] = {
+      {"", "Dorv8 KELM v2.08e"},
+      {"/games/rules.kelm", "Dorv8 KELM v2.08e - [/games/rules.kelm]"},
+  };
+  for (const Case& c : cases) {
+    s.form.CurrentConfigFile = c.file;
+    s.form.UpdateCaption();
+    const QString shown = WindowSystem::formatWindowTitle(s.Main().windowTitle(), " \u2014 ");
+    EXPECT_EQ(shown.toStdString(), c.title);
+  }
+
+  QCoreApplication::processEvents();
+  constexpr int kTitleBar = 28;
+  const QPixmap window = s.Main().grab();
+  QImage shot(window.width(), window.height() + kTitleBar, QImage::Format_RGB32);
+  shot.fill(QColor(0x3c, 0x3f, 0x41));
+  QPainter p(&shot);
+  p.setPen(Qt::white);
+  p.drawText(QRect(0, 0, shot.width(), kTitleBar), Qt::AlignCenter,
+             WindowSystem::formatWindowTitle(s.Main().windowTitle(), " \u2014 "));
+  p.drawPixmap(0, kTitleBar, window);
+  p.end();
+  ASSERT_TRUE(shot.save(ArtefactPath("main_window_title.png")));
 }
 
 TEST(Screenshot, DetailPanelOverItsTab) {

@@ -17,14 +17,17 @@
  *   --load-after=MS   start not loaded, become loaded after MS milliseconds
  *   --marker-after=MS VersionMarker 0 at start, the --marker value after MS
  *                     milliseconds (a game that has just started)
- *   --timeout=S       end after S seconds whatever happens (default 300)
+ *   --timeout=S       end after S seconds whatever happens; 0: no limit
+ *                     (default 3600, or KELM_STANDIN_TIMEOUT from the
+ *                     environment, for a stand-in started without options)
  *
  * It prints its process id on a line of its own, then answers lines on its
  * standard input: "ping" -> "pong"; "word HEX" -> the 32-bit word there, as
  * eight hex digits; "call HEX" -> runs the code there as int(void) and
- * prints the result the same way. It ends when its input closes, when it
- * is killed, or when the timeout runs out, so a test that dies leaves
- * nothing behind.
+ * prints the result the same way. When its input closes it goes on as a
+ * game does (one started from a desktop or from the tool's game button has
+ * none) until it is killed or the timeout runs out; tests kill it and give
+ * it a timeout, so a test that dies leaves nothing behind for long.
  */
 #include <stdint.h>
 #include <stdio.h>
@@ -36,6 +39,7 @@
 #else
 #include <pthread.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -51,7 +55,7 @@
 static long loadAfterMs = -1;
 static long markerAfterMs = -1;
 static uint32_t markerValue = 0x0079C134u;
-static long timeoutMs = 300 * 1000L;
+static long timeoutMs = 3600 * 1000L;  /* 0: no limit */
 
 static void SetWord(uint32_t address, uint32_t value) {
   memcpy((void*)(uintptr_t)address, &value, sizeof value);
@@ -163,6 +167,7 @@ static void* Clock(void* unused) {
       loadDone = 1;
     }
   }
+  if (timeoutMs == 0) return 0;
   if (timeoutMs > elapsed) SleepMs(timeoutMs - elapsed);
   fprintf(stderr, "DORV8QX.EXE stand-in: timed out\n");
 #ifdef _WIN32
@@ -195,6 +200,8 @@ int main(int argc, char** argv) {
   int loaded = 1;
   char line[256];
   int i;
+  const char* timeoutText = getenv("KELM_STANDIN_TIMEOUT");
+  if (timeoutText && *timeoutText) timeoutMs = strtol(timeoutText, NULL, 10) * 1000L;
   for (i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (strncmp(arg, "--marker=", 9) == 0) {
@@ -218,6 +225,12 @@ int main(int argc, char** argv) {
     ShowRange();
     return 2;
   }
+#ifdef PR_SET_PTRACER
+  /* Where the kernel lets a program open only its own descendants (Yama's
+   * ptrace scope 1), the tool may still open this one, however it was
+   * started; the real game has no such grant. */
+  prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+#endif
   markerValue = marker;
   SetWord(VERSION_MARKER, markerAfterMs >= 0 ? 0u : marker);
   SetLoaded(loaded);
@@ -241,5 +254,6 @@ int main(int argc, char** argv) {
     }
     fflush(stdout);
   }
-  return 0;
+  /* No more input: run on until killed or timed out. */
+  for (;;) SleepMs(60 * 1000L);
 }

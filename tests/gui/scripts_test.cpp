@@ -1,0 +1,163 @@
+// The scripts a new user runs from the README: starting the program without
+// a display, and the stand-in game to try the program with.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "app/attach.h"
+#include "common/temp_dir.h"
+#include "form/main_form.h"
+#include "standin/standin_runner.h"
+#include "support/fake_ui.h"
+
+extern char** environ;
+
+namespace kelm {
+namespace {
+
+const std::string kScripts = std::string(KELM_SOURCE_DIR) + "/scripts/";
+
+// The environment of this test without the variables named.
+std::vector<std::string> EnvironmentWithout(std::initializer_list<std::string> names,
+                                            std::vector<std::string> extra = {}) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    bool drop = false;
+    for (const std::string& name : names) drop = drop || entry.starts_with(name + "=");
+    if (!drop) env.push_back(entry);
+  }
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+// A script started in a process group of its own, its input closed
+// (/dev/null) and its output (both streams) read through a pipe.
+class Script {
+ public:
+  Script(const std::string& name, std::vector<std::string> args, std::vector<std::string> env) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return;
+    args.insert(args.begin(), kScripts + name);
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // Ctrl+C ends it as in a terminal, whatever this test's own handling is.
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attr, 0);
+    if (posix_spawn(&pid_, argv[0], &actions, &attr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    out_ = out[0];
+  }
+  ~Script() {
+    if (pid_ > 0) {
+      kill(-pid_, SIGKILL);
+      Wait();
+    }
+    if (out_ >= 0) close(out_);
+  }
+
+  pid_t Pid() const { return pid_; }
+  const std::string& Output() const { return output_; }
+
+  // Reads output until `text` has come (true) or the time is up.
+  bool ReadUntil(const std::string& text, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (output_.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            end - std::chrono::steady_clock::now()).count();
+      if (left <= 0) return false;
+      pollfd ready{out_, POLLIN, 0};
+      if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
+      char buffer[512];
+      const ssize_t got = read(out_, buffer, sizeof buffer);
+      if (got <= 0) return output_.find(text) != std::string::npos;
+      output_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
+  // The exit status, as waitpid gives it; -1 when it cannot be had.
+  int Wait() {
+    if (pid_ <= 0) return -1;
+    int status = -1;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+  }
+
+  bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string output_;
+};
+
+TEST(Scripts, RunWithoutADisplaySaysSoAndFails) {
+  Script run("run", {}, EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}));
+  ASSERT_GT(run.Pid(), 0);
+  run.ReadUntil("\x01", 60000);  // everything, until it ends
+  const int status = run.Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(run.Output().find("no display"), std::string::npos) << run.Output();
+  EXPECT_NE(run.Output().find("QT_QPA_PLATFORM=offscreen scripts/run"), std::string::npos);
+  EXPECT_EQ(run.Output().find("setup:"), std::string::npos) << "it set up before it looked";
+}
+
+// The stand-in script builds the stand-in and runs it; without input it runs
+// on, the program attaches to it, and Ctrl+C (an interrupt to the group) ends it.
+TEST(Scripts, StandInRunsUntilInterrupted) {
+  test::TempDir folder;
+  Script standin("standin", {"--timeout=120"},
+                 EnvironmentWithout({"KELM_STANDIN_DIR"}, {"KELM_STANDIN_DIR=" + folder.str()}));
+  ASSERT_GT(standin.Pid(), 0);
+  const std::string pidLine = std::to_string(standin.Pid()) + "\n";
+  ASSERT_TRUE(standin.ReadUntil(pidLine, 120000)) << standin.Output();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(standin.Running()) << "the stand-in ended when its input closed";
+
+  TMainForm form;
+  FakeUi ui;
+  form.ui = &ui;
+  test::OnlyProcesses processes({static_cast<std::uint32_t>(standin.Pid())});
+  form.Processes = &processes;
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.PnlStatus.Color(), kColorAttached);
+
+  kill(-standin.Pid(), SIGINT);
+  const int status = standin.Wait();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+}
+
+}  // namespace
+}  // namespace kelm
