@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -73,47 +75,72 @@ void ReportErrno(int fd) {
   (void)ignored;
 }
 
-// Runs `argv` detached (its own session, reaped by init) in `dir`. Returns
-// whether the exec succeeded: the close-on-exec pipe reads end-of-file then,
-// and an errno otherwise.
-bool SpawnDetached(const std::string& file, const std::vector<std::string>& args,
-                   const std::string& dir) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+// Forks and execs `argv` in its own session in `dir`; `detached`, through a
+// grandchild that init reaps. The exec's outcome goes to `report`: nothing
+// before it closes on exec, an errno otherwise. Returns the child, or -1.
+pid_t ForkExec(const std::string& file, std::vector<char*>& argv, const std::string& dir,
+               bool detached, int report) {
   pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    setsid();
+  if (child != 0) return child;
+  setsid();
+  if (detached) {
     pid_t grandchild = fork();
     if (grandchild < 0) {
-      ReportErrno(fds[1]);
+      ReportErrno(report);
       _exit(127);
     }
     if (grandchild > 0) _exit(0);
-    int devnull = open("/dev/null", O_RDONLY);
-    if (devnull >= 0) {
-      dup2(devnull, STDIN_FILENO);
-      if (devnull != STDIN_FILENO) close(devnull);
-    }
-    if (!dir.empty() && chdir(dir.c_str()) != 0) {
-      ReportErrno(fds[1]);
-      _exit(127);
-    }
-    execv(file.c_str(), argv.data());
-    ReportErrno(fds[1]);
+  }
+  int devnull = open("/dev/null", O_RDONLY);
+  if (devnull >= 0) {
+    dup2(devnull, STDIN_FILENO);
+    if (devnull != STDIN_FILENO) close(devnull);
+  }
+  if (!dir.empty() && chdir(dir.c_str()) != 0) {
+    ReportErrno(report);
     _exit(127);
   }
-  close(fds[1]);
-  if (child < 0) {
-    close(fds[0]);
-    return false;
-  }
+  execv(file.c_str(), argv.data());
+  ReportErrno(report);
+  _exit(127);
+}
+
+void Reap(pid_t child, int flags) {
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(child, &status, flags) < 0 && errno == EINTR) {
+  }
+}
+
+// Runs `args` in its own session in `dir`. Detached, it is a grandchild that
+// init reaps. Otherwise it stays our child, so that where the kernel lets a
+// program open only the processes it started (the ptrace scope) we may open
+// this one. Then a thread of ours forks it and reaps it when it ends, waiting
+// on its own children only: a ptrace stop is reported to the tracing thread
+// and must not be taken from it. Returns whether the exec succeeded.
+bool Spawn(const std::string& file, const std::vector<std::string>& args, const std::string& dir,
+           bool detached) {
+  auto argv = std::make_shared<std::vector<char*>>();
+  auto owned = std::make_shared<std::vector<std::string>>(args);
+  for (auto& a : *owned) argv->push_back(a.data());
+  argv->push_back(nullptr);
+
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
+  if (detached) {
+    const pid_t child = ForkExec(file, *argv, dir, true, fds[1]);
+    close(fds[1]);
+    if (child < 0) {
+      close(fds[0]);
+      return false;
+    }
+    Reap(child, 0);  // the first child ends at once
+  } else {
+    std::thread([file, argv, owned, dir, report = fds[1]] {
+      const pid_t child = ForkExec(file, *argv, dir, false, report);
+      if (child < 0) ReportErrno(report);
+      close(report);
+      if (child > 0) Reap(child, __WNOTHREAD);
+    }).detach();
   }
   int err = 0;
   ssize_t n;
@@ -122,6 +149,17 @@ bool SpawnDetached(const std::string& file, const std::vector<std::string>& args
   } while (n < 0 && errno == EINTR);
   close(fds[0]);
   return n == 0;
+}
+
+bool SpawnDetached(const std::string& file, const std::vector<std::string>& args,
+                   const std::string& dir) {
+  return Spawn(file, args, dir, true);
+}
+
+// The game stays our child (see Spawn).
+bool SpawnChild(const std::string& file, const std::vector<std::string>& args,
+                const std::string& dir) {
+  return Spawn(file, args, dir, false);
 }
 
 // A program of this system (an ELF image), whatever its name ends with.
@@ -165,9 +203,9 @@ class LinuxShell : public Shell {
     if (EndsWithExe(program) && !IsNativeProgram(located)) {
       std::string wine = FindInPath("wine");
       if (wine.empty()) return false;
-      return SpawnDetached(wine, {wine, path}, workingDir);
+      return SpawnChild(wine, {wine, path}, workingDir);
     }
-    return SpawnDetached(path, {path}, workingDir);
+    return SpawnChild(path, {path}, workingDir);
   }
 };
 

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include "app/apply.h"
 #include "app/attach.h"
@@ -328,7 +331,16 @@ TEST(StandInTry, GameButtonStartsTheStandInWhichRunsOnWithoutInput) {
   form.SpBtnGameClick();
 
   const auto started = games.List();
-  EXPECT_EQ(started.size(), 1u);
+  ASSERT_EQ(started.size(), 1u);
+  // Our child, so that a kernel that lets a program open only what it started lets us open it.
+  std::ifstream stat("/proc/" + std::to_string(started[0].id) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  char state = 0;
+  pid_t parent = 0;
+  fields >> state >> parent;
+  EXPECT_EQ(parent, getpid());
   EXPECT_EQ(form.PnlStatus.Color(), kColorAttached);
   ASSERT_TRUE(form.GameProcess);
   std::uint32_t hold = 0;
