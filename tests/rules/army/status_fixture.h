@@ -4,38 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "form/main_form.h"
 #include "form/status_names.h"
-#include "patch/installed.h"
-#include "patch/originals.h"
-#include "platform/memory/memory_process.h"
 #include "rules/army/status_list.h"
 #include "rules/army/status_wiring.h"
-#include "rules/general/general_fixture.h"
-#include "support/fake_ui.h"
+#include "rules/support/game_window.h"
 
 namespace kelm::test {
 
-struct StatusFixture : ::testing::Test {
-  TMainForm form;
-  FakeUi ui;
-  std::shared_ptr<platform::MemoryProcess> game = std::make_shared<platform::MemoryProcess>(57);
+struct StatusFixture : RulesFixture {
   // Stand-ins for the other tabs' status choices.
   TForm others{"Others"};
   TComboBox comboA{&others, "CbBxA", DefaultStatusNames(), 4};
   TComboBox comboB{&others, "CbBxB", DefaultStatusNames(), 0};
   TCheckListBox checks{&others, "CkLstC", DefaultStatusNames()};
 
-  StatusFixture() {
-    form.GameProcess = game->Open();
-    form.ui = &ui;
+  StatusFixture() : RulesFixture(57) {
     form.SpBtnTChn.SetDown(true);  // names go to the game as GBK unless a test says otherwise
-    patch::Originals().Clear();
-    patch::Installed().Clear();
     form.StatusChoiceCombos = {&comboA, &comboB};
     form.StatusChoiceChecks = {&checks};
     WireArmyStatus(form);
@@ -48,12 +35,6 @@ struct StatusFixture : ::testing::Test {
   void SetValues(int row, std::vector<std::string> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i)
       List().SetSubItem(row, static_cast<int>(i) + 1, cells[i]);
-  }
-
-  ByteMap Written() const {
-    ByteMap m;
-    for (const auto& [address, bytes] : game->WrittenRuns()) Put(m, address, bytes);
-    return m;
   }
 };
 

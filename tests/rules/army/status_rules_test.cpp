@@ -14,6 +14,7 @@
 #include "app/apply_steps.h"
 #include "common/gbk.h"
 #include "patch/blocks.h"
+#include "common/temp_dir.h"
 #include "patch/writer_context.h"
 #include "rules/army/status_fixture.h"
 #include "standin/standin_runner.h"

@@ -1,23 +1,16 @@
 #pragma once
 // A main window attached to an in-memory game, with a program folder whose
-// durability layout file holds one known record. The byte maps and their
-// differences come from the generals tab's fixture.
+// durability layout file holds one known record.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <string>
 
 #include "common/temp_dir.h"
-#include "form/main_form.h"
-#include "patch/installed.h"
-#include "patch/originals.h"
-#include "platform/memory/memory_process.h"
-#include "rules/general/general_fixture.h"
-#include "support/fake_ui.h"
+#include "rules/support/game_window.h"
 
 namespace kelm::test {
 
@@ -37,39 +30,14 @@ inline std::array<std::int32_t, 7> TagValues(TMainForm& f) {
   return v;
 }
 
-struct CastleFixture : ::testing::Test {
-  TMainForm form;
-  FakeUi ui;
-  std::shared_ptr<platform::MemoryProcess> game = std::make_shared<platform::MemoryProcess>(51);
+struct CastleFixture : RulesFixture {
   TempDir dir;
 
-  CastleFixture() {
-    form.GameProcess = game->Open();
-    form.ui = &ui;
+  CastleFixture() : RulesFixture(51) {
     form.AppDir = dir.str();
     std::filesystem::create_directories(dir.path() / "ui-data");
     std::ofstream(dir.path() / "ui-data" / "WidthOfCityHealth-Enable.kui", std::ios::binary)
         << "; wider durability\r\n7:DD EE\r\n";
-    patch::Originals().Clear();
-    patch::Installed().Clear();
-  }
-
-  // A window of its own on a game of its own, for tables of cases.
-  struct Run {
-    TMainForm form;
-    FakeUi ui;
-    std::shared_ptr<platform::MemoryProcess> game;
-    Run(std::uint32_t id, const std::string& appDir) : game(std::make_shared<platform::MemoryProcess>(id)) {
-      form.GameProcess = game->Open();
-      form.ui = &ui;
-      form.AppDir = appDir;
-    }
-  };
-
-  ByteMap Written() const {
-    ByteMap m;
-    for (const auto& [address, bytes] : game->WrittenRuns()) Put(m, address, bytes);
-    return m;
   }
 };
 

@@ -255,17 +255,17 @@ TEST_F(CastleRules, TheScenarioCapsAndNoChoiceOfTroopCap) {
   WriteCastleRules(form);
   EXPECT_EQ(game->Peek(0x47b341, 9), (platform::Bytes{0, 0, 0, 0, 0x8B, 0x41, 0x3C, 0x90, 0x90}));
   EXPECT_EQ(game->Peek(0x47bcc8, 9), (platform::Bytes{0, 0, 0, 0, 0x8B, 0x46, 0x3C, 0x90, 0x90}));
-  EXPECT_FALSE(GeneralFixture::WrittenAt(*game, 0x47b341)) << "only the five bytes of the instruction";
+  EXPECT_FALSE(WrittenAt(*game, 0x47b341)) << "only the five bytes of the instruction";
 
   // A configuration can leave both buttons unchecked: nothing is written there.
-  Run none(52, form.AppDir);
+  GameWindow none(52, form.AppDir);
   none.form.RdBtnCAL.SetChecked(false);
   none.form.EdNCArmyLimit.SetText("900000");  // would be refused if it were read
   WriteCastleRules(none.form);
   EXPECT_TRUE(none.ui.messages.empty());
   for (std::uint32_t a : {0x47b341u, 0x47b345u, 0x47bcc8u, 0x47bcccu})
-    EXPECT_FALSE(GeneralFixture::WrittenAt(*none.game, a)) << std::hex << a;
-  EXPECT_TRUE(GeneralFixture::WrittenAt(*none.game, 0x483636));
+    EXPECT_FALSE(WrittenAt(*none.game, a)) << std::hex << a;
+  EXPECT_TRUE(WrittenAt(*none.game, 0x483636));
 }
 
 TEST_F(CastleRules, EqualTroopCapsAreAcceptedWithADifferenceOfNothing) {
@@ -337,7 +337,7 @@ TEST_F(CastleRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAndTheTagsAsT
   std::uint32_t id = 60;
   for (const BadValue& c : cases) {
     SCOPED_TRACE(c.what);
-    Run r(id++, form.AppDir);
+    GameWindow r(id++, form.AppDir);
     SwitchEverythingOn(r.form);
     for (TEdit* tag : FortCapTags(r.form)) tag->Tag = -7;
     c.set(r.form);
@@ -413,7 +413,7 @@ TEST_F(CastleRules, EdgeValuesOfTheBoundedOptions) {
   std::uint32_t id = 120;
   for (const Edge& c : cases) {
     SCOPED_TRACE(c.what);
-    Run r(id++, form.AppDir);
+    GameWindow r(id++, form.AppDir);
     c.set(r.form);
     WriteCastleRules(r.form);
     EXPECT_TRUE(r.ui.messages.empty()) << r.ui.messages.front();
@@ -434,7 +434,7 @@ TEST_F(CastleRules, CaptureThresholdsAreRunningSumsOfTheCoefficient) {
   std::uint32_t id = 140;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coefficient);
-    Run r(id++, form.AppDir);
+    GameWindow r(id++, form.AppDir);
     r.form.CkBxCaptureTech.SetChecked(true);
     r.form.EdCaptureTech.SetText(c.coefficient);
     WriteCastleRules(r.form);
@@ -476,7 +476,7 @@ TEST_F(CastleRules, TheOwnerConditionFollowsTheCheckedButton) {
   std::uint32_t id = 150;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Run r(id++, form.AppDir);
+    GameWindow r(id++, form.AppDir);
     r.form.CkBxAutoResINC.SetChecked(true);
     c.set(r.form);
     WriteCastleRules(r.form);
@@ -504,7 +504,7 @@ TEST_F(CastleRules, TheResourceTableTakesEachKindsShareTruncated) {
 TEST_F(CastleRules, TheCityPropertyTestIsSwitchedOnlyWhereTheBasePatchesInstalledIt) {
   form.CkBxCityProperty.SetChecked(true);
   WriteCastleRules(form);
-  for (std::uint32_t a : {0x913841u, 0x913861u}) EXPECT_FALSE(GeneralFixture::WrittenAt(*game, a)) << std::hex << a;
+  for (std::uint32_t a : {0x913841u, 0x913861u}) EXPECT_FALSE(WrittenAt(*game, a)) << std::hex << a;
   ASSERT_FALSE(form.WriterOutcomes.empty());
   const auto& notes = form.WriterOutcomes.back().notes;
   ASSERT_EQ(notes.size(), 2u);

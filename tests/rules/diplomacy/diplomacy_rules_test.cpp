@@ -16,7 +16,7 @@
 #include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
-#include "rules/diplomacy/diplomacy_fixture.h"
+#include "rules/support/game_window.h"
 #include "standin/standin_runner.h"
 
 namespace kelm::test {
@@ -89,7 +89,9 @@ std::vector<TCheckBox*> AllSwitches(TMainForm& f) {
           &f.CkBxAmicableCost,   &f.CkBxRuseEffect,     &f.CkBxRuseCost};
 }
 
-using DiplomacyRules = DiplomacyFixture;
+struct DiplomacyRules : RulesFixture {
+  DiplomacyRules() : RulesFixture(46) {}
+};
 
 TEST_F(DiplomacyRules, AllOffWritesEveryBlockAndTheGamesValuesAndReadsNoEdit) {
   ForEachControl(form.TSDiplomacy, [](TControl& c) {

@@ -563,7 +563,7 @@ TEST_F(GeneralRules, AppointmentOffInAGamePatchedBeforeLeavesTheSites) {
   form.CkBxAIAppoint.SetChecked(false);
   game->ClearWrites();
   WriteGeneralRules(form);
-  for (const AppointRow& r : kAppointRows) EXPECT_FALSE(WasWritten(r.site)) << std::hex << r.site;
+  for (const AppointRow& r : kAppointRows) EXPECT_FALSE(WrittenAt(r.site)) << std::hex << r.site;
   EXPECT_EQ(game->Peek(0x5fb03a, 2), (platform::Bytes{0x32, 0xE0}));  // the earlier patch stays
 }
 

@@ -87,7 +87,7 @@ TEST_F(TreasureRules, AllOffWritesTheBlocksAndTheGamesFormsAndNothingAtTheAbilit
   const ByteMap written = Written();
   EXPECT_EQ(Diff(AllOffMap(), written), "");
   EXPECT_EQ(written.at(0x8ea344), 0x14) << "the block's skip over the bonus stays";
-  EXPECT_FALSE(WasWritten(0x4890fb)) << "the has-skill slot is the base code's";
+  EXPECT_FALSE(WrittenAt(0x4890fb)) << "the has-skill slot is the base code's";
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(TreasureRules, AGamePatchedBeforeWeMetItHasNoOriginalToPutBack) {
   form.CkBxTreasureAbility.SetChecked(false);
   game->ClearWrites();
   WriteTreasureRules(form);
-  EXPECT_FALSE(WasWritten(0x48a290));
+  EXPECT_FALSE(WrittenAt(0x48a290));
   EXPECT_EQ(game->Peek(0x48a290, 7), kAbilityCall);
 }
 

@@ -6,33 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "form/main_form.h"
-#include "patch/installed.h"
-#include "patch/originals.h"
-#include "platform/memory/memory_process.h"
 #include "rules/politic/politic_rules.h"
-#include "support/fake_ui.h"
+#include "rules/support/game_window.h"
 
 namespace kelm::test {
 
 inline constexpr std::uint32_t kGameSwitchTable = 0x5bb6c8;
 inline constexpr std::uint32_t kGameCaseTargets[] = {0x5bb580, 0x5bb5a0, 0x5bb5c0, 0x5bb5e0, 0x5bb600};
 
-struct PoliticFixture : ::testing::Test {
-  TMainForm form;
-  FakeUi ui;
-  std::shared_ptr<platform::MemoryProcess> game = std::make_shared<platform::MemoryProcess>(43);
-
-  PoliticFixture() {
-    form.GameProcess = game->Open();
-    form.ui = &ui;
-    patch::Originals().Clear();
-    patch::Installed().Clear();
+struct PoliticFixture : RulesFixture {
+  PoliticFixture() : RulesFixture(43) {
     game->PresetU32(0x5bb570, kGameSwitchTable);
     for (std::uint32_t k = 0; k < 5; ++k) game->PresetU32(kGameSwitchTable + 4 * k, kGameCaseTargets[k]);
   }
@@ -41,11 +26,6 @@ struct PoliticFixture : ::testing::Test {
   std::uint32_t U32At(std::uint32_t address) const { return game->PeekU32(address); }
   std::vector<std::uint8_t> BytesAt(std::uint32_t address, std::size_t n) const {
     return game->Peek(address, n);
-  }
-  bool WrittenAt(std::uint32_t address) const {
-    for (const auto& w : game->Writes())
-      if (address >= w.address && address < w.address + w.bytes.size()) return true;
-    return false;
   }
   const WriterOutcome& Outcome() const { return form.WriterOutcomes.back(); }
 };

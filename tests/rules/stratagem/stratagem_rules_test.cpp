@@ -15,7 +15,7 @@
 #include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
-#include "rules/stratagem/stratagem_fixture.h"
+#include "rules/support/game_window.h"
 #include "standin/standin_runner.h"
 
 namespace kelm::test {
@@ -135,7 +135,9 @@ std::vector<TCheckBox*> AllSwitches(TMainForm& f) {
           &f.CkBxThunderDamage};
 }
 
-using StratagemRules = StratagemFixture;
+struct StratagemRules : RulesFixture {
+  StratagemRules() : RulesFixture(43) {}
+};
 
 TEST_F(StratagemRules, AllOffWritesTheOffFormsAndReadsNoValue) {
   // Switched off, an option's values are not read: bad texts show nothing.
