@@ -44,7 +44,7 @@ void WireMainForm(TMainForm& form) {
   for (const auto& [button, handler] : toolbar) {
     button->CanClick = notBusy;
     if (handler) {
-      button->OnClick = [&form, handler] { (form.*handler)(); };
+      button->OnClick = [&form, h = handler] { (form.*h)(); };
     } else {
       // A tool that is not there yet is shown so, not as a button that does nothing.
       button->SetHint(button->Hint() + kNotAvailableYet);

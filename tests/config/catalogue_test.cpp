@@ -49,7 +49,7 @@ TEST(Catalogue, ReportsWhatWouldBreakAFile) {
 // When a tab adds or changes elements, regenerate it:
 //   cmake --build <build dir> --target default_kelm
 TEST(DefaultConfig, ShippedFileMatchesAFreshWindow) {
-  const auto shipped = ReadFileBytes(std::string(KELM_SOURCE_DIR) + "/appdir/default.kelm");
+  const auto shipped = ReadFileBytes(KELM_SOURCE_DIR "/appdir/default.kelm");
   ASSERT_TRUE(shipped) << "appdir/default.kelm is missing; cmake --build <build dir> --target default_kelm";
   EXPECT_TRUE(*shipped == DefaultConfigText())
       << "appdir/default.kelm is out of date; regenerate it with: cmake --build <build dir> --target default_kelm";

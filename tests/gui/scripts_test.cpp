@@ -27,7 +27,7 @@ extern char** environ;
 namespace kelm {
 namespace {
 
-const std::string kScripts = std::string(KELM_SOURCE_DIR) + "/scripts/";
+const std::string kScripts = KELM_SOURCE_DIR "/scripts/";
 
 // The environment of this test without the variables named.
 std::vector<std::string> EnvironmentWithout(std::initializer_list<std::string> names,

@@ -160,7 +160,8 @@ TEST(CountryObjectTest, DescriptionIsCutAndAlwaysEndsInAZero) {
   const std::uint64_t e = GameScenarioFile::kForceDescriptions.At(0);
   EXPECT_EQ(Slice(scenario, e + 1, 368), Applied(Bytes(368, 'x'), {U8(367, 0)}));
   // A double-byte character that would end past the text's 367 bytes is left out whole.
-  f.description = std::string(366, 'y') + "\xD5\xC5";
+  f.description.assign(366, 'y');
+  f.description.append("\xD5\xC5");
   f.WriteToScenario(scenario);
   EXPECT_EQ(Slice(scenario, e + 366, 3), (Bytes{'y', 0, 0}));
 

@@ -243,8 +243,8 @@ TEST(AmbushArea, TheMaskBitOfTheTargetsTerrainDecides) {
     int yes = 0, no = 0;
     std::uint32_t ecx = 0;
     for (auto [address, count] : {std::pair{0x5a3f1fu, &yes}, {0x5a3f33u, &no}})
-      e.Stub(address, 0, [&ecx, count](Emu& e) {
-        ++*count;
+      e.Stub(address, 0, [&ecx, counter = count](Emu& e) {
+        ++*counter;
         ecx = e.Reg(UC_X86_REG_ECX);
         return 0u;
       });
