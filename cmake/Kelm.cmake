@@ -4,13 +4,34 @@ function(kelm_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(KELM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 reports bounds it cannot prove inside the standard library's
+    # strings (a string joined from constants); which ones depends on the
+    # inlining, even on the length of the checkout's path. Warnings only.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=array-bounds -Wno-error=stringop-overflow
+                                               -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 
-# kelm_layer(<name> [DEPS lib...]): static library kelm_<name> of every .cpp
-# below the calling folder; headers are included as "layer/file.h".
+# Precompiled headers: the standard headers every layer uses, and for the
+# layers and tests that reach the main window its model, which most of their
+# sources include (KELM_PCH=OFF turns them off, e.g. for a compiler cache).
+option(KELM_PCH "Precompile the headers most sources share" ON)
+set(KELM_PCH_STD <cstdint> <functional> <map> <memory> <string> <string_view> <vector>)
+set(KELM_PCH_FORM ${PROJECT_SOURCE_DIR}/src/form/main_form.h)
+
+function(kelm_pch target)
+  if(KELM_PCH)
+    target_precompile_headers(${target} PRIVATE ${KELM_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+
+# kelm_layer(<name> [DEPS lib...] [PCH header...]): static library kelm_<name>
+# of every .cpp below the calling folder; headers are included as
+# "layer/file.h". PCH: headers to precompile besides the standard ones.
 function(kelm_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     add_library(kelm_${name} INTERFACE)
@@ -22,12 +43,14 @@ function(kelm_layer name)
   target_include_directories(kelm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(kelm_${name} PUBLIC ${ARG_DEPS})
   kelm_warnings(kelm_${name})
+  kelm_pch(kelm_${name} ${ARG_PCH})
 endfunction()
 
-# kelm_test(<name> [DEPS lib...]): one GoogleTest program test_<name> of every
-# *_test.cpp below the calling folder, each test registered with CTest.
+# kelm_test(<name> [DEPS lib...] [PCH header...]): one GoogleTest program
+# test_<name> of every *_test.cpp below the calling folder, each test
+# registered with CTest; GoogleTest's header is precompiled.
 function(kelm_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
@@ -39,6 +62,7 @@ function(kelm_test name)
   # launcher may make those relative).
   target_compile_definitions(test_${name} PRIVATE KELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kelm_warnings(test_${name})
+  kelm_pch(test_${name} <gtest/gtest.h> ${ARG_PCH})
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()
