@@ -13,6 +13,7 @@
 #include "app/apply_steps.h"
 #include "patch/blocks.h"
 #include "rules/army/army_fixture.h"
+#include "rules/support/bad_values.h"
 #include "standin/standin_runner.h"
 #include "support/program_folder.h"
 
@@ -552,12 +553,6 @@ TEST_F(ArmyRules, SwitchedOffAfterAnApplyWithEverythingOnTheGameHoldsTheOffForms
   EXPECT_EQ(g->form.EdSpinTechQIArcher.Tag, 0);
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 // A bad value anywhere shows its message and leaves the game as it was,
 // and the Tags as they were.
 TEST_F(ArmyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
@@ -618,18 +613,16 @@ TEST_F(ArmyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
          f.EdArmorCCBlock.SetText("101");
        }, "请正确填写甲骑格挡概率【0～100】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto g = NewGame();
-    g->form.EdTechMorale.Tag = 77;
-    g->form.EdSpinTechQIArcher.Tag = 5;
-    c.set(g->form);
-    WriteArmyRules(g->form);
-    EXPECT_EQ(g->ui.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->game->Writes().empty());
-    EXPECT_EQ(g->form.EdTechMorale.Tag, 77);
-    EXPECT_EQ(g->form.EdSpinTechQIArcher.Tag, 5);
-  }
+  ExpectBadValuesStopTheWriter(
+      cases, WriteArmyRules, [&] { return NewGame(); },
+      [](GameWindow& w) {
+        w.form.EdTechMorale.Tag = 77;
+        w.form.EdSpinTechQIArcher.Tag = 5;
+      },
+      [](GameWindow& w) {
+        EXPECT_EQ(w.form.EdTechMorale.Tag, 77);
+        EXPECT_EQ(w.form.EdSpinTechQIArcher.Tag, 5);
+      });
 }
 
 struct Edge {

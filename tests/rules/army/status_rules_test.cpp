@@ -17,6 +17,7 @@
 #include "common/temp_dir.h"
 #include "patch/writer_context.h"
 #include "rules/army/status_fixture.h"
+#include "rules/support/bad_values.h"
 #include "standin/standin_runner.h"
 
 namespace kelm::test {
@@ -236,20 +237,12 @@ TEST_F(StatusRules, TheFirstBadValueWritesNothingOfTheStep) {
       {2, 7, "五", "请正确填写禁锢状态的附加效果：金钱变动【-100～100】!"},
       {2, 8, "1.5", "请正确填写禁锢状态的附加效果：兵粮变动【-100～100】!"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    TMainForm fresh;
-    FakeUi freshUi;
-    auto freshGame = std::make_shared<platform::MemoryProcess>(58);
-    fresh.GameProcess = freshGame->Open();
-    fresh.ui = &freshUi;
-    for (int row = 0; row < 7; ++row) fresh.LstVwStatus.SetChecked(row, true);
-    fresh.LstVwStatus.SetSubItem(c.row, c.cell, c.text);
-    WriteArmyStatusTable(fresh);
-    EXPECT_EQ(freshUi.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(freshGame->Writes().empty());
-    EXPECT_EQ(fresh.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  std::vector<BadValue> bad;
+  for (const Case& c : cases)
+    bad.push_back({c.message, [c](TMainForm& f) { f.LstVwStatus.SetSubItem(c.row, c.cell, c.text); }, c.message});
+  ExpectBadValuesStopTheWriter(bad, WriteArmyStatusTable, WindowsOnGame(58), [](GameWindow& w) {
+    for (int row = 0; row < 7; ++row) w.form.LstVwStatus.SetChecked(row, true);
+  });
 }
 
 TEST_F(StatusRules, EdgeValuesAreAcceptedAsTheyStand) {

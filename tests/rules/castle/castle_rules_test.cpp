@@ -17,6 +17,7 @@
 #include "common/file_io.h"
 #include "patch/blocks.h"
 #include "rules/castle/castle_fixture.h"
+#include "rules/support/bad_values.h"
 #include "standin/standin_runner.h"
 #include "support/program_folder.h"
 
@@ -287,12 +288,6 @@ TEST_F(CastleRules, ALargerNormalCapThanBigCapWritesNothingAndChangesNoTag) {
   EXPECT_EQ(TagValues(form), (std::array<std::int32_t, 7>{4321, 4321, 4321, 4321, 4321, 4321, 4321}));
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 // A bad value anywhere in the writer, early or late: its message, nothing
 // of the writer in the game, and every Tag as it was.
 TEST_F(CastleRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAndTheTagsAsTheyWere) {
@@ -335,17 +330,15 @@ TEST_F(CastleRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAndTheTagsAsT
       {"port share 101", edit(&TMainForm::EdResINCPort, "101"), "请正确填写港口资源增加比例【0～100】!"},
   };
   std::uint32_t id = 60;
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameWindow r(id++, form.AppDir);
-    SwitchEverythingOn(r.form);
-    for (TEdit* tag : FortCapTags(r.form)) tag->Tag = -7;
-    c.set(r.form);
-    WriteCastleRules(r.form);
-    EXPECT_EQ(r.ui.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(r.game->Writes().empty());
-    EXPECT_EQ(TagValues(r.form), (std::array<std::int32_t, 7>{-7, -7, -7, -7, -7, -7, -7}));
-  }
+  ExpectBadValuesStopTheWriter(
+      cases, WriteCastleRules, [&] { return std::make_unique<GameWindow>(id++, form.AppDir); },
+      [](GameWindow& w) {
+        SwitchEverythingOn(w.form);
+        for (TEdit* tag : FortCapTags(w.form)) tag->Tag = -7;
+      },
+      [](GameWindow& w) {
+        EXPECT_EQ(TagValues(w.form), (std::array<std::int32_t, 7>{-7, -7, -7, -7, -7, -7, -7}));
+      });
 }
 
 TEST_F(CastleRules, ASwitchedOffOptionsEditIsNeverRead) {

@@ -16,6 +16,7 @@
 #include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
+#include "rules/support/bad_values.h"
 #include "rules/support/game_window.h"
 #include "standin/standin_runner.h"
 
@@ -179,12 +180,6 @@ TEST_F(DiplomacyRules, ACostOf10000FitsItsSlot) {
   EXPECT_EQ(game->Peek(0x8e8304, 6), (platform::Bytes{0xC8, 0x00, 0x00, 0x00, 0x10, 0x27}));
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(DiplomacyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
   auto profit = [](TEdit TMainForm::*edit, const char* text) {
     return [edit, text](TMainForm& f) {
@@ -215,20 +210,7 @@ TEST_F(DiplomacyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWrite
       {"faction cost 10001", [](TMainForm& f) { f.CkBxRuseCost.SetChecked(true); f.EdFactionCost.SetText("10001"); },
        "请正确填写二虎竞食所需费用【0～10000】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi u;
-    auto g = std::make_shared<platform::MemoryProcess>(47);
-    f.GameProcess = g->Open();
-    f.ui = &u;
-    c.set(f);
-    WriteDiplomacyRules(f);
-    EXPECT_EQ(u.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    ASSERT_FALSE(f.WriterOutcomes.empty());
-    EXPECT_EQ(f.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteDiplomacyRules, WindowsOnGame(47));
 }
 
 // The writer of the six offices, later in Apply, writes its office bytes

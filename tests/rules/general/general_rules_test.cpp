@@ -16,6 +16,7 @@
 #include "common/gbk.h"
 #include "patch/blocks.h"
 #include "rules/general/general_fixture.h"
+#include "rules/support/bad_values.h"
 #include "standin/standin_runner.h"
 #include "support/program_folder.h"
 
@@ -288,12 +289,6 @@ TEST_F(GeneralRules, TheDebateOptionTravelsWithConfigurationsOnly) {
   EXPECT_EQ(Diff(without, Written()), "");
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAsItWas) {
   const BadValue cases[] = {
       {"ability maximum 0", [](TMainForm& f) { f.CkBxABMaximum.SetChecked(true); f.EdABMaximum.SetText("0"); },
@@ -351,19 +346,7 @@ TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAsItWas) {
       {"duel win 121", [](TMainForm& f) { f.CkBxDTMorale.SetChecked(true); f.EdDTMoraleWin.SetText("121"); },
        "请正确填写单挑胜利加气【0～120】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(43);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    f.AppDir = form.AppDir;
-    c.set(f);
-    WriteGeneralRules(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteGeneralRules, WindowsOnGame(43, form.AppDir));
 }
 
 TEST_F(GeneralRules, AnAptitudeRowOfZeroWritesNothingOfTheWriter) {

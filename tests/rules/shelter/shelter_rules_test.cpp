@@ -9,6 +9,7 @@
 
 #include "patch/blocks.h"
 #include "rules/shelter/shelter_fixture.h"
+#include "rules/support/bad_values.h"
 
 namespace kelm::test {
 namespace {
@@ -188,7 +189,8 @@ TEST_F(ShelterRules, TheTabsStartValuesAreTheOffValues) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-struct BadValue {
+// A switch and its edit with a text out of range.
+struct BadEdit {
   const char* what;
   TCheckBox TMainForm::*box;
   TEdit TMainForm::*edit;
@@ -197,7 +199,7 @@ struct BadValue {
 };
 
 TEST_F(ShelterRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
-  const BadValue cases[] = {
+  const BadEdit edits[] = {
       {"speed 501", &TMainForm::CkBxBuildSpeed, &TMainForm::EdBuildSpeed, "501", "请正确填写工事建设速度倍率【0～500】!"},
       {"limit 5001", &TMainForm::CkBxBuildLimit, &TMainForm::EdBuildLimitFix, "5001", "请正确填写工事单次建设上限固定值【0～5000】!"},
       {"camp counter 5001", &TMainForm::CkBxBuildingCDamage, &TMainForm::EdZHCDamage, "5001", "请正确填写阵的反击伤害参数【0～5000】!"},
@@ -220,21 +222,15 @@ TEST_F(ShelterRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter)
       {"maze turns 0", &TMainForm::CkBxBuildingSBEffectMax, &TMainForm::EdBuildingSBEffectMax, "0", "请正确填写石兵八阵最大眩晕回合数【1～5】"},
       {"maze probability 501", &TMainForm::CkBxBuildingSBProb, &TMainForm::EdBuildingSBProb, "501", "请正确填写石兵八阵至晕基础概率【0～500】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(62);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    (f.*c.box).SetChecked(true);
-    (f.*c.edit).SetText(c.text);
-    WriteShelterRules(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    ASSERT_FALSE(f.WriterOutcomes.empty());
-    EXPECT_EQ(f.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  std::vector<BadValue> cases;
+  for (const BadEdit& c : edits)
+    cases.push_back({c.what,
+                     [c](TMainForm& f) {
+                       (f.*c.box).SetChecked(true);
+                       (f.*c.edit).SetText(c.text);
+                     },
+                     c.message});
+  ExpectBadValuesStopTheWriter(cases, WriteShelterRules, WindowsOnGame(62));
 }
 
 TEST_F(ShelterRules, ABadValueOffItsSwitchIsNotRead) {

@@ -15,6 +15,7 @@
 #include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
+#include "rules/support/bad_values.h"
 #include "rules/support/game_window.h"
 #include "standin/standin_runner.h"
 
@@ -290,12 +291,6 @@ TEST_F(StratagemRules, SwitchedOnWithTheWindowsValues) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(StratagemRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
   const BadValue cases[] = {
       {"lower bound 101", [](TMainForm& f) { f.CkBxStraHitsLL.SetChecked(true); f.EdStraHitsLL.SetText("101"); },
@@ -357,20 +352,7 @@ TEST_F(StratagemRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWrite
       {"thunder B 5001", [](TMainForm& f) { f.CkBxThunderDamage.SetChecked(true); f.EdThunderDamageB.SetText("5001"); },
        "请正确填写落雷对建筑之伤害【0～5000】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi u;
-    auto g = std::make_shared<platform::MemoryProcess>(44);
-    f.GameProcess = g->Open();
-    f.ui = &u;
-    c.set(f);
-    WriteStratagemRules(f);
-    EXPECT_EQ(u.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    ASSERT_FALSE(f.WriterOutcomes.empty());
-    EXPECT_EQ(f.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteStratagemRules, WindowsOnGame(44));
 }
 
 TEST_F(StratagemRules, OnlyTheFirstOfTwoBadValuesIsShown) {
