@@ -5,17 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "patch/blocks.h"
 #include "rules/army/army_fixture.h"
 #include "rules/support/bad_values.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -778,25 +775,12 @@ TEST_F(ArmyRules, AMissingLayoutFileIsAnErrorOfTheStepWithNothingWritten) {
   EXPECT_TRUE(g->game->Writes().empty());
 }
 
-std::uint32_t WordOf(const patch::Block& b, std::uint32_t offset) {
-  return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
-         (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
-}
+using ArmyRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
 
 // Apply's first six steps through the native backend into the stand-in game,
 // with the shipped layout files.
-TEST(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest) {
-  StandIn game;
-  TempDir appDir;
-  AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest) {
   form.SpBtnTChn.SetDown(true);
-  patch::Originals().Clear();
   const auto steps = ApplySteps().first(6);
   ASSERT_STREQ(steps[5].name, "WriteArmyRules");
 
@@ -806,9 +790,9 @@ TEST(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest)
   form.CkBxArcherCCRange.SetChecked(true);
   RunApply(form, steps);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(game.WordAt(0x913840), WordOf(blocks::city_property_test, 0x40));
-  EXPECT_EQ(game.WordAt(0x911b30), WordOf(blocks::command_power, 0));
-  EXPECT_EQ(game.WordAt(0x4968cf), WordOf(blocks::ability_leader, 0));
+  EXPECT_EQ(game.WordAt(0x913840), BlockWord(blocks::city_property_test, 0x40));
+  EXPECT_EQ(game.WordAt(0x911b30), BlockWord(blocks::command_power, 0));
+  EXPECT_EQ(game.WordAt(0x4968cf), BlockWord(blocks::ability_leader, 0));
   EXPECT_EQ(game.WordAt(0x912060) >> 24, 45u);                    // the range byte 0x912063
   EXPECT_EQ(game.WordAt(0x59c075), 0x37605EE9u);                  // the base-supply hook
   EXPECT_EQ(game.WordAt(0x56dd29), 0x3A437AE9u);                  // into TerrainCostRoutine

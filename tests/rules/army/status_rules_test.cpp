@@ -6,19 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "common/gbk.h"
 #include "patch/blocks.h"
-#include "common/temp_dir.h"
 #include "patch/writer_context.h"
 #include "rules/army/status_fixture.h"
 #include "rules/support/bad_values.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -263,19 +260,11 @@ TEST_F(StatusRules, EdgeValuesAreAcceptedAsTheyStand) {
   EXPECT_EQ(def, 5.0f);
 }
 
+using StatusRulesInStandIn = StandInTest<>;
+
 // Apply's step 7 through the native backend into the stand-in game.
-TEST(StatusRulesInStandIn, ApplyWritesTheStatusTableIntoTheGame) {
-  StandIn game;
-  TempDir appDir;
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(StatusRulesInStandIn, ApplyWritesTheStatusTableIntoTheGame) {
   WireArmyStatus(form);
-  patch::Originals().Clear();
-  patch::Installed().Clear();
   std::vector<ApplyStep> steps;
   for (const ApplyStep& s : ApplySteps())
     if (std::string_view(s.name) == "WriteArmyStatusTable") steps.push_back(s);

@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
@@ -18,8 +16,7 @@
 #include "patch/blocks.h"
 #include "rules/castle/castle_fixture.h"
 #include "rules/support/bad_values.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -520,19 +517,11 @@ TEST_F(CastleRules, AMissingDurabilityLayoutEndsTheWriterWithNothingWritten) {
   EXPECT_EQ(TagValues(form), (std::array<std::int32_t, 7>{}));
 }
 
+using CastleRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
+
 // Apply's first eleven steps through the native backend into the stand-in game.
-TEST(CastleRulesInStandIn, ApplyWritesStepElevenIntoTheGame) {
-  StandIn game;
-  TempDir appDir;
-  test::AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(CastleRulesInStandIn, ApplyWritesStepElevenIntoTheGame) {
   form.SpBtnTChn.SetDown(true);
-  patch::Originals().Clear();
   const auto steps = ApplySteps().first(11);
   ASSERT_STREQ(steps[10].name, "WriteCastleRules");
 

@@ -6,19 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
-#include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
 #include "rules/support/bad_values.h"
 #include "rules/support/game_window.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -240,16 +237,10 @@ TEST_F(DiplomacyRules, TheOfficesGoIntoItsBlocksOnlyOnceTheyAreInTheGame) {
   EXPECT_EQ(game->Peek(0x8ed0e8, 2), (platform::Bytes{0x6A, 43}));
 }
 
+using DiplomacyRulesInStandIn = StandInTest<>;
+
 // Apply's step 14 through the native backend into the stand-in game.
-TEST(DiplomacyRulesInStandIn, ApplyWritesStepFourteenIntoTheGame) {
-  StandIn game;
-  TempDir appDir;  // the step reads no file of the program folder
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(DiplomacyRulesInStandIn, ApplyWritesStepFourteenIntoTheGame) {
   const auto steps = ApplySteps();
   ASSERT_STREQ(steps[13].name, "WriteDiplomacyRules");
 

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
@@ -17,8 +15,7 @@
 #include "patch/blocks.h"
 #include "rules/general/general_fixture.h"
 #include "rules/support/bad_values.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -586,19 +583,11 @@ TEST_F(GeneralRules, AMissingLayoutFileEndsTheWriterWithNothingWritten) {
   EXPECT_TRUE(game->Writes().empty());
 }
 
+using GeneralRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
+
 // Apply's first three steps through the native backend into the stand-in game.
-TEST(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointmentBytes) {
-  StandIn game;
-  TempDir appDir;
-  test::AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointmentBytes) {
   form.SpBtnTChn.SetDown(true);
-  patch::Originals().Clear();
   const auto steps = ApplySteps().first(3);
   ASSERT_STREQ(steps[2].name, "WriteGeneralRules");
 
@@ -608,11 +597,7 @@ TEST(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointment
   form.EdContribGain.SetText("150");
   RunApply(form, steps);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  auto word = [](const patch::Block& b, std::uint32_t offset) {
-    return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
-           (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
-  };
-  EXPECT_EQ(game.WordAt(0x8ebed8), word(blocks::merit_rate, 0));
+  EXPECT_EQ(game.WordAt(0x8ebed8), BlockWord(blocks::merit_rate, 0));
   EXPECT_EQ(game.WordAt(0x8ebedd), 150u);
   EXPECT_EQ(game.WordAt(0x4a6d62), 0x445171E9u);
   EXPECT_EQ(game.WordAt(0x84a948), 24u);

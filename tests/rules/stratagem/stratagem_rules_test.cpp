@@ -5,19 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
-#include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
 #include "rules/support/bad_values.h"
 #include "rules/support/game_window.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -480,16 +477,10 @@ TEST_F(StratagemRules, LaterWritersFillItsSlotsOnlyOnceItIsInTheGame) {
             (platform::Bytes{0x6B, 0xC0, 0x03, 0x83, 0xC0, 0x01, 0x8D, 0x00}));
 }
 
+using StratagemRulesInStandIn = StandInTest<>;
+
 // Apply's step 10 through the native backend into the stand-in game.
-TEST(StratagemRulesInStandIn, ApplyWritesStepTenIntoTheGame) {
-  StandIn game;
-  TempDir appDir;  // the step reads no file of the program folder
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(StratagemRulesInStandIn, ApplyWritesStepTenIntoTheGame) {
   const auto steps = ApplySteps();
   ASSERT_STREQ(steps[9].name, "WriteStratagemRules");
 
