@@ -14,7 +14,7 @@
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
 #include "rules/army/status_fixture.h"
-#include "rules/support/bad_values.h"
+#include "rules/support/writer_cases.h"
 #include "rules/support/stand_in_test.h"
 
 namespace kelm::test {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "app/apply.h"
@@ -15,7 +14,7 @@
 #include "common/file_io.h"
 #include "patch/blocks.h"
 #include "rules/castle/castle_fixture.h"
-#include "rules/support/bad_values.h"
+#include "rules/support/writer_cases.h"
 #include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
@@ -348,19 +347,6 @@ TEST_F(CastleRules, ASwitchedOffOptionsEditIsNeverRead) {
   EXPECT_EQ(Diff(AllOffMap(), Written()), "");
 }
 
-struct Edge {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  std::uint32_t address;
-  platform::Bytes expected;
-};
-
-platform::Bytes F32(float f) {
-  platform::Bytes b(4);
-  std::memcpy(b.data(), &f, 4);
-  return b;
-}
-
 platform::Bytes U32(std::uint32_t v) {
   return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
           static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
@@ -373,11 +359,11 @@ TEST_F(CastleRules, EdgeValuesOfTheBoundedOptions) {
       (f.*edit).SetText(text);
     };
   };
-  const Edge cases[] = {
-      {"base damage 500", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "500"), 0x8e8310, F32(5.0f)},
-      {"base damage 0", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "0"), 0x8e8310, F32(0.0f)},
-      {"siege damage 100", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "100"), 0x8e8300, F32(0.0f)},
-      {"siege damage 0", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "0"), 0x8e8300, F32(1.0f)},
+  const EdgeValue cases[] = {
+      {"base damage 500", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "500"), 0x8e8310, F32Bytes(5.0f)},
+      {"base damage 0", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "0"), 0x8e8310, F32Bytes(0.0f)},
+      {"siege damage 100", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "100"), 0x8e8300, F32Bytes(0.0f)},
+      {"siege damage 0", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "0"), 0x8e8300, F32Bytes(1.0f)},
       {"pass troops 500000", on(&TMainForm::CkBxFortALimit, &TMainForm::EdFortALimit, "500000"), 0x48d813, U32(500000)},
       {"city food 10000000", on(&TMainForm::CkBxCityRLimit, &TMainForm::EdCityRLimit, "10000000"), 0x5ca4c6, U32(10000000)},
       {"pass food 0", on(&TMainForm::CkBxFortRLimit, &TMainForm::EdFortRLimit, "0"), 0x48da56, U32(0)},
@@ -401,14 +387,8 @@ TEST_F(CastleRules, EdgeValuesOfTheBoundedOptions) {
        0x4b32a1, U32(100)},
   };
   std::uint32_t id = 120;
-  for (const Edge& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameWindow r(id++, form.AppDir);
-    c.set(r.form);
-    WriteCastleRules(r.form);
-    EXPECT_TRUE(r.ui.messages.empty()) << r.ui.messages.front();
-    EXPECT_EQ(r.game->Peek(c.address, c.expected.size()), c.expected);
-  }
+  ExpectEdgeValuesReachTheGame(cases, WriteCastleRules,
+                               [&] { return std::make_unique<GameWindow>(id++, form.AppDir); });
 }
 
 TEST_F(CastleRules, CaptureThresholdsAreRunningSumsOfTheCoefficient) {

@@ -16,7 +16,7 @@
 #include "rules/diplomacy/diplomacy_rules.h"
 #include "rules/politic/options.h"
 #include "rules/politic/politic_fixture.h"
-#include "rules/support/bad_values.h"
+#include "rules/support/writer_cases.h"
 #include "support/program_folder.h"
 
 namespace kelm::test {

@@ -15,7 +15,7 @@
 #include "rules/army/army_rules.h"
 #include "rules/shelter/shelter_fixture.h"
 #include "rules/stratagem/stratagem_rules.h"
-#include "rules/support/bad_values.h"
+#include "rules/support/writer_cases.h"
 #include "rules/tactics/tactics_rules.h"
 #include "support/program_folder.h"
 

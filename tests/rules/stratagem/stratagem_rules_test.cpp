@@ -12,7 +12,7 @@
 #include "app/apply_steps.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
-#include "rules/support/bad_values.h"
+#include "rules/support/writer_cases.h"
 #include "rules/support/game_window.h"
 #include "rules/support/stand_in_test.h"
 

@@ -11,7 +11,7 @@
 #include <locale>
 
 #include "patch/blocks.h"
-#include "rules/support/bad_values.h"
+#include "rules/support/writer_cases.h"
 #include "rules/tactics/tactics_fixture.h"
 
 namespace kelm::test {
