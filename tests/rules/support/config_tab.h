@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -50,10 +51,10 @@ inline std::string FileOfLines(std::span<const char* const> lines) {
 // "" at either end of the catalogue, "missing" when it is not registered.
 inline std::pair<std::string, std::string> CatalogueNeighbours(const config::ElementGroup& group) {
   const config::Catalogue groups = config::ConfigGroups();
-  const auto at = std::find(groups.begin(), groups.end(), &group);
-  if (at == groups.end()) return {"missing", "missing"};
-  const auto name = [&](auto it) { return it < groups.begin() || it >= groups.end() ? "" : std::string((*it)->name); };
-  return {name(at - 1), name(at + 1)};
+  const auto at = static_cast<std::size_t>(std::find(groups.begin(), groups.end(), &group) - groups.begin());
+  if (at == groups.size()) return {"missing", "missing"};
+  const auto name = [&](std::size_t i) { return i < groups.size() ? std::string(groups[i]->name) : ""; };
+  return {at == 0 ? "" : name(at - 1), name(at + 1)};
 }
 
 // A colour as six hex digits, blue first.
