@@ -74,20 +74,14 @@ void ClearCombatValues(A& a) {
 constexpr Block<A> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kArmies)};
 constexpr Block<A> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kArmies)};
 
-constexpr Layout<A> kMemory{RecordSource::Memory, kMemoryBlocks, &ClearCombatValues};
-constexpr Layout<A> kSave{RecordSource::Save, kSaveBlocks, &ClearCombatValues, &ClearCombatValues};
+constexpr Layout<A> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks, &ClearCombatValues},
+    {RecordSource::Save, kSaveBlocks, &ClearCombatValues, &ClearCombatValues},
+};
 
 }  // namespace
 
-bool ArmyObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int ArmyObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool ArmyObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int ArmyObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-
-bool ArmyObject::IsPresent() {
-  present = InUse();
-  return present;
-}
+ArmyObject::ArmyObject(std::int32_t id, bool convert) : GameRecord(id, convert, false, kLayouts) {}
 
 std::string ArmyObject::KindText() const { return NameOf(kind, {"战斗", "运输"}); }
 

@@ -48,17 +48,14 @@ struct ArmyFields {
 
 class ArmyObject : public GameRecord<ArmyFields> {
  public:
-  ArmyObject(std::int32_t id, bool convert) : GameRecord(id, convert, false) {}
+  ArmyObject(std::int32_t id, bool convert);
 
-  // Ids 0-999. Reads return true when every field could be read; writes
-  // return the number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);
-  int WriteToSave(ByteSource& save);
+  // Ids 0-999 (GameRecord says what reads and writes return).
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;
 
   // Sets the present flag (a leader is set) and returns it.
-  bool IsPresent();
+  using GameRecord::IsPresent;
   std::string KindText() const;  // GBK: "战斗", "运输", or empty
   std::string DoneText() const;  // GBK: "完" or "未"
 };

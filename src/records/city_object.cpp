@@ -145,18 +145,15 @@ constexpr Block<C> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kCities),
 constexpr Block<C> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kCities),
                                         BlockOf<kFilePlaceValue>(GameScenarioFile::kPlaceValues)};
 
-constexpr Layout<C> kMemory{RecordSource::Memory, kMemoryBlocks, &SplitCommerce};
-constexpr Layout<C> kSave{RecordSource::Save, kSaveBlocks, &SplitCommerce};
-constexpr Layout<C> kScenario{RecordSource::Scenario, kScenarioBlocks, &ScenarioCity};
+constexpr Layout<C> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks, &SplitCommerce},
+    {RecordSource::Save, kSaveBlocks, &SplitCommerce},
+    {RecordSource::Scenario, kScenarioBlocks, &ScenarioCity},
+};
 
 }  // namespace
 
-bool CityObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int CityObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool CityObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int CityObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-bool CityObject::ReadFromScenario(ByteSource& scenario) { return ReadWith(scenario, kScenario); }
-int CityObject::WriteToScenario(ByteSource& scenario) { return WriteWith(scenario, kScenario); }
+CityObject::CityObject(std::int32_t id, bool convert) : GameRecord(id, convert, true, kLayouts) {}
 
 std::string CityObject::SpecialtyText() const {
   static constexpr const char* kNames[] = {"枪", "戟", "弩", "骑", "工", "水"};

@@ -56,16 +56,12 @@ struct CityFields {
 
 class CityObject : public GameRecord<CityFields> {
  public:
-  CityObject(std::int32_t id, bool convert) : GameRecord(id, convert, true) {}
+  CityObject(std::int32_t id, bool convert);
 
-  // Ids 0-41. Reads return true when every field could be read; writes
-  // return the number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario);
-  int WriteToScenario(ByteSource& scenario);
+  // Ids 0-41 (GameRecord says what reads and writes return).
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;
 
   bool IsPresent() const { return present; }
   // GBK: the set specialties ("枪水"), or "大城市" when none is set.

@@ -56,23 +56,15 @@ constexpr Block<F> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kForces)}
 constexpr Block<F> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kForces),
                                         BlockOf<kDescriptionFields>(GameScenarioFile::kForceDescriptions)};
 
-constexpr Layout<F> kMemory{RecordSource::Memory, kMemoryBlocks};
-constexpr Layout<F> kSave{RecordSource::Save, kSaveBlocks};
-constexpr Layout<F> kScenario{RecordSource::Scenario, kScenarioBlocks};
+constexpr Layout<F> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks},
+    {RecordSource::Save, kSaveBlocks},
+    {RecordSource::Scenario, kScenarioBlocks},
+};
 
 }  // namespace
 
-bool CountryObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int CountryObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool CountryObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int CountryObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-bool CountryObject::ReadFromScenario(ByteSource& scenario) { return ReadWith(scenario, kScenario); }
-int CountryObject::WriteToScenario(ByteSource& scenario) { return WriteWith(scenario, kScenario); }
-
-bool CountryObject::IsPresent() {
-  present = InUse();
-  return present;
-}
+CountryObject::CountryObject(std::int32_t id, bool convert) : GameRecord(id, convert, false, kLayouts) {}
 
 bool CountryObject::HasTech(std::int32_t n) const { return BitOf(techSet, n); }
 void CountryObject::SetTech(std::int32_t n, bool on) { SetBitOf(techSet, n, on); }

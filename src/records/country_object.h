@@ -35,19 +35,15 @@ struct CountryFields {
 
 class CountryObject : public GameRecord<CountryFields> {
  public:
-  CountryObject(std::int32_t id, bool convert) : GameRecord(id, convert, false) {}
+  CountryObject(std::int32_t id, bool convert);
 
-  // Ids 0-46. Reads return true when every field could be read; writes
-  // return the number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario);
-  int WriteToScenario(ByteSource& scenario);
+  // Ids 0-46 (GameRecord says what reads and writes return).
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;
 
   // Sets the present flag (a ruler is set) and returns it.
-  bool IsPresent();
+  using GameRecord::IsPresent;
   bool HasTech(std::int32_t n) const;         // false outside 0-63
   void SetTech(std::int32_t n, bool on);      // nothing outside 0-63
   bool IsAllied(std::int32_t force) const;    // false outside 0-46

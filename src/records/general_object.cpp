@@ -195,30 +195,18 @@ constexpr Block<G> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFil
 constexpr Block<G> kMakeBlocks[] = {BlockOf<kScenarioFields>(NewGeneralFile::kGenerals)};
 constexpr Block<G> kGlobalBlocks[] = {BlockOf<kGlobalFields>(GeneralGlobalFile::kGenerals)};
 
-constexpr Layout<G> kMemory{RecordSource::Memory, kMemoryBlocks};
-constexpr Layout<G> kSave{RecordSource::Save, kSaveBlocks};
-constexpr Layout<G> kScenario{RecordSource::Scenario, kScenarioBlocks};
-constexpr Layout<G> kMake{RecordSource::NewGeneral, kMakeBlocks};
-constexpr Layout<G> kGlobal{RecordSource::GeneralGlobal, kGlobalBlocks, &NoStateFlags};
+constexpr Layout<G> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks},
+    {RecordSource::Save, kSaveBlocks},
+    {RecordSource::Scenario, kScenarioBlocks},
+    {RecordSource::NewGeneral, kMakeBlocks},
+    {RecordSource::GeneralGlobal, kGlobalBlocks, &NoStateFlags},
+};
 
 }  // namespace
 
-GeneralObject::GeneralObject(std::int32_t id, bool convert) : GameRecord(id, convert, false) { bloodline = id; }
-
-bool GeneralObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int GeneralObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool GeneralObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int GeneralObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-bool GeneralObject::ReadFromScenario(ByteSource& scenario) { return ReadWith(scenario, kScenario); }
-int GeneralObject::WriteToScenario(ByteSource& scenario) { return WriteWith(scenario, kScenario); }
-bool GeneralObject::ReadFromMake(ByteSource& make) { return ReadWith(make, kMake); }
-int GeneralObject::WriteToMake(ByteSource& make) { return WriteWith(make, kMake); }
-bool GeneralObject::ReadFromGlobal(ByteSource& global) { return ReadWith(global, kGlobal); }
-int GeneralObject::WriteToGlobal(ByteSource& global) { return WriteWith(global, kGlobal); }
-
-bool GeneralObject::IsPresent() {
-  present = InUse();
-  return present;
+GeneralObject::GeneralObject(std::int32_t id, bool convert) : GameRecord(id, convert, false, kLayouts) {
+  bloodline = id;
 }
 
 std::string GeneralObject::StatusText() const {

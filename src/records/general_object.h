@@ -86,21 +86,15 @@ class GeneralObject : public GameRecord<GeneralFields> {
  public:
   GeneralObject(std::int32_t id, bool convert);
 
-  // Reads return true when every field could be read; writes return the
-  // number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);     // ids 0-1099
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);         // ids 0-1099
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario); // ids 0-849
-  int WriteToScenario(ByteSource& scenario);
-  bool ReadFromMake(ByteSource& make);         // ids 850-999
-  int WriteToMake(ByteSource& make);
-  bool ReadFromGlobal(ByteSource& global);     // ids 0-849
-  int WriteToGlobal(ByteSource& global);
+  // GameRecord says what reads and writes return.
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;      // ids 0-1099
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;          // ids 0-1099
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;  // ids 0-849
+  using GameRecord::ReadFromMake, GameRecord::WriteToMake;          // ids 850-999
+  using GameRecord::ReadFromGlobal, GameRecord::WriteToGlobal;      // ids 0-849
 
   // Sets the present flag from the names and returns it.
-  bool IsPresent();
+  using GameRecord::IsPresent;
   // GBK texts for the list columns; empty for a value without a name.
   std::string StatusText() const;
   std::string SexText() const;

@@ -26,22 +26,14 @@ constexpr Block<F> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kCorps)
 constexpr Block<F> kSaveBlocks[] = {BlockOf<kSaveFields>(GameSaveFile::kCorps)};
 constexpr Block<F> kScenarioBlocks[] = {BlockOf<kScenarioFields>(GameScenarioFile::kCorps)};
 
-constexpr Layout<F> kMemory{RecordSource::Memory, kMemoryBlocks};
-constexpr Layout<F> kSave{RecordSource::Save, kSaveBlocks};
-constexpr Layout<F> kScenario{RecordSource::Scenario, kScenarioBlocks, &NoActionPoints};
+constexpr Layout<F> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks},
+    {RecordSource::Save, kSaveBlocks},
+    {RecordSource::Scenario, kScenarioBlocks, &NoActionPoints},
+};
 
 }  // namespace
 
-bool GroupObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int GroupObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool GroupObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int GroupObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-bool GroupObject::ReadFromScenario(ByteSource& scenario) { return ReadWith(scenario, kScenario); }
-int GroupObject::WriteToScenario(ByteSource& scenario) { return WriteWith(scenario, kScenario); }
-
-bool GroupObject::IsPresent() {
-  present = InUse();
-  return present;
-}
+GroupObject::GroupObject(std::int32_t id, bool convert) : GameRecord(id, convert, false, kLayouts) {}
 
 }  // namespace kelm::records

@@ -20,19 +20,15 @@ struct GroupFields {
 
 class GroupObject : public GameRecord<GroupFields> {
  public:
-  GroupObject(std::int32_t id, bool convert) : GameRecord(id, convert, false) {}
+  GroupObject(std::int32_t id, bool convert);
 
-  // Ids 0-46. Reads return true when every field could be read; writes
-  // return the number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario);
-  int WriteToScenario(ByteSource& scenario);
+  // Ids 0-46 (GameRecord says what reads and writes return).
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;
 
   // Sets the present flag (it belongs to a force) and returns it.
-  bool IsPresent();
+  using GameRecord::IsPresent;
 };
 
 }  // namespace kelm::records

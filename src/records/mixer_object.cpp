@@ -30,18 +30,15 @@ constexpr Block<M> kMemoryBlocks[] = {BlockOf<kMemoryFields>(GameMemory::kStateT
 constexpr Block<M> kSaveBlocks[] = {BlockOf<kFileFields>(GameSaveFile::kStateTitles)};
 constexpr Block<M> kScenarioBlocks[] = {BlockOf<kFileFields>(GameScenarioFile::kStateTitles)};
 
-constexpr Layout<M> kMemory{RecordSource::Memory, kMemoryBlocks};
-constexpr Layout<M> kSave{RecordSource::Save, kSaveBlocks};
-constexpr Layout<M> kScenario{RecordSource::Scenario, kScenarioBlocks};
+constexpr Layout<M> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks},
+    {RecordSource::Save, kSaveBlocks},
+    {RecordSource::Scenario, kScenarioBlocks},
+};
 
 }  // namespace
 
-bool MixerObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int MixerObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool MixerObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int MixerObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-bool MixerObject::ReadFromScenario(ByteSource& scenario) { return ReadWith(scenario, kScenario); }
-int MixerObject::WriteToScenario(ByteSource& scenario) { return WriteWith(scenario, kScenario); }
+MixerObject::MixerObject(std::int32_t id, bool convert) : GameRecord(id, convert, true, kLayouts) {}
 
 bool MixerObject::IsTechDisabled(std::int32_t n) const { return BitOf(disabledTechs, n); }
 void MixerObject::SetTechDisabled(std::int32_t n, bool on) { SetBitOf(disabledTechs, n, on); }

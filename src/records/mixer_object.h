@@ -25,16 +25,12 @@ struct MixerFields {
 
 class MixerObject : public GameRecord<MixerFields> {
  public:
-  MixerObject(std::int32_t id, bool convert) : GameRecord(id, convert, true) {}
+  MixerObject(std::int32_t id, bool convert);
 
-  // Ids 0-83. Reads return true when every field could be read; writes
-  // return the number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario);
-  int WriteToScenario(ByteSource& scenario);
+  // Ids 0-83 (GameRecord says what reads and writes return).
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;
 
   bool IsTechDisabled(std::int32_t n) const;      // false outside 0-63
   void SetTechDisabled(std::int32_t n, bool on);  // nothing outside 0-63

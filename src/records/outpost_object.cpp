@@ -81,9 +81,11 @@ struct Layouts {
                                              BlockOf<kFilePlaceValue>(GameSaveFile::kPlaceValues, T.firstPlace)};
   static constexpr Block<O> kScenarioBlocks[] = {BlockOf<kScenarioFields>(T.scenario),
                                                  BlockOf<kFilePlaceValue>(GameScenarioFile::kPlaceValues, T.firstPlace)};
-  static constexpr Layout<O> kMemory{RecordSource::Memory, kMemoryBlocks};
-  static constexpr Layout<O> kSave{RecordSource::Save, kSaveBlocks};
-  static constexpr Layout<O> kScenario{RecordSource::Scenario, kScenarioBlocks, &NotTrained};
+  static constexpr Layout<O> kLayouts[] = {
+      {RecordSource::Memory, kMemoryBlocks},
+      {RecordSource::Save, kSaveBlocks},
+      {RecordSource::Scenario, kScenarioBlocks, &NotTrained},
+  };
 };
 
 template <OutpostKind Kind>
@@ -92,21 +94,8 @@ using LayoutsOf = Layouts<Kind == OutpostKind::Pass ? kPass : kPort>;
 }  // namespace
 
 template <OutpostKind Kind>
-bool OutpostObject<Kind>::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, LayoutsOf<Kind>::kMemory); }
-template <OutpostKind Kind>
-int OutpostObject<Kind>::WriteToMemory(ByteSource& memory) { return WriteWith(memory, LayoutsOf<Kind>::kMemory); }
-template <OutpostKind Kind>
-bool OutpostObject<Kind>::ReadFromSave(ByteSource& save) { return ReadWith(save, LayoutsOf<Kind>::kSave); }
-template <OutpostKind Kind>
-int OutpostObject<Kind>::WriteToSave(ByteSource& save) { return WriteWith(save, LayoutsOf<Kind>::kSave); }
-template <OutpostKind Kind>
-bool OutpostObject<Kind>::ReadFromScenario(ByteSource& scenario) {
-  return ReadWith(scenario, LayoutsOf<Kind>::kScenario);
-}
-template <OutpostKind Kind>
-int OutpostObject<Kind>::WriteToScenario(ByteSource& scenario) {
-  return WriteWith(scenario, LayoutsOf<Kind>::kScenario);
-}
+OutpostObject<Kind>::OutpostObject(std::int32_t id, bool convert)
+    : GameRecord(id, convert, true, LayoutsOf<Kind>::kLayouts) {}
 
 template class OutpostObject<OutpostKind::Pass>;
 template class OutpostObject<OutpostKind::Port>;

@@ -43,16 +43,12 @@ enum class OutpostKind { Pass, Port };
 template <OutpostKind Kind>
 class OutpostObject : public GameRecord<OutpostFields> {
  public:
-  OutpostObject(std::int32_t id, bool convert) : GameRecord(id, convert, true) {}
+  OutpostObject(std::int32_t id, bool convert);
 
-  // Reads return true when every field could be read; writes return the
-  // number of writes that failed.
-  bool ReadFromMemory(ByteSource& memory);
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario);
-  int WriteToScenario(ByteSource& scenario);
+  // GameRecord says what reads and writes return.
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;
 
   bool IsPresent() const { return present; }
 };

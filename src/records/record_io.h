@@ -194,4 +194,23 @@ class Snapshot {
   std::optional<F> fields_;
 };
 
+// ReadFields, then the values read are what `read` holds for the source.
+template <class F>
+bool ReadTracked(ByteSource& source, const Layout<F>& layout, std::int32_t id, F& fields, Snapshot<F>& read,
+                 bool convert) {
+  const bool whole = ReadFields(source, layout, id, fields, convert);
+  read.Take(layout.source, fields);
+  return whole;
+}
+
+// WriteFields of what changed since the values `read` holds for the source;
+// when every write went in, those are the values written.
+template <class F>
+int WriteTracked(ByteSource& source, const Layout<F>& layout, std::int32_t id, F& fields, Snapshot<F>& read,
+                 bool convert) {
+  const int failed = WriteFields(source, layout, id, fields, read.Of(layout.source), convert);
+  if (failed == 0) read.Take(layout.source, fields);
+  return failed;
+}
+
 }  // namespace kelm::records

@@ -98,16 +98,12 @@ constexpr Layout<S> kScenario{RecordSource::Scenario, kScenarioBlocks, &NoGameOp
 
 bool ScenarioObject::Read(ByteSource& source, const Layout<ScenarioFields>& layout) {
   if (source.Kind() != layout.source) return false;
-  const bool whole = ReadFields(source, layout, 0, static_cast<ScenarioFields&>(*this), convert_);
-  read_.Take(layout.source, *this);
-  return whole;
+  return ReadTracked(source, layout, 0, static_cast<ScenarioFields&>(*this), read_, convert_);
 }
 
 int ScenarioObject::Write(ByteSource& source, const Layout<ScenarioFields>& layout) {
   if (source.Kind() != layout.source) return 0;
-  const int failed = WriteFields(source, layout, 0, static_cast<ScenarioFields&>(*this), read_.Of(layout.source), convert_);
-  if (failed == 0) read_.Take(layout.source, *this);
-  return failed;
+  return WriteTracked(source, layout, 0, static_cast<ScenarioFields&>(*this), read_, convert_);
 }
 
 bool ScenarioObject::ReadFromMemory(ByteSource& memory) { return Read(memory, kMemory); }

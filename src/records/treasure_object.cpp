@@ -41,21 +41,16 @@ constexpr Block<T> kSaveBlocks[] = {BlockOf<kFileFields>(GameSaveFile::kTreasure
 constexpr Block<T> kScenarioBlocks[] = {BlockOf<kFileFields>(GameScenarioFile::kTreasures)};
 constexpr Block<T> kMakeBlocks[] = {BlockOf<kFileFields>(NewGeneralFile::kTreasures)};
 
-constexpr Layout<T> kMemory{RecordSource::Memory, kMemoryBlocks, nullptr, &NoSkillBeyondTable};
-constexpr Layout<T> kSave{RecordSource::Save, kSaveBlocks, nullptr, &NoSkillBeyondTable};
-constexpr Layout<T> kScenario{RecordSource::Scenario, kScenarioBlocks, nullptr, &NoSkillBeyondTable};
-constexpr Layout<T> kMake{RecordSource::NewGeneral, kMakeBlocks, nullptr, &NoSkillBeyondTable};
+constexpr Layout<T> kLayouts[] = {
+    {RecordSource::Memory, kMemoryBlocks, nullptr, &NoSkillBeyondTable},
+    {RecordSource::Save, kSaveBlocks, nullptr, &NoSkillBeyondTable},
+    {RecordSource::Scenario, kScenarioBlocks, nullptr, &NoSkillBeyondTable},
+    {RecordSource::NewGeneral, kMakeBlocks, nullptr, &NoSkillBeyondTable},
+};
 
 }  // namespace
 
-bool TreasureObject::ReadFromMemory(ByteSource& memory) { return ReadWith(memory, kMemory); }
-int TreasureObject::WriteToMemory(ByteSource& memory) { return WriteWith(memory, kMemory); }
-bool TreasureObject::ReadFromSave(ByteSource& save) { return ReadWith(save, kSave); }
-int TreasureObject::WriteToSave(ByteSource& save) { return WriteWith(save, kSave); }
-bool TreasureObject::ReadFromScenario(ByteSource& scenario) { return ReadWith(scenario, kScenario); }
-int TreasureObject::WriteToScenario(ByteSource& scenario) { return WriteWith(scenario, kScenario); }
-bool TreasureObject::ReadFromMake(ByteSource& make) { return ReadWith(make, kMake); }
-int TreasureObject::WriteToMake(ByteSource& make) { return WriteWith(make, kMake); }
+TreasureObject::TreasureObject(std::int32_t id, bool convert) : GameRecord(id, convert, false, kLayouts) {}
 
 std::string TreasureObject::KindText() const {
   return NameOf(kind, {"名马", "短柄", "长柄", "暗器", "弓弩", "书籍", "珍品", "耗材"});

@@ -28,19 +28,14 @@ struct TreasureFields {
 
 class TreasureObject : public GameRecord<TreasureFields> {
  public:
-  TreasureObject(std::int32_t id, bool convert) : GameRecord(id, convert, false) {}
+  TreasureObject(std::int32_t id, bool convert);
 
-  // Reads return true when every field could be read; writes return the
-  // number of writes that failed. A bonus skill of 1000 or more becomes -1
-  // when written.
-  bool ReadFromMemory(ByteSource& memory);     // ids 0-99
-  int WriteToMemory(ByteSource& memory);
-  bool ReadFromSave(ByteSource& save);         // ids 0-99
-  int WriteToSave(ByteSource& save);
-  bool ReadFromScenario(ByteSource& scenario); // ids 0-99
-  int WriteToScenario(ByteSource& scenario);
-  bool ReadFromMake(ByteSource& make);         // ids 50-98
-  int WriteToMake(ByteSource& make);
+  // GameRecord says what reads and writes return. A bonus skill of 1000 or
+  // more becomes -1 when written.
+  using GameRecord::ReadFromMemory, GameRecord::WriteToMemory;      // ids 0-99
+  using GameRecord::ReadFromSave, GameRecord::WriteToSave;          // ids 0-99
+  using GameRecord::ReadFromScenario, GameRecord::WriteToScenario;  // ids 0-99
+  using GameRecord::ReadFromMake, GameRecord::WriteToMake;          // ids 50-98
 
   std::string KindText() const;    // GBK; empty outside 0-7
   std::string StatusText() const;  // GBK; empty outside 0-2

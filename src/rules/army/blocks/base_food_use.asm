@@ -13,36 +13,11 @@
 ;@ data zero 4
 ;@ assumes 0x49d2a0: esi the unit, the food figure read from [esp+0x10]; unit queries through method +0x58 with one removed argument
 %include "rules/army/blocks/army.inc"
+%include "rules/army/blocks/food.inc"
 bits 32
 org 0x8ea870
         pushad
-        mov ebx, esi
-        mov ecx, ebx
-        mov eax, [ebx]
-        push 302
-        call [eax+M_QUERY]
-        mov edi, eax                    ; soldiers eat half
-        mov ecx, ebx
-        mov eax, [ebx]
-        push 304
-        call [eax+M_QUERY]
-        mov ebp, eax                    ; horses eat nothing
-        mov ecx, ebx
-        call FOOD_HORSES
-        push eax
-        movzx eax, word [ebx+UNIT_SOLDIERS]
-        push eax
-        fild dword [esp]
-        test edi, edi
-        jz .whole
-        fmul dword [half]
-.whole: fild dword [esp+4]
-        fmul dword [HORSE_RATE]
-        test ebp, ebp
-        jz .horses
-        fmul dword [zero]
-.horses:
-        faddp st1
+        unit_ration 302, 304, half, zero
         fmul dword [FOOD_RATE_BASE]
         call FLOAT_TO_INT
         add esp, 8

@@ -18,36 +18,11 @@
 ;@ extern 0x49d396 0x707a74 0x49d2e0
 ;@ assumes 0x49d391: esi the unit, [esp+0xc] the factor and the food figure; unit queries through method +0x58 with one removed argument; 0x49d2e0 thiscall on 0x780b3cc with the unit as one removed argument
 %include "rules/army/blocks/army.inc"
+%include "rules/army/blocks/food.inc"
 bits 32
 org 0x8ea8f8
         pushad
-        mov ebx, esi
-        mov ecx, ebx
-        mov eax, [ebx]
-        push 301
-        call [eax+M_QUERY]
-        mov edi, eax                    ; soldiers eat half
-        mov ecx, ebx
-        mov eax, [ebx]
-        push 303
-        call [eax+M_QUERY]
-        mov ebp, eax                    ; horses eat nothing
-        mov ecx, ebx
-        call FOOD_HORSES
-        push eax
-        movzx eax, word [ebx+UNIT_SOLDIERS]
-        push eax
-        fild dword [esp]
-        test edi, edi
-        jz .whole
-        fmul dword [HALF]
-.whole: fild dword [esp+4]
-        fmul dword [HORSE_RATE]
-        test ebp, ebp
-        jz .horses
-        fmul dword [ZERO]
-.horses:
-        faddp st1
+        unit_ration 301, 303, HALF, ZERO
         fmul dword [FOOD_RATE]
         fimul dword [esp+0x34]          ; the factor, above the saved registers and the two counts
         call FLOAT_TO_INT

@@ -8,17 +8,10 @@
 ;@ extern 0x5f6470 0x5efcd0 0x707a74
 ;@ assumes 0x5efccb: the game's call of 0x5f6470 set up, ecx and esi the unit
 %include "rules/army/blocks/army.inc"
+%include "rules/army/blocks/food.inc"
 bits 32
 org 0x8eaa08
         call 0x5f6470
-        cmp dword [esi+UNIT_KIND], HORSE
-        jne .done
-        push eax
-        fild dword [esp]
-        fld st0
-        fmul dword [HORSE_RATE]
-        faddp st1
-        pop eax
-        call FLOAT_TO_INT
+        horse_surcharge .done
 .done:  jmp 0x5efcd0
         times 40-($-$$) db 0xCC

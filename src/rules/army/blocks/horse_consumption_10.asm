@@ -9,6 +9,7 @@
 ;@ value turns 8 1
 ;@ assumes 0x5ef0cc: ecx the unit, pushed by the game's code before the jump
 %include "rules/army/blocks/army.inc"
+%include "rules/army/blocks/food.inc"
 bits 32
 org 0x8eb6a8
         push esi
@@ -17,15 +18,7 @@ org 0x8eb6a8
 turns   equ $+1
         push byte 10
         call 0x5f6470
-        cmp dword [esi+UNIT_KIND], HORSE
-        jne .done
-        push eax
-        fild dword [esp]
-        fld st0
-        fmul dword [HORSE_RATE]
-        faddp st1
-        pop eax
-        call FLOAT_TO_INT
+        horse_surcharge .done
 .done:  pop esi
         jmp 0x5ef0d2
         times 64-($-$$) db 0xCC

@@ -78,23 +78,27 @@ has_effect:
         pop ebp
         ret 4
 
-learning:
+; A bonus of the receiving city (eax in and out, esi the place): + eax x P /
+; 100 when its city has property %1, P the byte at label %3, block offset %4
+; (50 as assembled, written by the writer), then + 50 % when its generals have
+; effect %2.
+%macro city_bonus 4
         push ebx
         mov ebx, eax
-        push 2                      ; learning
+        push %1
         mov ecx, esi
         call CITY_PROPERTY_TEST
         test eax, eax
         jz .effect
-        times 0x8b-($-$$) nop
-learning_percent equ $+2
+        times %4-2-($-$$) nop
+%3      equ $+2
         imul eax, ebx, strict byte 50   ; written by the writer
         cdq
         mov ecx, 100
         idiv ecx
         add ebx, eax
 .effect:
-        push 379
+        push %2
         call has_effect
         test eax, eax
         jz .done
@@ -105,32 +109,8 @@ learning_percent equ $+2
 .done:  mov eax, ebx
         pop ebx
         ret
+%endmacro
 
-trade:
-        push ebx
-        mov ebx, eax
-        push 0                      ; trade
-        mov ecx, esi
-        call CITY_PROPERTY_TEST
-        test eax, eax
-        jz .effect
-        times 0xd3-($-$$) nop
-trade_percent equ $+2
-        imul eax, ebx, strict byte 50   ; written by the writer
-        cdq
-        mov ecx, 100
-        idiv ecx
-        add ebx, eax
-.effect:
-        push 380
-        call has_effect
-        test eax, eax
-        jz .done
-        mov eax, ebx
-        push 50
-        call PERCENT_ROUTINE
-        add ebx, eax
-.done:  mov eax, ebx
-        pop ebx
-        ret
+learning: city_bonus 2, 379, learning_percent, 0x8d     ; property 2 learning
+trade:  city_bonus 0, 380, trade_percent, 0xd5          ; property 0 trade
         times 272-($-$$) db 0xCC

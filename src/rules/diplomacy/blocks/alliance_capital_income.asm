@@ -21,30 +21,11 @@
 ;@ value capital_trade 0xf4 1
 ;@ assumes 0x490b00/0x490d00 members of the scenario object and 0x49e770 a member of 0x780b3cc, each with one argument; 0x472150 draws 0 .. argument - 1
 %include "rules/diplomacy/blocks/diplomacy.inc"
-%define TECH   [ebp-4]
-%define MONEY  [ebp-8]
+%include "rules/diplomacy/blocks/alliance.inc"
 %define INCOME [ebp-12]             ; M, then the ally's capital first
 bits 32
 org 0x8ed270
-        push ebx
-        push ebp
-        mov ebp, esp
-        sub esp, 12
-        xor eax, eax
-        mov TECH, eax
-        mov MONEY, eax
-        xor ebx, ebx                ; the ally f
-        jmp .first
-.done:  mov eax, MONEY
-        mov edx, TECH
-        mov esp, ebp
-        pop ebp
-        pop ebx
-        ret
-.next:  inc ebx
-.first: cmp ebx, 42
-        jae .done
-        lea esp, [ebp-12]
+        income_walk 12, 42          ; ebx the ally f
         cmp ebx, edi
         je .next
         imul eax, ebx, FORCE_SIZE
@@ -71,38 +52,13 @@ org 0x8ed270
         jz .next
         mov INCOME, eax
 
-        mov eax, ebx
-        mov edx, edi
-        call TECH_SUM
-        times 0xae-($-$$) nop
-capital_tech equ $+2
-        imul eax, eax, strict dword 20  ; TC, written by the writer
-        cdq
-        mov ecx, 10000
-        idiv ecx
+        tech_share ebx, edi, capital_tech, 0xb0, 20     ; TC
         add eax, TECH
         push 32767
         call AT_MOST_ROUTINE
         mov TECH, eax
 
-        push dword INCOME
-        mov ecx, GAME_OBJECT
-        call GOLD_INCOME
-        mov INCOME, eax
-        times 0xe5-($-$$) nop
-capital_spread equ $+1
-        push strict byte 10         ; MC x MF / 100, written by the writer
-        pop eax
-        test eax, eax
-        jz .drawn                   ; no spread: no draw
-        push eax
-        call RANDOM_RANGE
-.drawn:
-capital_trade equ $+2
-        add eax, strict byte 20     ; MC, written by the writer
-        push eax
-        mov eax, INCOME
-        call PERCENT_ROUTINE
+        gold_share capital_spread, 0xe6, 10, capital_trade, 20  ; MC x MF / 100, MC
         add eax, MONEY
         push 32767
         call AT_MOST_ROUTINE

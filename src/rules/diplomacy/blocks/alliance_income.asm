@@ -17,8 +17,7 @@
 ;@ extern 0x590cbc 0x490d00 0x47a630 0x8e8be0 0x8e8af0 0x588bb0 0x8ed270 0x8ed388 0x8ed4e1 0x8ed51d
 ;@ assumes place objects are the base records (money +68 city, +40 pass or port); place method-table entry 0x40 gives its force; 0x588bb0 on 0x96a59d8 takes (change, kind, object)
 %include "rules/diplomacy/blocks/diplomacy.inc"
-%define TECH   [ebp-4]
-%define MONEY  [ebp-8]
+%include "rules/diplomacy/blocks/alliance.inc"
 bits 32
 org 0x8ed178
         pushad

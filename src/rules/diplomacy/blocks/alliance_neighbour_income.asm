@@ -24,31 +24,12 @@
 ;@ value neighbour_tech 0xb0 4
 ;@ assumes six neighbour city numbers as dwords at +0x14 of the city's place object; 0x490d00 and 0x49e770 members with one argument; place method-table entry 0x40 gives its force number
 %include "rules/diplomacy/blocks/diplomacy.inc"
-%define TECH   [ebp-4]
-%define MONEY  [ebp-8]
+%include "rules/diplomacy/blocks/alliance.inc"
 %define INCOME [ebp-12]             ; the neighbour's place, then its income
 %define FORCE  [ebp-16]             ; the neighbour's force
 bits 32
 org 0x8ed388
-        push ebx
-        push ebp
-        mov ebp, esp
-        sub esp, 16
-        xor eax, eax
-        mov TECH, eax
-        mov MONEY, eax
-        xor ebx, ebx                ; the slot
-        jmp .first
-.done:  mov eax, MONEY
-        mov edx, TECH
-        mov esp, ebp
-        pop ebp
-        pop ebx
-        ret
-.next:  inc ebx
-.first: cmp ebx, NEIGHBOUR_SLOTS
-        jae .done
-        lea esp, [ebp-16]
+        income_walk 16, NEIGHBOUR_SLOTS     ; ebx the slot
         mov eax, [esi+ebx*4+CITY_NEIGHBOURS]
         cmp eax, 41
         ja .next
@@ -72,38 +53,13 @@ org 0x8ed388
         test eax, eax
         jz .next
 
-        push dword INCOME
-        mov ecx, GAME_OBJECT
-        call GOLD_INCOME
-        mov INCOME, eax
-        times 0x76-($-$$) nop
-neighbour_spread equ $+1
-        push strict byte 5          ; MN x MF / 100, written by the writer
-        pop eax
-        test eax, eax
-        jz .drawn                   ; no spread: no draw
-        push eax
-        call RANDOM_RANGE
-.drawn:
-neighbour_trade equ $+2
-        add eax, strict byte 10     ; MN, written by the writer
-        push eax
-        mov eax, INCOME
-        call PERCENT_ROUTINE
+        gold_share neighbour_spread, 0x77, 5, neighbour_trade, 10  ; MN x MF / 100, MN
         call TRADE_BONUS
         push 32767
         call AT_MOST_ROUTINE
         add MONEY, eax
 
-        mov eax, FORCE
-        mov edx, edi
-        call TECH_SUM
-        times 0xae-($-$$) nop
-neighbour_tech equ $+2
-        imul eax, eax, strict dword 10  ; TN, written by the writer
-        cdq
-        mov ecx, 10000
-        idiv ecx
+        tech_share FORCE, edi, neighbour_tech, 0xb0, 10     ; TN
         call LEARNING_BONUS
         push 32767
         call AT_MOST_ROUTINE

@@ -1,9 +1,5 @@
-; Command stubs: each computes the cost of its command for the object at
-; hand (object_cost) and goes back behind its hook. A check stub leaves the
-; flags of comparing the corps' points (the byte at +0x2C of the object)
-; with the cost, for the game's own test of too few points that follows;
-; a spending stub leaves the cost in eax in place of the game's cost.
-;
+; Command stubs, one a slot of COMMAND_STUB_SLOT bytes (command_stub in
+; command_cost.inc says what they compute and keep), reached from the hooks:
 ;   from 0x5c67ae (5 bytes): command 3 spends
 ;   from 0x5c7120 (5 bytes): command 3 spends
 ;   from 0x5cbc52 (10 bytes): command 4 checks
@@ -11,12 +7,7 @@
 ;   from 0x5caae6 (10 bytes): command 5 checks
 ;   from 0x5cad16 (5 bytes): command 5 spends
 ;   from 0x5d8aa3 (10 bytes): command 6 checks
-; Every stub keeps every register but eax (and the flags).
-; Assumes: the object at hand is in esi at every site; the covered bytes of
-; a spending site load the command's cost into eax (of command 19: the
-; negated cost; of command 13 before the count in ebx multiplies it); those
-; of a checking site compare the points with the cost, and the game's
-; conditional jump to its too-few-points path follows behind the hook.
+; Assumes: as command_stub (the object in esi, what the covered bytes do).
 ;@ owner WritePoliticRules
 ;@ entry stub1
 ;@ entry stub2
@@ -27,78 +18,14 @@
 ;@ extern 0x5c67b3 0x5c7125 0x5caaf0 0x5cad1b 0x5cbc5c 0x5cbf95 0x5d8aad
 ;@ assumes the object in esi at every stub site; spending sites load the cost into eax (command 13: times the count in ebx; 19: negated); checking sites compare the points with the cost before the game's conditional jump behind the hook
 %include "rules/politic/blocks/politic.inc"
+%include "rules/politic/blocks/command_cost.inc"
 bits 32
 org 0x8eb358
-stub0:
-        push ecx
-        push edx
-        push 3
-        push esi
-        call OBJECT_COST
-        pop edx
-        pop ecx
-        jmp 0x5c67b3
-        times 0x18-($-$$) db 0xCC
-stub1:
-        push ecx
-        push edx
-        push 3
-        push esi
-        call OBJECT_COST
-        pop edx
-        pop ecx
-        jmp 0x5c7125
-        times 0x30-($-$$) db 0xCC
-stub2:
-        push ecx
-        push edx
-        push 4
-        push esi
-        call OBJECT_COST
-        cmp [esi+0x2c], al
-        pop edx
-        pop ecx
-        jmp 0x5cbc5c
-        times 0x48-($-$$) db 0xCC
-stub3:
-        push ecx
-        push edx
-        push 4
-        push esi
-        call OBJECT_COST
-        pop edx
-        pop ecx
-        jmp 0x5cbf95
-        times 0x60-($-$$) db 0xCC
-stub4:
-        push ecx
-        push edx
-        push 5
-        push esi
-        call OBJECT_COST
-        cmp [esi+0x2c], al
-        pop edx
-        pop ecx
-        jmp 0x5caaf0
-        times 0x78-($-$$) db 0xCC
-stub5:
-        push ecx
-        push edx
-        push 5
-        push esi
-        call OBJECT_COST
-        pop edx
-        pop ecx
-        jmp 0x5cad1b
-        times 0x90-($-$$) db 0xCC
-stub6:
-        push ecx
-        push edx
-        push 6
-        push esi
-        call OBJECT_COST
-        cmp [esi+0x2c], al
-        pop edx
-        pop ecx
-        jmp 0x5d8aad
+stub0:  spend_stub 3, 0x5c67b3
+stub1:  spend_stub 3, 0x5c7125
+stub2:  check_stub 4, 0x5cbc5c
+stub3:  spend_stub 4, 0x5cbf95
+stub4:  check_stub 5, 0x5caaf0
+stub5:  spend_stub 5, 0x5cad1b
+stub6:  check_stub 6, 0x5d8aad
         times 168-($-$$) db 0xCC

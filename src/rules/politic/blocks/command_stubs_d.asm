@@ -1,21 +1,12 @@
-; Command stubs: each computes the cost of its command for the object at
-; hand (object_cost) and goes back behind its hook. A check stub leaves the
-; flags of comparing the corps' points (the byte at +0x2C of the object)
-; with the cost, for the game's own test of too few points that follows;
-; a spending stub leaves the cost in eax in place of the game's cost.
-;
+; Command stubs, one a slot of COMMAND_STUB_SLOT bytes (command_stub in
+; command_cost.inc says what they compute and keep), reached from the hooks:
 ;   from 0x5cf500 (6 bytes): command 14 checks
 ;   from 0x5cf98c (5 bytes): command 14 spends
 ;   from 0x5ceacb (6 bytes): command 17 checks
 ;   from 0x5cecec (5 bytes): command 17 spends
 ;   from 0x5bea17 (6 bytes): command 19 checks (the corps' cost, no skill)
 ;   from 0x5beb78 (5 bytes): command 19 spends (negated)
-; Every stub keeps every register but eax (and the flags).
-; Assumes: the object at hand is in esi at every site; the covered bytes of
-; a spending site load the command's cost into eax (of command 19: the
-; negated cost; of command 13 before the count in ebx multiplies it); those
-; of a checking site compare the points with the cost, and the game's
-; conditional jump to its too-few-points path follows behind the hook.
+; Assumes: as command_stub (the object in esi, what the covered bytes do).
 ;@ owner WritePoliticRules
 ;@ entry stub1
 ;@ entry stub2
@@ -25,51 +16,14 @@
 ;@ extern 0x5bea1d 0x5beb7d 0x5cead1 0x5cecf1 0x5cf506 0x5cf991
 ;@ assumes the object in esi at every stub site; spending sites load the cost into eax (command 13: times the count in ebx; 19: negated); checking sites compare the points with the cost before the game's conditional jump behind the hook
 %include "rules/politic/blocks/politic.inc"
+%include "rules/politic/blocks/command_cost.inc"
 bits 32
 org 0x8eb4b0
-stub0:
-        push ecx
-        push edx
-        push 14
-        push esi
-        call OBJECT_COST
-        cmp [esi+0x2c], al
-        pop edx
-        pop ecx
-        jmp 0x5cf506
-        times 0x18-($-$$) db 0xCC
-stub1:
-        push ecx
-        push edx
-        push 14
-        push esi
-        call OBJECT_COST
-        pop edx
-        pop ecx
-        jmp 0x5cf991
-        times 0x30-($-$$) db 0xCC
-stub2:
-        push ecx
-        push edx
-        push 17
-        push esi
-        call OBJECT_COST
-        cmp [esi+0x2c], al
-        pop edx
-        pop ecx
-        jmp 0x5cead1
-        times 0x48-($-$$) db 0xCC
-stub3:
-        push ecx
-        push edx
-        push 17
-        push esi
-        call OBJECT_COST
-        pop edx
-        pop ecx
-        jmp 0x5cecf1
-        times 0x60-($-$$) db 0xCC
-stub4:
+stub0:  check_stub 14, 0x5cf506
+stub1:  spend_stub 14, 0x5cf991
+stub2:  check_stub 17, 0x5cead1
+stub3:  spend_stub 17, 0x5cecf1
+stub4:                              ; check_stub on the corps' cost
         push ecx
         push edx
         push 19
@@ -80,14 +34,5 @@ stub4:
         pop ecx
         jmp 0x5bea1d
         times 0x78-($-$$) db 0xCC
-stub5:
-        push ecx
-        push edx
-        push 19
-        push esi
-        call OBJECT_COST
-        neg eax
-        pop edx
-        pop ecx
-        jmp 0x5beb7d
+stub5:  command_stub 19, 0x5beb7d, neg eax
         times 152-($-$$) db 0xCC

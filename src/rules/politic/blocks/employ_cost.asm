@@ -1,39 +1,15 @@
 ; The cost of command 12 for an object, in place of the game's own cost
-; routine: the object's cost (object_cost), halved when the object has a
-; place where the office `office` stands (0x2a as written), held to 0..255.
-; Entry: the object as the one stack argument, left for the caller to remove
-; (as the game's routine). Result in eax; ecx and edx are not kept, the rest is.
-; Assumes: 0x4866f0 is the object's place (thiscall, no arguments, 0 for
-; none); 0x49dab0 on the facility object 0x780b3cc answers how many of the
-; office (second argument) stand at the place (first), removing both.
+; routine: office_halved_cost (command_cost.inc), halved at a place where the
+; office `office` stands (0x2a as written).
+; Entry, result and kept registers as office_halved_cost.
+; Assumes: as office_halved_cost (the place and facility routines it calls).
 ;@ owner WritePoliticRules
 ;@ extern 0x4866f0 0x49dab0
 ;@ value office 0x1f 1
 ;@ assumes 0x4866f0 thiscall place of the object; 0x49dab0 thiscall on 0x780b3cc (place, kind) removing both
 %include "rules/politic/blocks/politic.inc"
+%include "rules/politic/blocks/command_cost.inc"
 bits 32
 org 0x5db0e0
-        push esi
-        mov esi, [esp+8]
-        push 12
-        push esi
-        call OBJECT_COST
-        push eax
-        mov ecx, esi
-        call PLACE_OF
-        test eax, eax
-        jz .kept
-        times 0x1e-($-$$) nop
-office  equ $+1
-        push strict byte 0x2a       ; written by the writer
-        push eax
-        mov ecx, FACILITIES
-        call FACILITY_TEST
-        test eax, eax
-        jz .kept
-        shr dword [esp], 1
-.kept:  pop eax
-        call CLAMP_BYTE_ROUTINE
-        pop esi
-        ret
+        office_halved_cost 12, office, 0x2a
         times 80-($-$$) db 0xCC
