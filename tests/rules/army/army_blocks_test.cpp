@@ -10,9 +10,12 @@
 
 #include "patch/blocks.h"
 #include "patch/emu.h"
+#include "rules/support/continuation.h"
 
 namespace kelm::emu {
 namespace {
+
+using test::Continuation;
 
 using namespace kelm::blocks;
 
@@ -54,19 +57,6 @@ struct Unit {
     });
   }
   void Soldiers(std::uint16_t n) { e.WriteU16(address + 0x18, n); }
-};
-
-// Where a block goes back to the game: records eax and returns to the caller.
-struct Continuation {
-  std::uint32_t eax = 0;
-  int reached = 0;
-  Continuation(Emu& e, std::uint32_t address) {
-    e.Stub(address, 0, [this](Emu& e) {
-      ++reached;
-      eax = e.Reg(UC_X86_REG_EAX);
-      return eax;
-    });
-  }
 };
 
 // --- command power ---

@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "patch/blocks.h"
 #include "rules/army/army_fixture.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/writer_cases.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -552,45 +549,35 @@ TEST_F(ArmyRules, SwitchedOffAfterAnApplyWithEverythingOnTheGameHoldsTheOffForms
   EXPECT_EQ(g->form.EdSpinTechQIArcher.Tag, 0);
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 // A bad value anywhere shows its message and leaves the game as it was,
 // and the Tags as they were.
 TEST_F(ArmyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
-  auto on = [](TCheckBox& box, TEdit& edit, const char* text) {
-    box.SetChecked(true);
-    edit.SetText(text);
-  };
   const BadValue cases[] = {
-      {"sortie minimum 0", [&](TMainForm& f) { on(f.CkBxArmyMandatory, f.EdArmyMandatory, "0"); },
+      {"sortie minimum 0", [](TMainForm& f) { SwitchOn(f.CkBxArmyMandatory, f.EdArmyMandatory, "0"); },
        "请正确填写部队出征最小要求兵力【1～5000】!"},
-      {"sortie minimum x", [&](TMainForm& f) { on(f.CkBxArmyMandatory, f.EdArmyMandatory, "x"); },
+      {"sortie minimum x", [](TMainForm& f) { SwitchOn(f.CkBxArmyMandatory, f.EdArmyMandatory, "x"); },
        "请正确填写部队出征最小要求兵力【1～5000】!"},
-      {"transport food 10000001", [&](TMainForm& f) { on(f.CkBxTRLimit, f.EdTRLimit, "10000001"); },
+      {"transport food 10000001", [](TMainForm& f) { SwitchOn(f.CkBxTRLimit, f.EdTRLimit, "10000001"); },
        "请正确填写运输队粮草上限【0～10000000】!"},
-      {"soldier base 0", [&](TMainForm& f) { on(f.CkBxSoldierEat, f.EdSoldierEat, "0"); },
+      {"soldier base 0", [](TMainForm& f) { SwitchOn(f.CkBxSoldierEat, f.EdSoldierEat, "0"); },
        "请正确填写10000士兵耗粮基数【1～5000】!"},
-      {"horse rate 501", [&](TMainForm& f) { on(f.CkBxHorseEatRate, f.EdHorseEatRate, "501"); },
+      {"horse rate 501", [](TMainForm& f) { SwitchOn(f.CkBxHorseEatRate, f.EdHorseEatRate, "501"); },
        "请正确填写马匹耗粮倍率【0～500】!"},
-      {"logistic range 9", [&](TMainForm& f) { on(f.CkBxLogistic, f.EdLogisticRange, "9"); },
+      {"logistic range 9", [](TMainForm& f) { SwitchOn(f.CkBxLogistic, f.EdLogisticRange, "9"); },
        "请正确填写粮道范围（最久运输回合数）【10～50】!"},
-      {"logistic share 101", [&](TMainForm& f) { on(f.CkBxLogistic, f.EdLogisticRate, "101"); },
+      {"logistic share 101", [](TMainForm& f) { SwitchOn(f.CkBxLogistic, f.EdLogisticRate, "101"); },
        "请正确填写据点供给粮草百分比【0～100】!"},
-      {"command cap 121", [&](TMainForm& f) { on(f.CkBxCommandLimit, f.EdCommandLimit, "121"); },
+      {"command cap 121", [](TMainForm& f) { SwitchOn(f.CkBxCommandLimit, f.EdCommandLimit, "121"); },
        "请正确填写战力上限【0～120】!"},
-      {"command recovery 101", [&](TMainForm& f) { on(f.CkBxCommandRecover, f.EdCommandRecover, "101"); },
+      {"command recovery 101", [](TMainForm& f) { SwitchOn(f.CkBxCommandRecover, f.EdCommandRecover, "101"); },
        "请正确填写战力每回合恢复系数【0～100】!"},
-      {"command recovery 120", [&](TMainForm& f) { on(f.CkBxCommandRecover, f.EdCommandRecover, "120"); },
+      {"command recovery 120", [](TMainForm& f) { SwitchOn(f.CkBxCommandRecover, f.EdCommandRecover, "120"); },
        "请正确填写战力每回合恢复系数【0～100】!"},
-      {"morale cap 0", [&](TMainForm& f) { on(f.CkBxMoraleLimit, f.EdMoraleLimit, "0"); },
+      {"morale cap 0", [](TMainForm& f) { SwitchOn(f.CkBxMoraleLimit, f.EdMoraleLimit, "0"); },
        "请正确填写士气上限【1～250】!"},
-      {"winter row -2", [&](TMainForm& f) { on(f.CkBxMoraleDecSeason, f.EdMoraleDecWinterY, "-2"); },
+      {"winter row -2", [](TMainForm& f) { SwitchOn(f.CkBxMoraleDecSeason, f.EdMoraleDecWinterY, "-2"); },
        "请正确填写冬天减士气的纵坐标界限值【-1～200】!"},
-      {"no supply 101", [&](TMainForm& f) { on(f.CkBxMoraleDecOther, f.EdMoraleDecNoLogistic, "101"); },
+      {"no supply 101", [](TMainForm& f) { SwitchOn(f.CkBxMoraleDecOther, f.EdMoraleDecNoLogistic, "101"); },
        "请正确填写粮道不通减士气【0～100】!"},
       {"attack share 121", [](TMainForm& f) { f.EdAtkPoAttr2.SetText("121"); },
        "请正确填写属性2百分比【0～120】!"},
@@ -598,11 +585,11 @@ TEST_F(ArmyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
          f.RdBtnDef2.SetChecked(true);
          f.EdDefThreshold.SetText("30001");
        }, "请正确填写兵力阈值【0～30000】!"},
-      {"morale threshold 0", [&](TMainForm& f) { on(f.CkBxMoralePlusD, f.EdMPDThreshold, "0"); },
+      {"morale threshold 0", [](TMainForm& f) { SwitchOn(f.CkBxMoralePlusD, f.EdMPDThreshold, "0"); },
        "请正确填写使防御修正的气力阈值【1～250】!"},
-      {"transport movement 0", [&](TMainForm& f) { on(f.CkBxTransitBaseMov, f.EdTransitBaseMov, "0"); },
+      {"transport movement 0", [](TMainForm& f) { SwitchOn(f.CkBxTransitBaseMov, f.EdTransitBaseMov, "0"); },
        "请正确填写运输队基础移动力【1～50】!"},
-      {"spear movement 21", [&](TMainForm& f) { on(f.CkBxComplexCavalry, f.EdPikeCCMov, "21"); },
+      {"spear movement 21", [](TMainForm& f) { SwitchOn(f.CkBxComplexCavalry, f.EdPikeCCMov, "21"); },
        "请正确填写突骑移动修正【-20～20】!"},
       {"halberd colour #GG0000", [](TMainForm& f) {
          f.CkBxComplexCavalry.SetChecked(true);
@@ -618,55 +605,36 @@ TEST_F(ArmyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
          f.EdArmorCCBlock.SetText("101");
        }, "请正确填写甲骑格挡概率【0～100】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto g = NewGame();
-    g->form.EdTechMorale.Tag = 77;
-    g->form.EdSpinTechQIArcher.Tag = 5;
-    c.set(g->form);
-    WriteArmyRules(g->form);
-    EXPECT_EQ(g->ui.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->game->Writes().empty());
-    EXPECT_EQ(g->form.EdTechMorale.Tag, 77);
-    EXPECT_EQ(g->form.EdSpinTechQIArcher.Tag, 5);
-  }
-}
-
-struct Edge {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  std::uint32_t address;
-  platform::Bytes expected;
-};
-
-platform::Bytes F32Bytes(float f) {
-  platform::Bytes b(4);
-  std::memcpy(b.data(), &f, 4);
-  return b;
+  ExpectBadValuesStopTheWriter(
+      cases, WriteArmyRules, [&] { return NewGame(); },
+      [](GameWindow& w) {
+        w.form.EdTechMorale.Tag = 77;
+        w.form.EdSpinTechQIArcher.Tag = 5;
+      },
+      [](GameWindow& w) {
+        EXPECT_EQ(w.form.EdTechMorale.Tag, 77);
+        EXPECT_EQ(w.form.EdSpinTechQIArcher.Tag, 5);
+      });
 }
 
 TEST_F(ArmyRules, EdgeValuesOfTheRules) {
-  auto on = [](TCheckBox& box, TEdit& edit, const char* text) {
-    box.SetChecked(true);
-    edit.SetText(text);
-  };
-  const Edge cases[] = {
+  const EdgeValue cases[] = {
       {"money limit off at every site", [](TMainForm&) {}, 0x647e3a, {0x10, 0x27, 0, 0}},
-      {"soldier base 2000, fort rate off", [&](TMainForm& f) { on(f.CkBxSoldierEat, f.EdSoldierEat, "2000"); },
+      {"soldier base 2000, fort rate off", [](TMainForm& f) { SwitchOn(f.CkBxSoldierEat, f.EdSoldierEat, "2000"); },
        0x8e828c, F32Bytes(0.05f)},
-      {"horse rate 500", [&](TMainForm& f) { on(f.CkBxHorseEatRate, f.EdHorseEatRate, "500"); },
+      {"horse rate 500", [](TMainForm& f) { SwitchOn(f.CkBxHorseEatRate, f.EdHorseEatRate, "500"); },
        0x8e8290, F32Bytes(5.0f)},
-      {"range 50 at the supply test", [&](TMainForm& f) { on(f.CkBxLogistic, f.EdLogisticRange, "50"); },
+      {"range 50 at the supply test", [](TMainForm& f) { SwitchOn(f.CkBxLogistic, f.EdLogisticRange, "50"); },
        0x912063, {0x32}},
-      {"range 50 on the panel", [&](TMainForm& f) { on(f.CkBxLogistic, f.EdLogisticRange, "50"); },
+      {"range 50 on the panel", [](TMainForm& f) { SwitchOn(f.CkBxLogistic, f.EdLogisticRange, "50"); },
        0x9122cd, {0x32}},
-      {"command cap 120", [&](TMainForm& f) { on(f.CkBxCommandLimit, f.EdCommandLimit, "120"); },
+      {"command cap 120", [](TMainForm& f) { SwitchOn(f.CkBxCommandLimit, f.EdCommandLimit, "120"); },
        0x911b62, {0x78}},
-      {"command recovery 100", [&](TMainForm& f) { on(f.CkBxCommandRecover, f.EdCommandRecover, "100"); },
+      {"command recovery 100", [](TMainForm& f) { SwitchOn(f.CkBxCommandRecover, f.EdCommandRecover, "100"); },
        0x911c1f, {100}},
-      {"morale cap 250", [&](TMainForm& f) { on(f.CkBxMoraleLimit, f.EdMoraleLimit, "250"); },
+      {"morale cap 250", [](TMainForm& f) { SwitchOn(f.CkBxMoraleLimit, f.EdMoraleLimit, "250"); },
        0x496530, {0xFA}},
-      {"winter row -1", [&](TMainForm& f) { on(f.CkBxMoraleDecSeason, f.EdMoraleDecWinterY, "-1"); },
+      {"winter row -1", [](TMainForm& f) { SwitchOn(f.CkBxMoraleDecSeason, f.EdMoraleDecWinterY, "-1"); },
        0x911cdc, {0xFF, 0xFF, 0xFF, 0xFF}},
       {"all twenty terrains", [](TMainForm& f) {
          f.CkBxMoraleDecOther.SetChecked(true);
@@ -678,11 +646,11 @@ TEST_F(ArmyRules, EdgeValuesOfTheRules) {
          f.CkBxMoraleDecOther.SetChecked(true);
          f.CkLstMoraleDecArea.SetChecked(4, false);
        }, 0x911d0f, {0, 0, 0, 0}},
-      {"fire -5 as a byte", [&](TMainForm& f) { on(f.CkBxMoraleDecOther, f.EdMoraleDecInFire, "5"); },
+      {"fire -5 as a byte", [](TMainForm& f) { SwitchOn(f.CkBxMoraleDecOther, f.EdMoraleDecInFire, "5"); },
        0x911cfd, {0xFB}},
-      {"a one-character label", [&](TMainForm& f) { on(f.CkBxMoraleText, f.EdMoraleText, "气"); },
+      {"a one-character label", [](TMainForm& f) { SwitchOn(f.CkBxMoraleText, f.EdMoraleText, "气"); },
        0x7e9e68, {0xC6, 0xF8, 0, 0}},
-      {"a label cut at a character", [&](TMainForm& f) { on(f.CkBxCommandText, f.EdCommandText, "a战力"); },
+      {"a label cut at a character", [](TMainForm& f) { SwitchOn(f.CkBxCommandText, f.EdCommandText, "a战力"); },
        0x91216c, {'a', 0xD5, 0xBD, 0}},
       {"the command label off keeps 戰力", [](TMainForm&) {}, 0x91216c, {0xBE, 0xD4, 0xA4, 0x4F}},
       {"static attack alone 武", [](TMainForm&) {}, 0x8eae85, {100}},
@@ -692,9 +660,9 @@ TEST_F(ArmyRules, EdgeValuesOfTheRules) {
        0x8eaf80, {0, 0x6B, 0xD2, 64}},
       {"attack by soldiers: the jump", [](TMainForm& f) { f.RdBtnAtk2.SetChecked(true); },
        0x4969a4, {0xE9, 0x0F, 0x45, 0x45, 0x00}},
-      {"transport movement 1", [&](TMainForm& f) { on(f.CkBxTransitBaseMov, f.EdTransitBaseMov, "1"); },
+      {"transport movement 1", [](TMainForm& f) { SwitchOn(f.CkBxTransitBaseMov, f.EdTransitBaseMov, "1"); },
        0x911fc6, {1}},
-      {"spear movement -20", [&](TMainForm& f) { on(f.CkBxComplexCavalry, f.EdPikeCCMov, "-20"); },
+      {"spear movement -20", [](TMainForm& f) { SwitchOn(f.CkBxComplexCavalry, f.EdPikeCCMov, "-20"); },
        0x9133fa, {0xEC}},
       {"default colours", [](TMainForm& f) { f.CkBxComplexCavalry.SetChecked(true); },
        0x91338c, {0x80, 0x80, 0x80, 0x00, 0x80, 0x80, 0xC0, 0x00, 0xC0, 0x80, 0x80, 0x00, 0x80, 0xC0, 0x80, 0x00}},
@@ -718,14 +686,7 @@ TEST_F(ArmyRules, EdgeValuesOfTheRules) {
          f.CkBxArcherCCRange.SetChecked(true);
        }, 0x5a38e0, {0x6A, 0x0E, 0x8B, 0xCB, 0xE8, 0xF7, 0xD8, 0xED, 0xFF}},
   };
-  for (const Edge& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto g = NewGame();
-    c.set(g->form);
-    WriteArmyRules(g->form);
-    EXPECT_TRUE(g->ui.messages.empty()) << g->ui.messages.front();
-    EXPECT_EQ(g->game->Peek(c.address, static_cast<std::uint32_t>(c.expected.size())), c.expected);
-  }
+  ExpectEdgeValuesReachTheGame(cases, WriteArmyRules, [&] { return NewGame(); });
 }
 
 TEST_F(ArmyRules, SwitchedOffCavalryReadsNoneOfItsEditsHoweverBad) {
@@ -785,25 +746,12 @@ TEST_F(ArmyRules, AMissingLayoutFileIsAnErrorOfTheStepWithNothingWritten) {
   EXPECT_TRUE(g->game->Writes().empty());
 }
 
-std::uint32_t WordOf(const patch::Block& b, std::uint32_t offset) {
-  return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
-         (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
-}
+using ArmyRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
 
 // Apply's first six steps through the native backend into the stand-in game,
 // with the shipped layout files.
-TEST(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest) {
-  StandIn game;
-  TempDir appDir;
-  AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest) {
   form.SpBtnTChn.SetDown(true);
-  patch::Originals().Clear();
   const auto steps = ApplySteps().first(6);
   ASSERT_STREQ(steps[5].name, "WriteArmyRules");
 
@@ -813,9 +761,9 @@ TEST(ArmyRulesInStandIn, ApplyWritesTheArmyRulesAndTheBasePatchCityPropertyTest)
   form.CkBxArcherCCRange.SetChecked(true);
   RunApply(form, steps);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(game.WordAt(0x913840), WordOf(blocks::city_property_test, 0x40));
-  EXPECT_EQ(game.WordAt(0x911b30), WordOf(blocks::command_power, 0));
-  EXPECT_EQ(game.WordAt(0x4968cf), WordOf(blocks::ability_leader, 0));
+  EXPECT_EQ(game.WordAt(0x913840), BlockWord(blocks::city_property_test, 0x40));
+  EXPECT_EQ(game.WordAt(0x911b30), BlockWord(blocks::command_power, 0));
+  EXPECT_EQ(game.WordAt(0x4968cf), BlockWord(blocks::ability_leader, 0));
   EXPECT_EQ(game.WordAt(0x912060) >> 24, 45u);                    // the range byte 0x912063
   EXPECT_EQ(game.WordAt(0x59c075), 0x37605EE9u);                  // the base-supply hook
   EXPECT_EQ(game.WordAt(0x56dd29), 0x3A437AE9u);                  // into TerrainCostRoutine

@@ -7,28 +7,29 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "config/catalogue.h"
-#include "config/config_file.h"
-#include "config/reader.h"
-#include "config/writer.h"
-#include "form/option_panels.h"
 #include "rules/army/wiring.h"
-#include "support/fake_ui.h"
+#include "rules/support/config_tab.h"
 
 namespace kelm::config {
 namespace {
 
-const ElementGroup* const kGroups[] = {&ArmyRuleElements()};
+using test::Doc;
 
-std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
-void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
-std::string Doc(const std::string& elements) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
-}
+// The tab and the food group, whose elements the army group writes.
+const test::ConfigTab kTab{
+    .groups = {&ArmyRuleElements()},
+    .roots = [](TMainForm& f) { return test::Controls{&f.TSArmy, &f.GroupBox37}; },
+    .after =
+        [](TMainForm& f, bool flip) {
+          // The second button of each pair in one pattern, the first in the other.
+          (flip ? f.RdBtnAtk1 : f.RdBtnAtk2).SetChecked(true);
+          (flip ? f.RdBtnDef2 : f.RdBtnDef1).SetChecked(true);
+          if (flip) f.CbBxBuildAttr.SetItemIndex(-1);  // travels as -1
+        },
+};
 
 // The names of the root's elements in file order (the reverse of the
 // writing order); their children are indented further.
@@ -54,18 +55,18 @@ TEST(ArmyConfig, AFreshWindowWritesTheGroupInTheOrderOfTheTable) {
       "MoralePlusA", "ArmyDef", "ArmyAtk", "TRLimit", "TMLimit", "TEqLimit", "TSLimit", "ARLimit",
       "AMLimit", "ArmyMandatory"};
   std::vector<std::string> inFile(writing.rbegin(), writing.rend());
-  const std::string text = SaveText(form);
+  const std::string text = kTab.Save(form);
   // The first element follows <Config> on its line, the others one a line.
   const std::size_t first = text.find("<Config>") + 8;
   std::vector<std::string> names = ElementNames("\r\n  " + text.substr(first));
   EXPECT_EQ(names, inFile);
   EXPECT_EQ(ArmyRuleElements().elements.size(), 43u);
-  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+  EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
 TEST(ArmyConfig, AFreshWindowWritesTheFormsValues) {
   TMainForm form;
-  const std::string text = SaveText(form);
+  const std::string text = kTab.Save(form);
   for (const char* line : {
            R"(<ArmyMandatory enable="false">1</ArmyMandatory>)",
            R"(<ArmyAtk Attr1="0" Attr2="1" use="0" Po1="0" Po2="100" Threshold="5000"/>)",
@@ -85,119 +86,9 @@ TEST(ArmyConfig, AFreshWindowWritesTheFormsValues) {
 
 // ---- Round trip ----------------------------------------------------------
 
-// What the tab's controls and the food group hold, one line per value.
-std::vector<std::string> Snapshot(TMainForm& form) {
-  std::vector<std::string> out;
-  auto take = [&](TControl& c) {
-    const std::string name = c.Name() + "=";
-    switch (c.Kind()) {
-      case ControlKind::CheckBox: {
-        auto& box = static_cast<TCheckBox&>(c);
-        out.push_back(name + (box.Checked() ? "checked" : "unchecked") + (box.Enabled() ? "" : " disabled"));
-        break;
-      }
-      case ControlKind::RadioButton:
-        out.push_back(name + (static_cast<TRadioButton&>(c).Checked() ? "checked" : "unchecked"));
-        break;
-      case ControlKind::Edit:
-        out.push_back(name + "[" + static_cast<TEdit&>(c).Text() + "]");
-        break;
-      case ControlKind::ComboBox:
-        out.push_back(name + std::to_string(static_cast<TComboBox&>(c).ItemIndex()));
-        break;
-      case ControlKind::ColorPanel:
-        out.push_back(name + c.Caption() + " " + std::to_string(c.Color()) + " " + std::to_string(c.FontColor()));
-        break;
-      case ControlKind::CheckListBox: {
-        auto& list = static_cast<TCheckListBox&>(c);
-        std::string flags;
-        for (int i = 0; i < list.Count(); ++i) flags += list.Checked(i) ? '1' : '0';
-        out.push_back(name + flags);
-        break;
-      }
-      default:
-        break;
-    }
-  };
-  ForEachControl(form.TSArmy, take);
-  ForEachControl(form.GroupBox37, take);
-  return out;
-}
+KELM_CONFIG_ROUND_TRIP(BothPatterns, ArmyRoundTrip, kTab);
 
-// Every value control of the tab differs from its start value and from the
-// others'; `flip` inverts the patterns of checks, radio pairs and flags.
-void SetDistinctValues(TMainForm& form, bool flip) {
-  int n = 0;
-  auto set = [&](TControl& c) {
-    ++n;
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
-        break;
-      case ControlKind::Edit:
-        static_cast<TEdit&>(c).SetText(std::to_string(1000 + n));
-        break;
-      case ControlKind::ComboBox: {
-        auto& combo = static_cast<TComboBox&>(c);
-        combo.SetItemIndex((combo.ItemIndex() + 1 + n % 4) % 5);
-        break;
-      }
-      case ControlKind::ColorPanel: {
-        const std::uint32_t colour = 0x102030u * static_cast<std::uint32_t>(n % 7 + 1) + static_cast<std::uint32_t>(n);
-        c.SetCaption(ColorCaption(colour));
-        SetPanelColor(form, colour, c);
-        break;
-      }
-      case ControlKind::CheckListBox: {
-        auto& list = static_cast<TCheckListBox&>(c);
-        for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, ((i * 7 + 3) % 5 < 2) != flip);
-        break;
-      }
-      default:
-        break;
-    }
-  };
-  ForEachControl(form.TSArmy, set);
-  ForEachControl(form.GroupBox37, set);
-  // The second button of each pair in one pattern, the first in the other.
-  (flip ? form.RdBtnAtk1 : form.RdBtnAtk2).SetChecked(true);
-  (flip ? form.RdBtnDef2 : form.RdBtnDef1).SetChecked(true);
-  if (flip) form.CbBxBuildAttr.SetItemIndex(-1);  // travels as -1
-}
-
-class ArmyRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(ArmyRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
-  TMainForm written;
-  SetDistinctValues(written, GetParam());
-  const std::string text = SaveText(written);
-
-  TMainForm fresh;
-  FakeUi ui;
-  fresh.ui = &ui;
-  ASSERT_NE(Snapshot(fresh), Snapshot(written));
-  LoadText(fresh, text);
-  EXPECT_EQ(Snapshot(fresh), Snapshot(written));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(SaveText(fresh), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothPatterns, ArmyRoundTrip, ::testing::Bool());
-
-TEST(ArmyRoundTripFixture, ChangesEveryValueOfTheTab) {
-  TMainForm start, plain, flipped;
-  SetDistinctValues(plain, false);
-  SetDistinctValues(flipped, true);
-  const auto s = Snapshot(start), a = Snapshot(plain), b = Snapshot(flipped);
-  ASSERT_EQ(s.size(), a.size());
-  ASSERT_EQ(s.size(), b.size());
-  for (std::size_t i = 0; i < s.size(); ++i) EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
-  std::vector<std::string> values;
-  for (const std::string& line : a)
-    if (line.find("=[") != std::string::npos) values.push_back(line.substr(line.find("=[")));
-  std::sort(values.begin(), values.end());
-  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "two edits alike";
-}
+TEST(ArmyRoundTripFixture, ChangesEveryValueOfTheTab) { test::ExpectFixtureChangesEveryValue(kTab); }
 
 // ---- ArmyReading rules -------------------------------------------------------
 
@@ -205,7 +96,7 @@ struct ArmyReading : ::testing::Test {
   TMainForm form;
   FakeUi ui;
   ArmyReading() { form.ui = &ui; }
-  void Load(const std::string& elements) { LoadText(form, Doc(elements)); }
+  void Load(const std::string& elements) { kTab.Load(form, Doc(elements)); }
   std::string Flags() const {
     std::string flags;
     for (int i = 0; i < form.CkLstMoraleDecArea.Count(); ++i) flags += form.CkLstMoraleDecArea.Checked(i) ? '1' : '0';
@@ -284,7 +175,7 @@ TEST_F(ArmyReading, AColourThatIsNoSixDigitsFailsTheElementAndLeavesThePanel) {
     TMainForm f;
     FakeUi seen;
     f.ui = &seen;
-    LoadText(f, Doc(Cavalry(bad)));
+    kTab.Load(f, Doc(Cavalry(bad)));
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_NE(seen.messages[0].find("ComplexCavalry"), std::string::npos) << seen.messages[0];
     EXPECT_EQ(f.PnlComplexCavalryColor1.Caption(), "#8080C0");

@@ -14,9 +14,12 @@
 #include "patch/blocks.h"
 #include "patch/emu.h"
 #include "rules/base/hook_code.h"
+#include "rules/support/continuation.h"
 
 namespace kelm::emu {
 namespace {
+
+using test::Continuation;
 
 constexpr std::uint32_t kMasks = 0x9128e8;
 constexpr std::uint32_t kChanges = 0x912908;
@@ -36,19 +39,6 @@ constexpr std::uint32_t kArmyByNumber = 0x490e70;
 // Unit object fields.
 constexpr std::uint32_t kSoldiers = 0x18, kMorale = 0x1a, kGold = 0x1c, kFood = 0x20,
                         kStatus = 0x24, kOrder = 0x2c, kFlags = 0x40;
-
-// Where a block goes back to the game: records eax and returns to the caller.
-struct Continuation {
-  std::uint32_t eax = 0;
-  int reached = 0;
-  Continuation(Emu& e, std::uint32_t address) {
-    e.Stub(address, 0, [this](Emu& e) {
-      ++reached;
-      eax = e.Reg(UC_X86_REG_EAX);
-      return eax;
-    });
-  }
-};
 
 // The status blocks, the common routines they call and a unit.
 struct StatusEmu {

@@ -6,18 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "common/gbk.h"
 #include "patch/blocks.h"
-#include "common/temp_dir.h"
 #include "patch/writer_context.h"
 #include "rules/army/status_fixture.h"
-#include "standin/standin_runner.h"
+#include "rules/support/writer_cases.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -236,20 +234,12 @@ TEST_F(StatusRules, TheFirstBadValueWritesNothingOfTheStep) {
       {2, 7, "五", "请正确填写禁锢状态的附加效果：金钱变动【-100～100】!"},
       {2, 8, "1.5", "请正确填写禁锢状态的附加效果：兵粮变动【-100～100】!"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    TMainForm fresh;
-    FakeUi freshUi;
-    auto freshGame = std::make_shared<platform::MemoryProcess>(58);
-    fresh.GameProcess = freshGame->Open();
-    fresh.ui = &freshUi;
-    for (int row = 0; row < 7; ++row) fresh.LstVwStatus.SetChecked(row, true);
-    fresh.LstVwStatus.SetSubItem(c.row, c.cell, c.text);
-    WriteArmyStatusTable(fresh);
-    EXPECT_EQ(freshUi.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(freshGame->Writes().empty());
-    EXPECT_EQ(fresh.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  std::vector<BadValue> bad;
+  for (const Case& c : cases)
+    bad.push_back({c.message, [c](TMainForm& f) { f.LstVwStatus.SetSubItem(c.row, c.cell, c.text); }, c.message});
+  ExpectBadValuesStopTheWriter(bad, WriteArmyStatusTable, WindowsOnGame(58), [](GameWindow& w) {
+    for (int row = 0; row < 7; ++row) w.form.LstVwStatus.SetChecked(row, true);
+  });
 }
 
 TEST_F(StatusRules, EdgeValuesAreAcceptedAsTheyStand) {
@@ -270,19 +260,11 @@ TEST_F(StatusRules, EdgeValuesAreAcceptedAsTheyStand) {
   EXPECT_EQ(def, 5.0f);
 }
 
+using StatusRulesInStandIn = StandInTest<>;
+
 // Apply's step 7 through the native backend into the stand-in game.
-TEST(StatusRulesInStandIn, ApplyWritesTheStatusTableIntoTheGame) {
-  StandIn game;
-  TempDir appDir;
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(StatusRulesInStandIn, ApplyWritesTheStatusTableIntoTheGame) {
   WireArmyStatus(form);
-  patch::Originals().Clear();
-  patch::Installed().Clear();
   std::vector<ApplyStep> steps;
   for (const ApplyStep& s : ApplySteps())
     if (std::string_view(s.name) == "WriteArmyStatusTable") steps.push_back(s);

@@ -3,10 +3,8 @@
 // refused allocation, and one Apply into the stand-in game.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/apply.h"
@@ -18,7 +16,7 @@
 #include "platform/memory/memory_process.h"
 #include "rules/base/common_functions.h"
 #include "rules/base/ext_record_block.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 #include "support/fake_ui.h"
 
 namespace kelm {
@@ -303,27 +301,19 @@ TEST(ExtRecordHead, IsTheClassTableAnIdentityMatrixAndTheLinkToItsOwnTail) {
   }
 }
 
+using CommonFunctionsInStandIn = test::StandInTest<>;
+
 // Apply through the native backend into the stand-in game.
-TEST(CommonFunctionsInStandIn, ApplyWritesTheRoutinesAndTheRecordBlockIntoTheGame) {
-  test::StandIn game;
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.Processes = &game.Processes();
+TEST_F(CommonFunctionsInStandIn, ApplyWritesTheRoutinesAndTheRecordBlockIntoTheGame) {
   const auto steps = ApplySteps().first(1);
   ASSERT_STREQ(steps[0].name, "WriteCommonFunctions");
 
   RunApply(form, steps);
   EXPECT_TRUE(ui.messages.empty());
-  auto word = [](const patch::Block& b, std::uint32_t offset) {
-    return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
-           (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
-  };
-  EXPECT_EQ(game.WordAt(0x8e8800), word(blocks::troop_kind_routine, 0));
-  EXPECT_EQ(game.WordAt(0x8e8c30 + 0x20), word(blocks::direct_city_limit_routine, 0x20));
+  EXPECT_EQ(game.WordAt(0x8e8800), test::BlockWord(blocks::troop_kind_routine, 0));
+  EXPECT_EQ(game.WordAt(0x8e8c30 + 0x20), test::BlockWord(blocks::direct_city_limit_routine, 0x20));
   EXPECT_EQ(game.WordAt(0x56dd1f), 0x7407FE83u);  // the water test, in the read-only image
-  EXPECT_EQ(game.WordAt(0x8e91e4), word(blocks::save_load_ext_routines, 0x11c));
+  EXPECT_EQ(game.WordAt(0x8e91e4), test::BlockWord(blocks::save_load_ext_routines, 0x11c));
   EXPECT_EQ(game.WordAt(0x483198), 0x465E63E9u);
   EXPECT_EQ(game.WordAt(0x8e8020), 0x3F800000u);
 

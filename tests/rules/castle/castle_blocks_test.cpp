@@ -14,26 +14,14 @@
 
 #include "patch/blocks.h"
 #include "patch/emu.h"
+#include "rules/support/continuation.h"
 
 namespace kelm::emu {
 namespace {
 
-constexpr std::uint32_t kStubArea = 0x700000;  // addresses for virtual routines
+using test::Continuation;
 
-// Where a block goes back to the game: records eax, ecx, edx and returns to the caller.
-struct Continuation {
-  std::uint32_t eax = 0, ecx = 0, edx = 0;
-  int reached = 0;
-  Continuation(Emu& e, std::uint32_t address) {
-    e.Stub(address, 0, [this](Emu& e) {
-      ++reached;
-      eax = e.Reg(UC_X86_REG_EAX);
-      ecx = e.Reg(UC_X86_REG_ECX);
-      edx = e.Reg(UC_X86_REG_EDX);
-      return eax;
-    });
-  }
-};
+constexpr std::uint32_t kStubArea = 0x700000;  // addresses for virtual routines
 
 // Code placed in scratch memory that sets up what the game's code around a
 // hook would (pushes, a register) and then reaches the block.

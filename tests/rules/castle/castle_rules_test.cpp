@@ -7,18 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstring>
 #include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "common/file_io.h"
 #include "patch/blocks.h"
 #include "rules/castle/castle_fixture.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/writer_cases.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -287,12 +284,6 @@ TEST_F(CastleRules, ALargerNormalCapThanBigCapWritesNothingAndChangesNoTag) {
   EXPECT_EQ(TagValues(form), (std::array<std::int32_t, 7>{4321, 4321, 4321, 4321, 4321, 4321, 4321}));
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 // A bad value anywhere in the writer, early or late: its message, nothing
 // of the writer in the game, and every Tag as it was.
 TEST_F(CastleRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAndTheTagsAsTheyWere) {
@@ -335,17 +326,15 @@ TEST_F(CastleRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAndTheTagsAsT
       {"port share 101", edit(&TMainForm::EdResINCPort, "101"), "请正确填写港口资源增加比例【0～100】!"},
   };
   std::uint32_t id = 60;
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameWindow r(id++, form.AppDir);
-    SwitchEverythingOn(r.form);
-    for (TEdit* tag : FortCapTags(r.form)) tag->Tag = -7;
-    c.set(r.form);
-    WriteCastleRules(r.form);
-    EXPECT_EQ(r.ui.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(r.game->Writes().empty());
-    EXPECT_EQ(TagValues(r.form), (std::array<std::int32_t, 7>{-7, -7, -7, -7, -7, -7, -7}));
-  }
+  ExpectBadValuesStopTheWriter(
+      cases, WriteCastleRules, [&] { return std::make_unique<GameWindow>(id++, form.AppDir); },
+      [](GameWindow& w) {
+        SwitchEverythingOn(w.form);
+        for (TEdit* tag : FortCapTags(w.form)) tag->Tag = -7;
+      },
+      [](GameWindow& w) {
+        EXPECT_EQ(TagValues(w.form), (std::array<std::int32_t, 7>{-7, -7, -7, -7, -7, -7, -7}));
+      });
 }
 
 TEST_F(CastleRules, ASwitchedOffOptionsEditIsNeverRead) {
@@ -356,19 +345,6 @@ TEST_F(CastleRules, ASwitchedOffOptionsEditIsNeverRead) {
   WriteCastleRules(form);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
   EXPECT_EQ(Diff(AllOffMap(), Written()), "");
-}
-
-struct Edge {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  std::uint32_t address;
-  platform::Bytes expected;
-};
-
-platform::Bytes F32(float f) {
-  platform::Bytes b(4);
-  std::memcpy(b.data(), &f, 4);
-  return b;
 }
 
 platform::Bytes U32(std::uint32_t v) {
@@ -383,11 +359,11 @@ TEST_F(CastleRules, EdgeValuesOfTheBoundedOptions) {
       (f.*edit).SetText(text);
     };
   };
-  const Edge cases[] = {
-      {"base damage 500", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "500"), 0x8e8310, F32(5.0f)},
-      {"base damage 0", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "0"), 0x8e8310, F32(0.0f)},
-      {"siege damage 100", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "100"), 0x8e8300, F32(0.0f)},
-      {"siege damage 0", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "0"), 0x8e8300, F32(1.0f)},
+  const EdgeValue cases[] = {
+      {"base damage 500", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "500"), 0x8e8310, F32Bytes(5.0f)},
+      {"base damage 0", on(&TMainForm::CkBxDefAtkMul, &TMainForm::EdDefAtkMul, "0"), 0x8e8310, F32Bytes(0.0f)},
+      {"siege damage 100", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "100"), 0x8e8300, F32Bytes(0.0f)},
+      {"siege damage 0", on(&TMainForm::CkBxDefenceToGJMul, &TMainForm::EdDefenceToGJMul, "0"), 0x8e8300, F32Bytes(1.0f)},
       {"pass troops 500000", on(&TMainForm::CkBxFortALimit, &TMainForm::EdFortALimit, "500000"), 0x48d813, U32(500000)},
       {"city food 10000000", on(&TMainForm::CkBxCityRLimit, &TMainForm::EdCityRLimit, "10000000"), 0x5ca4c6, U32(10000000)},
       {"pass food 0", on(&TMainForm::CkBxFortRLimit, &TMainForm::EdFortRLimit, "0"), 0x48da56, U32(0)},
@@ -411,14 +387,8 @@ TEST_F(CastleRules, EdgeValuesOfTheBoundedOptions) {
        0x4b32a1, U32(100)},
   };
   std::uint32_t id = 120;
-  for (const Edge& c : cases) {
-    SCOPED_TRACE(c.what);
-    GameWindow r(id++, form.AppDir);
-    c.set(r.form);
-    WriteCastleRules(r.form);
-    EXPECT_TRUE(r.ui.messages.empty()) << r.ui.messages.front();
-    EXPECT_EQ(r.game->Peek(c.address, c.expected.size()), c.expected);
-  }
+  ExpectEdgeValuesReachTheGame(cases, WriteCastleRules,
+                               [&] { return std::make_unique<GameWindow>(id++, form.AppDir); });
 }
 
 TEST_F(CastleRules, CaptureThresholdsAreRunningSumsOfTheCoefficient) {
@@ -527,19 +497,11 @@ TEST_F(CastleRules, AMissingDurabilityLayoutEndsTheWriterWithNothingWritten) {
   EXPECT_EQ(TagValues(form), (std::array<std::int32_t, 7>{}));
 }
 
+using CastleRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
+
 // Apply's first eleven steps through the native backend into the stand-in game.
-TEST(CastleRulesInStandIn, ApplyWritesStepElevenIntoTheGame) {
-  StandIn game;
-  TempDir appDir;
-  test::AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(CastleRulesInStandIn, ApplyWritesStepElevenIntoTheGame) {
   form.SpBtnTChn.SetDown(true);
-  patch::Originals().Clear();
   const auto steps = ApplySteps().first(11);
   ASSERT_STREQ(steps[10].name, "WriteCastleRules");
 

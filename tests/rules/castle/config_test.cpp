@@ -5,27 +5,26 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "config/catalogue.h"
-#include "config/config_file.h"
-#include "config/reader.h"
-#include "config/writer.h"
-#include "support/fake_ui.h"
+#include "rules/support/config_tab.h"
 
 namespace kelm::config {
 namespace {
 
-const ElementGroup* const kGroups[] = {&CastleRuleElements()};
-
-std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
-void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
-std::string Doc(const std::string& elements) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
-}
+// The food rules of GroupBox37 (KillHorse among them) are the army
+// elements'; the castle group covers the rest of the tab.
+const test::ConfigTab kTab{
+    .groups = {&CastleRuleElements()},
+    .roots = [](TMainForm& f) { return test::Controls{&f.TSCastle}; },
+    .leftOut = [](TMainForm& f) { return test::Controls{&f.GroupBox37}; },
+    .after =
+        [](TMainForm& f, bool flip) {
+          (flip ? f.RdBtnCAL : f.RdBtnSAL).SetChecked(true);
+          (flip ? f.RdBtnPLYResINC : f.RdBtnALLResINC).SetChecked(true);
+        },
+};
 
 // The element lines of a fresh window, in file order.
 const char* const kFreshWindow[] = {
@@ -65,132 +64,38 @@ const char* const kFreshWindow[] = {
 
 TEST(CastleConfig, AFreshWindowWritesTheThirtyTwoElementsInReverseWritingOrder) {
   TMainForm form;
-  std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config>";
-  bool first = true;
-  for (const char* line : kFreshWindow) {
-    expected += (first ? "" : "\r\n  ") + std::string(line);
-    first = false;
-  }
-  expected += "\r\n</Config>\r\n";
-  EXPECT_EQ(SaveText(form), expected);
+  EXPECT_EQ(kTab.Save(form), test::FileOfLines(kFreshWindow));
   EXPECT_EQ(CastleRuleElements().elements.size(), 32u);
-  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+  EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
 TEST(CastleConfig, TheRadioChoicesAsTheWriterPutsThem) {
   TMainForm form;
   form.RdBtnSAL.SetChecked(true);
   form.RdBtnPLYResINC.SetChecked(true);
-  std::string text = SaveText(form);
+  std::string text = kTab.Save(form);
   EXPECT_NE(text.find(R"(<CityALimit use="1" NCAL="100000" BCAL="150000"/>)"), std::string::npos);
   EXPECT_NE(text.find(R"(<ResINC enable="false" select="PLY" MINC="1000")"), std::string::npos);
 
   form.RdBtnPLYResINC.SetChecked(false);
   form.EdMINC.SetText("");
-  text = SaveText(form);
+  text = kTab.Save(form);
   EXPECT_NE(text.find(R"(<ResINC enable="false" MINC="" RINC="5000")"), std::string::npos) << "no select at all";
 }
 
 // ---- Round trip ----------------------------------------------------------
 
-// The tab's value controls, one line each.
-std::vector<std::string> Snapshot(TMainForm& form) {
-  std::vector<std::string> out;
-  ForEachControl(form.TSCastle, [&](TControl& c) {
-    const std::string name = c.Name() + "=";
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        out.push_back(name + (static_cast<TCheckBox&>(c).Checked() ? "checked" : "unchecked"));
-        break;
-      case ControlKind::RadioButton:
-        out.push_back(name + (static_cast<TRadioButton&>(c).Checked() ? "checked" : "unchecked"));
-        break;
-      case ControlKind::Edit:
-        out.push_back(name + "[" + static_cast<TEdit&>(c).Text() + "]");
-        break;
-      default:
-        break;
-    }
-  });
-  return out;
-}
-
-// Every value control of the tab gets a value that differs from its start
-// value and from the others'; `flip` inverts the check pattern and the
-// radio choices, so a swap shows in one of the two runs.
-void SetDistinctValues(TMainForm& form, bool flip) {
-  int n = 0;
-  ForEachControl(form.TSCastle, [&](TControl& c) {
-    ++n;
-    if (c.Parent() == &form.GroupBox37) return;  // the food rules travel with the army elements
-    if (c.Kind() == ControlKind::CheckBox) static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
-    if (c.Kind() == ControlKind::Edit) static_cast<TEdit&>(c).SetText(std::to_string(1000 + n));
-  });
-  (flip ? form.RdBtnCAL : form.RdBtnSAL).SetChecked(true);
-  (flip ? form.RdBtnPLYResINC : form.RdBtnALLResINC).SetChecked(true);
-}
-
-// The food rules of GroupBox37 (KillHorse among them) are the army
-// elements'; the round trip here covers the tab's own 32.
-std::vector<std::string> WithoutFood(TMainForm& form, std::vector<std::string> lines) {
-  std::vector<std::string> out;
-  for (const std::string& l : lines) {
-    const std::string name = l.substr(0, l.find('='));
-    TControl* c = FindControl(form.TSCastle, name);
-    if (c && c->Parent() == &form.GroupBox37) continue;
-    out.push_back(l);
-  }
-  return out;
-}
-
-class CastleRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(CastleRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
-  TMainForm written;
-  SetDistinctValues(written, GetParam());
-  const std::string text = SaveText(written);
-
-  TMainForm fresh;
-  FakeUi ui;
-  fresh.ui = &ui;
-  ASSERT_NE(WithoutFood(fresh, Snapshot(fresh)), WithoutFood(written, Snapshot(written)));
-  LoadText(fresh, text);
-  EXPECT_EQ(WithoutFood(fresh, Snapshot(fresh)), WithoutFood(written, Snapshot(written)));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(SaveText(fresh), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothPatterns, CastleRoundTrip, ::testing::Bool());
+KELM_CONFIG_ROUND_TRIP(BothPatterns, CastleRoundTrip, kTab);
 
 TEST(CastleRoundTripFixture, ChangesEveryValueOfTheTab) {
-  TMainForm start, plain, flipped;
-  SetDistinctValues(plain, false);
-  SetDistinctValues(flipped, true);
-  const auto s = WithoutFood(start, Snapshot(start));
-  const auto a = WithoutFood(plain, Snapshot(plain));
-  const auto b = WithoutFood(flipped, Snapshot(flipped));
-  ASSERT_EQ(s.size(), a.size());
-  ASSERT_EQ(s.size(), b.size());
-  for (std::size_t i = 0; i < s.size(); ++i) EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
-  std::vector<std::string> values;
-  for (const std::string& line : a)
-    if (line.find("=[") != std::string::npos) values.push_back(line.substr(line.find("=[")));
-  std::sort(values.begin(), values.end());
-  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "two edits alike";
-  EXPECT_EQ(values.size(), 38u) << "the edits of the 32 elements";
+  EXPECT_EQ(test::ExpectFixtureChangesEveryValue(kTab).edits, 38) << "the edits of the 32 elements";
 }
 
 // ---- The reader's radio groups and attribute names ----------------------
 
 TEST(CastleConfigReading, RadioGroupsAndAttributesAsTheReaderTakesThem) {
-  struct Case {
-    const char* what;
-    std::string elements;
-    std::vector<std::string> messages;
-    std::function<void(TMainForm&)> check;
-  };
   const std::string incomes = R"(MINC="1" RINC="2" SINC="3" EINC="4" HINC="5" city="6" pass="7")";
-  const Case cases[] = {
+  const test::ReadCase cases[] = {
       {"use 1 checks RdBtnSAL", R"(<CityALimit use="1" NCAL="11" BCAL="22"/>)", {},
        [](TMainForm& f) {
          EXPECT_FALSE(f.RdBtnCAL.Checked());
@@ -268,16 +173,7 @@ TEST(CastleConfigReading, RadioGroupsAndAttributesAsTheReaderTakesThem) {
          EXPECT_EQ(f.EdCaptureTech.Text(), "9");
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm form;
-    FakeUi ui;
-    form.ui = &ui;
-    form.CkBxDefenceToSJMul.SetChecked(true);
-    LoadText(form, Doc(c.elements));
-    EXPECT_EQ(ui.messages, c.messages);
-    c.check(form);
-  }
+  test::ExpectReadCases(kTab, cases, [](TMainForm& f) { f.CkBxDefenceToSJMul.SetChecked(true); });
 }
 
 }  // namespace

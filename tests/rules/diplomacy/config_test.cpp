@@ -5,27 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "config/catalogue.h"
-#include "config/config_file.h"
-#include "config/reader.h"
-#include "config/writer.h"
-#include "support/fake_ui.h"
+#include "rules/support/config_tab.h"
 
 namespace kelm::config {
 namespace {
 
-const ElementGroup* const kGroups[] = {&DiplomacyRuleElements()};
-
-std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
-void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
-std::string Doc(const std::string& elements) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
-}
+const test::ConfigTab kTab{
+    .groups = {&DiplomacyRuleElements()},
+    .roots = [](TMainForm& f) { return test::Controls{&f.TSDiplomacy}; },
+};
 
 const char* const kFreshWindow[] = {
     R"(<AllianceProfit enable="false" TC="20" TN="10" MC="20" MN="10" MF="50" scholar="50" commerce="50"/>)",
@@ -38,81 +30,26 @@ const char* const kFreshWindow[] = {
 
 TEST(DiplomacyConfig, AFreshWindowWritesTheSixElementsInReverseWritingOrder) {
   TMainForm form;
-  std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config>";
-  bool first = true;
-  for (const char* line : kFreshWindow) {
-    expected += (first ? "" : "\r\n  ") + std::string(line);
-    first = false;
-  }
-  expected += "\r\n</Config>\r\n";
-  EXPECT_EQ(SaveText(form), expected);
+  EXPECT_EQ(kTab.Save(form), test::FileOfLines(kFreshWindow));
   EXPECT_EQ(DiplomacyRuleElements().elements.size(), 6u);
-  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+  EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
 TEST(DiplomacyConfig, TheGroupIsWrittenFirstOfTheRuleTabs) {
-  const Catalogue groups = ConfigGroups();
-  ASSERT_GE(groups.size(), 2u);
-  EXPECT_EQ(groups[0], &DiplomacyRuleElements());
-  EXPECT_EQ(groups[1]->name, "PoliticRuleElements");
+  EXPECT_EQ(test::CatalogueNeighbours(DiplomacyRuleElements()),
+            (std::pair<std::string, std::string>{"", "PoliticRuleElements"}));
 }
 
-std::vector<std::string> Snapshot(TMainForm& form) {
-  std::vector<std::string> out;
-  ForEachControl(form.TSDiplomacy, [&](TControl& c) {
-    if (c.Kind() == ControlKind::CheckBox)
-      out.push_back(c.Name() + (static_cast<TCheckBox&>(c).Checked() ? "=checked" : "=unchecked"));
-    if (c.Kind() == ControlKind::Edit)
-      out.push_back(c.Name() + "=[" + static_cast<TEdit&>(c).Text() + "]");
-  });
-  return out;
-}
-
-void SetDistinctValues(TMainForm& form, bool flip) {
-  int n = 0;
-  ForEachControl(form.TSDiplomacy, [&](TControl& c) {
-    ++n;
-    if (c.Kind() == ControlKind::CheckBox)
-      static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
-    if (c.Kind() == ControlKind::Edit) static_cast<TEdit&>(c).SetText(std::to_string(3000 + n));
-  });
-}
-
-class DiplomacyRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(DiplomacyRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
-  TMainForm written;
-  SetDistinctValues(written, GetParam());
-  const std::string text = SaveText(written);
-  TMainForm fresh;
-  FakeUi ui;
-  fresh.ui = &ui;
-  ASSERT_NE(Snapshot(fresh), Snapshot(written));
-  LoadText(fresh, text);
-  EXPECT_EQ(Snapshot(fresh), Snapshot(written));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(SaveText(fresh), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothCheckPatterns, DiplomacyRoundTrip, ::testing::Bool());
+KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, DiplomacyRoundTrip, kTab);
 
 TEST(DiplomacyRoundTripFixture, ChangesEveryValueOfTheTab) {
-  TMainForm start, plain, flipped;
-  SetDistinctValues(plain, false);
-  SetDistinctValues(flipped, true);
-  const auto s = Snapshot(start), a = Snapshot(plain), b = Snapshot(flipped);
-  ASSERT_EQ(s.size(), 20u);  // 6 check boxes, 14 edits
-  for (std::size_t i = 0; i < s.size(); ++i) EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
+  const test::FixtureRun run = test::ExpectFixtureChangesEveryValue(kTab);
+  EXPECT_EQ(run.start.size(), 22u) << "2 group boxes, 6 check boxes, 14 edits";
+  EXPECT_EQ(run.edits, 14);
 }
 
 TEST(DiplomacyConfigReading, ValuesMissingPartWayAndNamesThatDiffer) {
-  struct Case {
-    const char* what;
-    std::string elements;
-    std::vector<std::string> messages;
-    std::function<void(TMainForm&)> check;
-  };
-  const Case cases[] = {
+  const test::ReadCase cases[] = {
       {"MN missing: the switch, TC, TN and MC set, the rest kept",
        R"(<AllianceProfit enable="true" TC="1" TN="2" MC="3" MF="5" scholar="6" commerce="7"/>)",
        {ElementErrorMessage("AllianceProfit")},
@@ -146,15 +83,7 @@ TEST(DiplomacyConfigReading, ValuesMissingPartWayAndNamesThatDiffer) {
          EXPECT_EQ(f.EdRumorCost.Text() + f.EdRebellCost.Text() + f.EdFactionCost.Text(), "456");
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm form;
-    FakeUi ui;
-    form.ui = &ui;
-    LoadText(form, Doc(c.elements));
-    EXPECT_EQ(ui.messages, c.messages);
-    c.check(form);
-  }
+  test::ExpectReadCases(kTab, cases);
 }
 
 }  // namespace

@@ -6,18 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
-#include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
+#include "rules/support/writer_cases.h"
 #include "rules/support/game_window.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -179,12 +177,6 @@ TEST_F(DiplomacyRules, ACostOf10000FitsItsSlot) {
   EXPECT_EQ(game->Peek(0x8e8304, 6), (platform::Bytes{0xC8, 0x00, 0x00, 0x00, 0x10, 0x27}));
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(DiplomacyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
   auto profit = [](TEdit TMainForm::*edit, const char* text) {
     return [edit, text](TMainForm& f) {
@@ -215,20 +207,7 @@ TEST_F(DiplomacyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWrite
       {"faction cost 10001", [](TMainForm& f) { f.CkBxRuseCost.SetChecked(true); f.EdFactionCost.SetText("10001"); },
        "请正确填写二虎竞食所需费用【0～10000】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi u;
-    auto g = std::make_shared<platform::MemoryProcess>(47);
-    f.GameProcess = g->Open();
-    f.ui = &u;
-    c.set(f);
-    WriteDiplomacyRules(f);
-    EXPECT_EQ(u.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    ASSERT_FALSE(f.WriterOutcomes.empty());
-    EXPECT_EQ(f.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteDiplomacyRules, WindowsOnGame(47));
 }
 
 // The writer of the six offices, later in Apply, writes its office bytes
@@ -258,16 +237,10 @@ TEST_F(DiplomacyRules, TheOfficesGoIntoItsBlocksOnlyOnceTheyAreInTheGame) {
   EXPECT_EQ(game->Peek(0x8ed0e8, 2), (platform::Bytes{0x6A, 43}));
 }
 
+using DiplomacyRulesInStandIn = StandInTest<>;
+
 // Apply's step 14 through the native backend into the stand-in game.
-TEST(DiplomacyRulesInStandIn, ApplyWritesStepFourteenIntoTheGame) {
-  StandIn game;
-  TempDir appDir;  // the step reads no file of the program folder
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(DiplomacyRulesInStandIn, ApplyWritesStepFourteenIntoTheGame) {
   const auto steps = ApplySteps();
   ASSERT_STREQ(steps[13].name, "WriteDiplomacyRules");
 

@@ -6,27 +6,36 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "config/catalogue.h"
-#include "config/config_file.h"
-#include "config/reader.h"
-#include "config/writer.h"
-#include "support/fake_ui.h"
+#include "rules/support/config_tab.h"
 
 namespace kelm::config {
 namespace {
 
-const ElementGroup* const kGroups[] = {&GeneralRuleElements()};
-
-std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
-void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
-std::string Doc(const std::string& elements) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
-}
+// The walk covers the tab; the level dialog's edits follow it, and level
+// names of their own make the refilled lists and keys part of the values.
+const test::ConfigTab kTab{
+    .groups = {&GeneralRuleElements()},
+    .roots = [](TMainForm& f) { return test::Controls{&f.TSGeneral}; },
+    .moreLines =
+        [](TMainForm& f, std::vector<std::string>& out) {
+          for (int level = 0; level < kLevelCount; ++level)
+            out.push_back("EdLv" + std::to_string(level) + "=" + f.LevelForm.EdLv(level).Text());
+        },
+    .before =
+        [](TMainForm& f, bool) {
+          LevelNames names;
+          for (int level = 0; level < kLevelCount; ++level) names[level] = "级" + std::to_string(level);
+          RefillLevelNames(names, f.LevelNameLists, f.LevelNameKeys);
+          f.LevelForm.SetNames(names);
+        },
+    .after =
+        [](TMainForm& f, bool flip) {
+          if (flip) f.CbBxEscapeLocation.SetItemIndex(-1);  // travels as -1
+        },
+};
 
 // The element lines of a fresh window, in file order, as the element table
 // gives names, switches, attributes and the form's values.
@@ -67,149 +76,28 @@ const char* const kFreshWindow[] = {
 
 TEST(GeneralConfig, AFreshWindowWritesTheThirtyTwoElementsInReverseWritingOrder) {
   TMainForm form;
-  std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config>";
-  bool first = true;
-  for (const char* line : kFreshWindow) {
-    expected += (first ? "" : "\r\n  ") + std::string(line);
-    first = false;
-  }
-  expected += "\r\n</Config>\r\n";
-  EXPECT_EQ(SaveText(form), expected);
+  EXPECT_EQ(kTab.Save(form), test::FileOfLines(kFreshWindow));
   EXPECT_EQ(GeneralRuleElements().elements.size(), 32u);
 }
 
 TEST(GeneralConfig, TheGroupIsRegisteredLastAsTheWriterWritesIt) {
-  const Catalogue groups = ConfigGroups();
-  ASSERT_FALSE(groups.empty());
-  EXPECT_EQ(groups.back(), &GeneralRuleElements());
-  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+  EXPECT_EQ(test::CatalogueNeighbours(GeneralRuleElements()).second, "");
+  EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
 // ---- Round trip ----------------------------------------------------------
 
-// What the tab's controls and the level dialog hold, one line per value.
-std::vector<std::string> Snapshot(TMainForm& form) {
-  std::vector<std::string> out;
-  ForEachControl(form.TSGeneral, [&](TControl& c) {
-    const std::string name = c.Name() + "=";
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        out.push_back(name + (static_cast<TCheckBox&>(c).Checked() ? "checked" : "unchecked"));
-        break;
-      case ControlKind::Edit:
-        out.push_back(name + "[" + static_cast<TEdit&>(c).Text() + "]");
-        break;
-      case ControlKind::ComboBox: {
-        auto& combo = static_cast<TComboBox&>(c);
-        std::string items;
-        for (const std::string& i : combo.Items()) items += i + "|";
-        out.push_back(name + std::to_string(combo.ItemIndex()) + " of " + items);
-        break;
-      }
-      case ControlKind::ValueListEditor: {
-        auto& list = static_cast<TValueListEditor&>(c);
-        for (int row = 0; row < list.RowCount(); ++row)
-          out.push_back(name + std::to_string(row) + " " + list.Key(row) + "=" + list.Value(row));
-        break;
-      }
-      default:
-        break;
-    }
-  });
-  for (int level = 0; level < kLevelCount; ++level)
-    out.push_back("EdLv" + std::to_string(level) + "=" + form.LevelForm.EdLv(level).Text());
-  return out;
-}
+KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, GeneralRoundTrip, kTab);
 
-// Every value control of the tab gets a value that differs from its start
-// value and from the others'; `flip` inverts the check pattern, so a swap of
-// two check boxes shows in one of the two runs.
-void SetDistinctValues(TMainForm& form, bool flip) {
-  LevelNames names;
-  for (int level = 0; level < kLevelCount; ++level) names[level] = "级" + std::to_string(level);
-  RefillLevelNames(names, form.LevelNameLists, form.LevelNameKeys);
-  form.LevelForm.SetNames(names);
-
-  int n = 0;
-  ForEachControl(form.TSGeneral, [&](TControl& c) {
-    ++n;
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
-        break;
-      case ControlKind::Edit:
-        static_cast<TEdit&>(c).SetText(std::to_string(1000 + n));
-        break;
-      case ControlKind::ComboBox: {
-        auto& combo = static_cast<TComboBox&>(c);
-        const int count = static_cast<int>(combo.Items().size());
-        combo.SetItemIndex((combo.ItemIndex() + 1 + n % (count - 1)) % count);
-        break;
-      }
-      case ControlKind::ValueListEditor: {
-        auto& list = static_cast<TValueListEditor&>(c);
-        for (int row = 1; row < list.RowCount(); ++row)
-          list.SetCell(1, row, std::to_string(-n) + "." + std::to_string(row));
-        break;
-      }
-      default:
-        break;
-    }
-  });
-  // A combo without a selection travels as -1.
-  if (flip) form.CbBxEscapeLocation.SetItemIndex(-1);
-}
-
-class GeneralRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(GeneralRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
-  TMainForm written;
-  SetDistinctValues(written, GetParam());
-  const std::string text = SaveText(written);
-
-  TMainForm fresh;
-  FakeUi ui;
-  fresh.ui = &ui;
-  ASSERT_NE(Snapshot(fresh), Snapshot(written));
-  LoadText(fresh, text);
-  EXPECT_EQ(Snapshot(fresh), Snapshot(written));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(SaveText(fresh), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothCheckPatterns, GeneralRoundTrip, ::testing::Bool());
-
-// So that the round trip shows a lost or swapped value anywhere: each value
-// differs from the start in at least one of the two patterns (only the title
-// rows of the value lists stay), and no two values are alike.
 TEST(GeneralRoundTripFixture, ChangesEveryValueOfTheTab) {
-  TMainForm start, plain, flipped;
-  SetDistinctValues(plain, false);
-  SetDistinctValues(flipped, true);
-  const auto s = Snapshot(start), a = Snapshot(plain), b = Snapshot(flipped);
-  ASSERT_EQ(s.size(), a.size());
-  ASSERT_EQ(s.size(), b.size());
-  int titles = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i].rfind("VLE", 0) == 0 && s[i].find("=0 ") != std::string::npos) {  // "VLEName=0 title=title"
-      ++titles;
-      continue;
-    }
-    EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
-  }
-  EXPECT_EQ(titles, 4);
-  std::vector<std::string> values;
-  for (const std::string& line : a)
-    if (line.find("=[") != std::string::npos) values.push_back(line.substr(line.find("=[")));
-  std::sort(values.begin(), values.end());
-  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "two edits alike";
+  EXPECT_EQ(test::ExpectFixtureChangesEveryValue(kTab).titles, 4) << "the value lists' title rows";
 }
 
 // ---- Level names ---------------------------------------------------------
 
 TEST(GeneralConfigLevelNames, TheFileHoldsLevelNameBeforeTheElementsThatSelectInTheLists) {
   TMainForm form;
-  const std::string text = SaveText(form);
+  const std::string text = kTab.Save(form);
   const auto at = [&](const char* name) { return text.find(std::string("<") + name + " "); };
   ASSERT_NE(at("LevelName"), std::string::npos);
   EXPECT_LT(at("LevelName"), at("LvLimitAndExp"));
@@ -240,7 +128,7 @@ TEST(GeneralConfigLevelNames, RefillsEveryListTheKeysAndTheDialogThenSelectsTheS
   names[3] = "一二三";   // taken whole, longer than the dialog types
   names[4] = "";         // an empty name is a name
   names[5] = "\xF0\x9F\x98\x80";  // no GBK character: through 8-bit text it is "?"
-  LoadText(form, Doc(LevelNameElement(names)));
+  kTab.Load(form, test::Doc(LevelNameElement(names)));
   EXPECT_TRUE(ui.messages.empty());
   names[5] = "?";
   for (TComboBox* list : {&form.CbBxLvLimit, &form.CbBxLvTrainLimitB, &form.CbBxLvTrainLimitA})
@@ -273,7 +161,7 @@ TEST(GeneralConfigLevelNames, TheOrderOfTheElementsDecidesWhichSelectionsStay) {
     TMainForm form;
     FakeUi ui;
     form.ui = &ui;
-    LoadText(form, Doc(c.elements));
+    kTab.Load(form, test::Doc(c.elements));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(form.CbBxLvLimit.ItemIndex(), c.limit);
     EXPECT_EQ(form.CbBxLvTrainLimitB.ItemIndex(), c.b);
@@ -288,32 +176,26 @@ TEST(GeneralConfigLevelNames, AMissingNameChangesNothingAndTheNextElementsStillA
   FakeUi ui;
   form.ui = &ui;
   form.CbBxLvLimit.SetItemIndex(7);
-  const auto before = Snapshot(form);
+  const auto before = kTab.Snapshot(form);
   std::string element = LevelNameElement(Names("M"));
   const std::string seventh = " lv7name=\"M7\"";
   element.erase(element.find(seventh), seventh.size());
-  LoadText(form, Doc(element + R"(<SZShowCard enable="true"/>)"));
+  kTab.Load(form, test::Doc(element + R"(<SZShowCard enable="true"/>)"));
   EXPECT_EQ(ui.messages, std::vector<std::string>{ElementErrorMessage("LevelName")});
   EXPECT_TRUE(form.CkBxSZShowCard.Checked()) << "the next element applies";
   form.CkBxSZShowCard.SetChecked(false);
-  EXPECT_EQ(Snapshot(form), before) << "all sixteen lists, keys and edits as they were";
+  EXPECT_EQ(kTab.Snapshot(form), before) << "all sixteen lists, keys and edits as they were";
   EXPECT_EQ(form.CbBxLvLimit.Items().size(), 16u);
 
   // A later save still writes sixteen names.
-  const std::string text = SaveText(form);
+  const std::string text = kTab.Save(form);
   EXPECT_NE(text.find("lv15name=\"圣\""), std::string::npos);
 }
 
 // ---- Values the reader takes as they stand ------------------------------
 
 TEST(GeneralConfigReading, IndexesOutOfTheListsAndValuesMissingPartWay) {
-  struct Case {
-    const char* what;
-    std::string elements;
-    std::vector<std::string> messages;
-    std::function<void(TMainForm&)> check;
-  };
-  const Case cases[] = {
+  const test::ReadCase cases[] = {
       {"SZOption checks the disabled box", R"(<SZOption enable="true"/>)", {},
        [](TMainForm& f) {
          EXPECT_FALSE(f.CkBxSZOption.Enabled());
@@ -355,16 +237,7 @@ TEST(GeneralConfigReading, IndexesOutOfTheListsAndValuesMissingPartWay) {
          EXPECT_EQ(f.CbBxLvTrainLimitB.ItemIndex(), 1);
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm form;
-    FakeUi ui;
-    form.ui = &ui;
-    form.VLEABExpGain.SetCell(1, 5, "7");
-    LoadText(form, Doc(c.elements));
-    EXPECT_EQ(ui.messages, c.messages);
-    c.check(form);
-  }
+  test::ExpectReadCases(kTab, cases, [](TMainForm& f) { f.VLEABExpGain.SetCell(1, 5, "7"); });
 }
 
 }  // namespace

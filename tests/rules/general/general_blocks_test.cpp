@@ -10,9 +10,12 @@
 
 #include "patch/blocks.h"
 #include "patch/emu.h"
+#include "rules/support/continuation.h"
 
 namespace kelm::emu {
 namespace {
+
+using test::Continuation;
 
 constexpr std::uint32_t kPercent = 0x8e8828;
 constexpr std::uint32_t kAtLeast = 0x8e8ae0;
@@ -33,19 +36,6 @@ void StubCommonRoutines(Emu& e) {
     return static_cast<std::uint32_t>(v > a ? v : a);
   });
 }
-
-// Where a block goes back to the game: records eax and returns to the caller.
-struct Continuation {
-  std::uint32_t eax = 0;
-  int reached = 0;
-  Continuation(Emu& e, std::uint32_t address) {
-    e.Stub(address, 0, [this](Emu& e) {
-      ++reached;
-      eax = e.Reg(UC_X86_REG_EAX);
-      return eax;
-    });
-  }
-};
 
 TEST(MeritBlock, ScalesTheAmountByTheRateAndDoublesItForSkill335) {
   struct Case {

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
@@ -16,8 +13,8 @@
 #include "common/gbk.h"
 #include "patch/blocks.h"
 #include "rules/general/general_fixture.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/writer_cases.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -288,12 +285,6 @@ TEST_F(GeneralRules, TheDebateOptionTravelsWithConfigurationsOnly) {
   EXPECT_EQ(Diff(without, Written()), "");
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAsItWas) {
   const BadValue cases[] = {
       {"ability maximum 0", [](TMainForm& f) { f.CkBxABMaximum.SetChecked(true); f.EdABMaximum.SetText("0"); },
@@ -351,19 +342,7 @@ TEST_F(GeneralRules, TheFirstBadValueShowsItsMessageAndLeavesTheGameAsItWas) {
       {"duel win 121", [](TMainForm& f) { f.CkBxDTMorale.SetChecked(true); f.EdDTMoraleWin.SetText("121"); },
        "请正确填写单挑胜利加气【0～120】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(43);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    f.AppDir = form.AppDir;
-    c.set(f);
-    WriteGeneralRules(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteGeneralRules, WindowsOnGame(43, form.AppDir));
 }
 
 TEST_F(GeneralRules, AnAptitudeRowOfZeroWritesNothingOfTheWriter) {
@@ -375,37 +354,21 @@ TEST_F(GeneralRules, AnAptitudeRowOfZeroWritesNothingOfTheWriter) {
   EXPECT_EQ(game->Peek(0x4a6e0d, 1), platform::Bytes{0});
 }
 
-struct Edge {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  std::uint32_t address;
-  platform::Bytes expected;
-};
-
 TEST_F(GeneralRules, EdgeValuesOfTheBoundedOptions) {
-  auto on = [](TCheckBox& box, TEdit& edit, const char* text) {
-    box.SetChecked(true);
-    edit.SetText(text);
-  };
-  auto f32 = [](float f) {
-    platform::Bytes b(4);
-    std::memcpy(b.data(), &f, 4);
-    return b;
-  };
-  const Edge cases[] = {
-      {"maximum 250, byte", [&](TMainForm& f) { on(f.CkBxABMaximum, f.EdABMaximum, "250"); }, 0x48a7f6, {0xFA}},
-      {"maximum 250, unsigned pair", [&](TMainForm& f) { on(f.CkBxABMaximum, f.EdABMaximum, "250"); }, 0x48a439, {0xFA, 0x72}},
-      {"maximum 250, scale", [&](TMainForm& f) { on(f.CkBxABMaximum, f.EdABMaximum, "250"); }, 0x8e8380, f32(0.004f)},
-      {"maximum 1, scale", [&](TMainForm& f) { on(f.CkBxABMaximum, f.EdABMaximum, "1"); }, 0x8e8380, {0x00, 0x00, 0x80, 0x3F}},
-      {"maximum 1, pair", [&](TMainForm& f) { on(f.CkBxABMaximum, f.EdABMaximum, "1"); }, 0x48a2ab, {0x01, 0x72}},
-      {"growth 0", [&](TMainForm& f) { on(f.CkBxABExpLimit, f.EdABExpLimit, "0"); }, 0x5d92b3, {0x00, 0x00}},
-      {"growth 100", [&](TMainForm& f) { on(f.CkBxABExpLimit, f.EdABExpLimit, "100"); }, 0x48a83a, {0x10, 0x27}},
-      {"training 100", [&](TMainForm& f) { on(f.CkBxABTrainExpLimit, f.EdABTrainExpLimit, "100"); }, 0x49dcb0, {0x10, 0x27}},
-      {"merit rate 0", [&](TMainForm& f) { on(f.CkBxContribGain, f.EdContribGain, "0"); }, 0x8ebedd, {0, 0, 0, 0}},
-      {"merit rate 500", [&](TMainForm& f) { on(f.CkBxContribGain, f.EdContribGain, "500"); }, 0x8ebedd, {0xF4, 0x01, 0, 0}},
-      {"merit limit 0", [&](TMainForm& f) { on(f.CkBxContribLimit, f.EdContribLimit, "0"); }, 0x48a7bc, {0, 0}},
-      {"per rank 0", [&](TMainForm& f) { on(f.CkBxPerOfficialRank, f.EdPerOfficialRank, "0"); }, 0x5b3c05, {0, 0, 0, 0}},
-      {"per rank 6000", [&](TMainForm& f) { on(f.CkBxPerOfficialRank, f.EdPerOfficialRank, "6000"); }, 0x48b10d, {0x70, 0x17, 0, 0}},
+  const EdgeValue cases[] = {
+      {"maximum 250, byte", [](TMainForm& f) { SwitchOn(f.CkBxABMaximum, f.EdABMaximum, "250"); }, 0x48a7f6, {0xFA}},
+      {"maximum 250, unsigned pair", [](TMainForm& f) { SwitchOn(f.CkBxABMaximum, f.EdABMaximum, "250"); }, 0x48a439, {0xFA, 0x72}},
+      {"maximum 250, scale", [](TMainForm& f) { SwitchOn(f.CkBxABMaximum, f.EdABMaximum, "250"); }, 0x8e8380, F32Bytes(0.004f)},
+      {"maximum 1, scale", [](TMainForm& f) { SwitchOn(f.CkBxABMaximum, f.EdABMaximum, "1"); }, 0x8e8380, {0x00, 0x00, 0x80, 0x3F}},
+      {"maximum 1, pair", [](TMainForm& f) { SwitchOn(f.CkBxABMaximum, f.EdABMaximum, "1"); }, 0x48a2ab, {0x01, 0x72}},
+      {"growth 0", [](TMainForm& f) { SwitchOn(f.CkBxABExpLimit, f.EdABExpLimit, "0"); }, 0x5d92b3, {0x00, 0x00}},
+      {"growth 100", [](TMainForm& f) { SwitchOn(f.CkBxABExpLimit, f.EdABExpLimit, "100"); }, 0x48a83a, {0x10, 0x27}},
+      {"training 100", [](TMainForm& f) { SwitchOn(f.CkBxABTrainExpLimit, f.EdABTrainExpLimit, "100"); }, 0x49dcb0, {0x10, 0x27}},
+      {"merit rate 0", [](TMainForm& f) { SwitchOn(f.CkBxContribGain, f.EdContribGain, "0"); }, 0x8ebedd, {0, 0, 0, 0}},
+      {"merit rate 500", [](TMainForm& f) { SwitchOn(f.CkBxContribGain, f.EdContribGain, "500"); }, 0x8ebedd, {0xF4, 0x01, 0, 0}},
+      {"merit limit 0", [](TMainForm& f) { SwitchOn(f.CkBxContribLimit, f.EdContribLimit, "0"); }, 0x48a7bc, {0, 0}},
+      {"per rank 0", [](TMainForm& f) { SwitchOn(f.CkBxPerOfficialRank, f.EdPerOfficialRank, "0"); }, 0x5b3c05, {0, 0, 0, 0}},
+      {"per rank 6000", [](TMainForm& f) { SwitchOn(f.CkBxPerOfficialRank, f.EdPerOfficialRank, "6000"); }, 0x48b10d, {0x70, 0x17, 0, 0}},
       {"aptitude rows 1 and 250", [](TMainForm& f) {
          f.CkBxLvLimit.SetChecked(true);
          f.VLELvExp.SetCell(1, 1, "1");
@@ -415,25 +378,25 @@ TEST_F(GeneralRules, EdgeValuesOfTheBoundedOptions) {
          f.CkBxNobilityRank.SetChecked(true);
          f.VLENobilityRank.SetCell(1, 9, "42");
        }, 0x84a948 + 8 * 4, {42, 0, 0, 0}},
-      {"training low 250, high 0", [&](TMainForm& f) {
-         on(f.CkBxABTrainLimit, f.EdABTrainLimitL, "250");
+      {"training low 250, high 0", [](TMainForm& f) {
+         SwitchOn(f.CkBxABTrainLimit, f.EdABTrainLimitL, "250");
          f.EdABTrainLimitH.SetText("0");
        }, 0x8a5ee4 + 4 * 24, {250, 0, 0, 0, 0, 0, 0, 0, 80, 0, 0, 0}},
-      {"period 10", [&](TMainForm& f) { on(f.CkBxTrainPeriod, f.EdTrainPeriod, "10"); }, 0x5db067, {10}},
-      {"loyalty 100, plain form", [&](TMainForm& f) { on(f.CkBxLoyaltyDownLimit, f.EdLoyaltyDownLimit, "100"); },
+      {"period 10", [](TMainForm& f) { SwitchOn(f.CkBxTrainPeriod, f.EdTrainPeriod, "10"); }, 0x5db067, {10}},
+      {"loyalty 100, plain form", [](TMainForm& f) { SwitchOn(f.CkBxLoyaltyDownLimit, f.EdLoyaltyDownLimit, "100"); },
        0x58e75c + 0x3d, {101}},
-      {"loyalty 100, plain form, first draw", [&](TMainForm& f) { on(f.CkBxLoyaltyDownLimit, f.EdLoyaltyDownLimit, "100"); },
+      {"loyalty 100, plain form, first draw", [](TMainForm& f) { SwitchOn(f.CkBxLoyaltyDownLimit, f.EdLoyaltyDownLimit, "100"); },
        0x58e75c + 0x1a, {101}},
-      {"loyalty 100, charm form", [&](TMainForm& f) {
-         on(f.CkBxLoyaltyDownLimit, f.EdLoyaltyDownLimit, "100");
+      {"loyalty 100, charm form", [](TMainForm& f) {
+         SwitchOn(f.CkBxLoyaltyDownLimit, f.EdLoyaltyDownLimit, "100");
          f.CkBxCharmToLoyalty.SetChecked(true);
        }, 0x58e75c + 0x3c, {100}},
       {"charm form without the limit takes 4", [](TMainForm& f) { f.CkBxCharmToLoyalty.SetChecked(true); },
        0x58e75c + 0x3c, {4}},
-      {"captive cost 0 skips the payment", [&](TMainForm& f) { on(f.CkBxCaptiveCost, f.EdCaptiveCost, "0"); },
+      {"captive cost 0 skips the payment", [](TMainForm& f) { SwitchOn(f.CkBxCaptiveCost, f.EdCaptiveCost, "0"); },
        0x59093e, {0xEB}},
-      {"captive cost 0 at its sites", [&](TMainForm& f) { on(f.CkBxCaptiveCost, f.EdCaptiveCost, "0"); }, 0x590935, {0}},
-      {"captive cost 100", [&](TMainForm& f) { on(f.CkBxCaptiveCost, f.EdCaptiveCost, "100"); }, 0x59093e, {0x7E}},
+      {"captive cost 0 at its sites", [](TMainForm& f) { SwitchOn(f.CkBxCaptiveCost, f.EdCaptiveCost, "0"); }, 0x590935, {0}},
+      {"captive cost 100", [](TMainForm& f) { SwitchOn(f.CkBxCaptiveCost, f.EdCaptiveCost, "100"); }, 0x59093e, {0x7E}},
       {"escape never", [](TMainForm& f) {
          f.CkBxEscapeLocation.SetChecked(true);
          f.CbBxEscapeLocation.SetItemIndex(0);
@@ -442,28 +405,16 @@ TEST_F(GeneralRules, EdgeValuesOfTheBoundedOptions) {
          f.CkBxEscapeLocation.SetChecked(true);
          f.CbBxEscapeLocation.SetItemIndex(3);
        }, 0x582c9d, {0xEB, 0x03}},
-      {"escape ratio 10000 over the block", [&](TMainForm& f) { on(f.CkBxEscapeRatio, f.EdEscapeRatio, "10000"); },
+      {"escape ratio 10000 over the block", [](TMainForm& f) { SwitchOn(f.CkBxEscapeRatio, f.EdEscapeRatio, "10000"); },
        0x582d14, {0x10, 0x27, 0, 0}},
-      {"capture 0", [&](TMainForm& f) { on(f.CkBxDTCapture, f.EdDTCapture, "0"); }, 0x5092f7, {0}},
-      {"death high 100", [&](TMainForm& f) { on(f.CkBxDTDeath, f.EdDTDeathHigh, "100"); }, 0x50920b, {100}},
-      {"lost 120 is -120", [&](TMainForm& f) { on(f.CkBxDTMorale, f.EdDTMoraleLost, "120"); }, 0x4d396a, {0x88}},
-      {"lost 0", [&](TMainForm& f) { on(f.CkBxDTMorale, f.EdDTMoraleLost, "0"); }, 0x4d396a, {0x00}},
-      {"refusing 120", [&](TMainForm& f) { on(f.CkBxDTMorale, f.EdDTMoraleRef, "120"); }, 0x58b9c9, {0x88}},
-      {"win 120", [&](TMainForm& f) { on(f.CkBxDTMorale, f.EdDTMoraleWin, "120"); }, 0x4d3946, {120}},
+      {"capture 0", [](TMainForm& f) { SwitchOn(f.CkBxDTCapture, f.EdDTCapture, "0"); }, 0x5092f7, {0}},
+      {"death high 100", [](TMainForm& f) { SwitchOn(f.CkBxDTDeath, f.EdDTDeathHigh, "100"); }, 0x50920b, {100}},
+      {"lost 120 is -120", [](TMainForm& f) { SwitchOn(f.CkBxDTMorale, f.EdDTMoraleLost, "120"); }, 0x4d396a, {0x88}},
+      {"lost 0", [](TMainForm& f) { SwitchOn(f.CkBxDTMorale, f.EdDTMoraleLost, "0"); }, 0x4d396a, {0x00}},
+      {"refusing 120", [](TMainForm& f) { SwitchOn(f.CkBxDTMorale, f.EdDTMoraleRef, "120"); }, 0x58b9c9, {0x88}},
+      {"win 120", [](TMainForm& f) { SwitchOn(f.CkBxDTMorale, f.EdDTMoraleWin, "120"); }, 0x4d3946, {120}},
   };
-  for (const Edge& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(44);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    f.AppDir = form.AppDir;
-    c.set(f);
-    WriteGeneralRules(f);
-    EXPECT_TRUE(seen.messages.empty()) << seen.messages.front();
-    EXPECT_EQ(g->Peek(c.address, c.expected.size()), c.expected);
-  }
+  ExpectEdgeValuesReachTheGame(cases, WriteGeneralRules, WindowsOnGame(44, form.AppDir));
 }
 
 TEST_F(GeneralRules, CombosWithoutASelectionWriteTheirOffValue) {
@@ -603,19 +554,11 @@ TEST_F(GeneralRules, AMissingLayoutFileEndsTheWriterWithNothingWritten) {
   EXPECT_TRUE(game->Writes().empty());
 }
 
+using GeneralRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
+
 // Apply's first three steps through the native backend into the stand-in game.
-TEST(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointmentBytes) {
-  StandIn game;
-  TempDir appDir;
-  test::AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointmentBytes) {
   form.SpBtnTChn.SetDown(true);
-  patch::Originals().Clear();
   const auto steps = ApplySteps().first(3);
   ASSERT_STREQ(steps[2].name, "WriteGeneralRules");
 
@@ -625,11 +568,7 @@ TEST(GeneralRulesInStandIn, ApplyWritesTheRulesIntoTheGameAndPutsBackAppointment
   form.EdContribGain.SetText("150");
   RunApply(form, steps);
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  auto word = [](const patch::Block& b, std::uint32_t offset) {
-    return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
-           (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
-  };
-  EXPECT_EQ(game.WordAt(0x8ebed8), word(blocks::merit_rate, 0));
+  EXPECT_EQ(game.WordAt(0x8ebed8), BlockWord(blocks::merit_rate, 0));
   EXPECT_EQ(game.WordAt(0x8ebedd), 150u);
   EXPECT_EQ(game.WordAt(0x4a6d62), 0x445171E9u);
   EXPECT_EQ(game.WordAt(0x84a948), 24u);

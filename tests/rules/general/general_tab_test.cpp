@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form/main_form.h"
+#include "rules/support/detail_panels.h"
 #include "support/fake_ui.h"
 
 namespace kelm {
@@ -21,15 +22,7 @@ TEST(GeneralTab, GroupBoxesInTheTabsOrder) {
   EXPECT_EQ(form.PageCtrl.Pages().front(), &form.TSGeneral);
 }
 
-struct Panel {
-  TSpeedButton& show;
-  TSpeedButton& close;
-  TPanel& panel;
-  const char* title;
-  const char* showCaption;
-};
-
-std::vector<Panel> PanelsOf(TMainForm& f) {
+std::vector<test::DetailPanel> PanelsOf(TMainForm& f) {
   return {{f.SpBtnLvExpShow, f.SpBtnLvExpClose, f.PnlLvExp, "自定义适性升级经验", "适性升级经验"},
           {f.SpBtnNobilityRankShow, f.SpBtnNobilityRankClose, f.PnlNobilityRank, "自定义爵位所需城市",
            "爵位所需城市"},
@@ -41,24 +34,7 @@ std::vector<Panel> PanelsOf(TMainForm& f) {
 
 TEST(GeneralTab, ADetailPanelShowsAloneAndClosesWithItsButton) {
   TMainForm form;
-  auto panels = PanelsOf(form);
-  for (const Panel& p : panels) {
-    EXPECT_FALSE(p.panel.Visible()) << p.title;
-    EXPECT_EQ(p.panel.Caption(), p.title);
-    EXPECT_EQ(p.show.Caption(), p.showCaption);
-    EXPECT_TRUE(p.show.Link);
-    EXPECT_EQ(p.close.Caption(), "×");
-    EXPECT_EQ(p.close.Parent(), &p.panel);
-  }
-  for (std::size_t i = 0; i < panels.size(); ++i) {
-    SCOPED_TRACE(panels[i].title);
-    // Start from another panel showing, to see it hidden.
-    panels[(i + 1) % panels.size()].show.Click();
-    panels[i].show.Click();
-    for (std::size_t j = 0; j < panels.size(); ++j) EXPECT_EQ(panels[j].panel.Visible(), i == j);
-    panels[i].close.Click();
-    for (const Panel& p : panels) EXPECT_FALSE(p.panel.Visible());
-  }
+  test::ExpectEachPanelShowsAloneAndClosesWithItsButton(PanelsOf(form));
 }
 
 TEST(GeneralTab, ValueListsOfThePanels) {

@@ -17,6 +17,7 @@
 #include "patch/emu.h"
 #include "rules/base/hook_code.h"
 #include "rules/general/treasure_rules.h"
+#include "rules/support/continuation.h"
 
 namespace kelm {
 namespace {
@@ -26,6 +27,7 @@ using emu::Emu;
 using emu::Regs;
 using emu::Stdcall;
 using emu::Thiscall;
+using test::Continuation;
 using test::GameCode;
 
 constexpr std::uint32_t kScenario = 0x7201958;
@@ -84,18 +86,6 @@ void SetCombo(Emu& e, std::uint32_t number, std::vector<std::uint16_t> effects) 
   effects.resize(12, 0xFFFF);
   for (int i = 0; i < 12; ++i) e.WriteU16(kComboRecords + number * 30 + 2 * i, effects[i]);
 }
-
-// Where a block goes back to the game: records eax and returns to the caller.
-struct Continuation {
-  std::uint32_t eax = 0;
-  int reached = 0;
-  Continuation(Emu& e, std::uint32_t address) {
-    e.Stub(address, 0, [this](Emu& e) {
-      ++reached;
-      return eax = e.Reg(UC_X86_REG_EAX);
-    });
-  }
-};
 
 // ---- 0x8ea1e0: the largest ability bonus -----------------------------------
 

@@ -6,19 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
-#include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "rules/base/combo_skill_base.h"
 #include "rules/general/general_fixture.h"
-#include "standin/standin_runner.h"
-#include "support/program_folder.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -190,20 +186,12 @@ TEST(TreasureRulesTables, RunsAsApplysFifthStepAfterTheBaseCodeAndBeforeTheArmy)
   EXPECT_STREQ(steps[5].name, "WriteArmyRules");
 }
 
+using TreasureRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
+
 // Apply's steps 1 to 5 through the native backend into the stand-in game: a
 // bad experience-gain cell ends only its own step; the treasure rules go in;
 // a second run with the options off puts the game's forms back.
-TEST(TreasureRulesInStandIn, ApplyWritesStepsThreeToFiveAndABadGainCellEndsOnlyItsStep) {
-  StandIn game;
-  TempDir appDir;
-  test::AddShippedLayouts(appDir.path());
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
-  patch::Originals().Clear();
+TEST_F(TreasureRulesInStandIn, ApplyWritesStepsThreeToFiveAndABadGainCellEndsOnlyItsStep) {
   const auto steps = ApplySteps().first(5);
   ASSERT_STREQ(steps[4].name, "WriteTreasureRules");
 

@@ -16,6 +16,7 @@
 #include "rules/diplomacy/diplomacy_rules.h"
 #include "rules/politic/options.h"
 #include "rules/politic/politic_fixture.h"
+#include "rules/support/writer_cases.h"
 #include "support/program_folder.h"
 
 namespace kelm::test {
@@ -267,41 +268,26 @@ TEST_F(PoliticFixture, EveryBoxOnWritesTheChosenValues) {
 
 // A bad value anywhere ends the writer with nothing of it in the game.
 TEST_F(PoliticFixture, TheFirstBadValueShowsItsMessageAndWritesNothing) {
-  struct Case {
-    std::function<void(TMainForm&)> set;
-    std::string message;
-  };
-  const Case cases[] = {
-      {[](TMainForm& f) { f.CkBxDevelopSpeed.SetChecked(true); f.EdDevelopSpeed.SetText("501"); },
+  const BadValue cases[] = {
+      {"develop speed 501", [](TMainForm& f) { f.CkBxDevelopSpeed.SetChecked(true); f.EdDevelopSpeed.SetText("501"); },
        "请正确填写内政实施建设速度倍率【0～500】!"},
-      {[](TMainForm& f) { f.CkBxTraining.SetChecked(true); f.EdTraining.SetText("x"); },
+      {"training x", [](TMainForm& f) { f.CkBxTraining.SetChecked(true); f.EdTraining.SetText("x"); },
        "请正确填写训练效果倍率【0～500】!"},
-      {[](TMainForm& f) { f.CkBxAdminRecover.SetChecked(true); f.VLEAdminRecoverCity.SetCell(1, 3, "256"); },
+      {"recovery of 3 cities 256", [](TMainForm& f) { f.CkBxAdminRecover.SetChecked(true); f.VLEAdminRecoverCity.SetCell(1, 3, "256"); },
        "请正确填写3城的行动力恢复系数【0～255】!"},
-      {[](TMainForm& f) { f.CkBxAdminCost.SetChecked(true); f.VLEAdminCost.SetCell(1, 1, "abc"); },
+      {"development cost abc", [](TMainForm& f) { f.CkBxAdminCost.SetChecked(true); f.VLEAdminCost.SetCell(1, 1, "abc"); },
        "请正确填写开发命令的行动力消耗【0～255】!"},
-      {[](TMainForm& f) { f.CkBxAdminCityLimit.SetChecked(true); f.EdAdminCityLimit.SetText("0"); },
+      {"city limit 0", [](TMainForm& f) { f.CkBxAdminCityLimit.SetChecked(true); f.EdAdminCityLimit.SetText("0"); },
        "请正确填写直辖城市上限【1～42】"},
-      {[](TMainForm& f) { f.CkBxAdminCityLimit.SetChecked(true); f.EdAdminCityLimit.SetText("43"); },
+      {"city limit 43", [](TMainForm& f) { f.CkBxAdminCityLimit.SetChecked(true); f.EdAdminCityLimit.SetText("43"); },
        "请正确填写直辖城市上限【1～42】"},
-      {[](TMainForm& f) { f.CkBx6BStratagem.SetChecked(true); f.Ed6BStratagem.SetText("21"); },
+      {"stratagem bonus 21", [](TMainForm& f) { f.CkBx6BStratagem.SetChecked(true); f.Ed6BStratagem.SetText("21"); },
        "请正确填写六府增加计略成功系数【0～20】!"},
-      {[](TMainForm& f) { f.CkBx6BDiplomacy.SetChecked(true); f.Ed6BDiplomacy.SetText("51"); },
+      {"diplomacy saving 51", [](TMainForm& f) { f.CkBx6BDiplomacy.SetChecked(true); f.Ed6BDiplomacy.SetText("51"); },
        "请正确填写六府减少外交费用比例【0～50】!"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    TMainForm f;
-    FakeUi u;
-    auto g = std::make_shared<platform::MemoryProcess>(44);
-    f.GameProcess = g->Open();
-    f.ui = &u;
-    g->PresetU32(0x5bb570, kGameSwitchTable);
-    c.set(f);
-    WritePoliticRules(f);
-    EXPECT_EQ(u.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-  }
+  ExpectBadValuesStopTheWriter(cases, WritePoliticRules, WindowsOnGame(44),
+                               [](GameWindow& w) { w.game->PresetU32(0x5bb570, kGameSwitchTable); });
 }
 
 TEST_F(PoliticFixture, TheKeyOfAValueListRowAsTheListHoldsItJoinsItsMessage) {

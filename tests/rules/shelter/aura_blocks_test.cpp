@@ -14,9 +14,12 @@
 #include "patch/emu.h"
 #include "patch/x86.h"
 #include "rules/shelter/aura_options.h"
+#include "rules/support/continuation.h"
 
 namespace kelm::emu {
 namespace {
+
+using test::Continuation;
 
 constexpr std::uint32_t kHasSkill = 0x4890f0;
 constexpr std::uint32_t kAbilityOf = 0x48e1c0;
@@ -26,19 +29,6 @@ constexpr std::uint32_t kRecordSize = 244;
 constexpr std::uint32_t kAuraOfUnit = 0x91284c;
 
 std::uint32_t Unit(int n) { return kArmyRecords + kRecordSize * static_cast<std::uint32_t>(n); }
-
-// Where a block goes back to the game: records eax and returns to the caller.
-struct Continuation {
-  std::uint32_t eax = 0;
-  int reached = 0;
-  Continuation(Emu& e, std::uint32_t address) {
-    e.Stub(address, 0, [this](Emu& e) {
-      ++reached;
-      eax = e.Reg(UC_X86_REG_EAX);
-      return eax;
-    });
-  }
-};
 
 struct General {
   std::uint32_t object = 0;

@@ -15,6 +15,7 @@
 #include "rules/army/army_rules.h"
 #include "rules/shelter/shelter_fixture.h"
 #include "rules/stratagem/stratagem_rules.h"
+#include "rules/support/writer_cases.h"
 #include "rules/tactics/tactics_rules.h"
 #include "support/program_folder.h"
 
@@ -254,14 +255,8 @@ TEST_F(AuraRules, ABadCoefficientOfTheThirdAuraStopsTheWriterWithNothingWritten)
   EXPECT_EQ(form.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
 }
 
-struct BadAura {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  std::string message;
-};
-
 TEST_F(AuraRules, EveryValueHasItsMessageJoinedFromTheCurrentCaption) {
-  const BadAura cases[] = {
+  const BadValue cases[] = {
       {"range 3", [](TMainForm& f) { f.EdGHRange.SetText("3"); }, "请正确填写基本光环范围【0～2】!"},
       {"threshold 1 121", [](TMainForm& f) { f.EdGHThreshold1.SetText("121"); }, "请正确填写一级光环阈值【0～120】!"},
       {"threshold 2 -1", [](TMainForm& f) { f.EdGHThreshold2.SetText("-1"); }, "请正确填写二级光环阈值【0～120】!"},
@@ -292,19 +287,8 @@ TEST_F(AuraRules, EveryValueHasItsMessageJoinedFromTheCurrentCaption) {
          f.EdGH4Threshold.SetText("500");
        }, "请正确填写识破属性阈值【0～120】!"},
   };
-  for (const BadAura& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(64);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    f.CkBxGHBase.SetChecked(true);
-    c.set(f);
-    WriteAuraRules(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteAuraRules, WindowsOnGame(64),
+                               [](GameWindow& w) { w.form.CkBxGHBase.SetChecked(true); });
 }
 
 TEST_F(AuraRules, AnAurasControlsAreNotReadWhileItIsOff) {

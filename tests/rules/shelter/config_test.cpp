@@ -7,28 +7,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "config/catalogue.h"
-#include "config/config_file.h"
-#include "config/reader.h"
-#include "config/writer.h"
-#include "form/option_panels.h"
-#include "support/fake_ui.h"
+#include "rules/support/config_tab.h"
 
 namespace kelm::config {
 namespace {
 
-const ElementGroup* const kGroups[] = {&ShelterRuleElements()};
+using test::Doc;
 
-std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
-void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
-std::string Doc(const std::string& elements) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
-}
+// The sixth aura's kind is the speed buttons' down state.
+const test::ConfigTab kTab{
+    .groups = {&ShelterRuleElements()},
+    .roots = [](TMainForm& f) { return test::Controls{&f.TSShelter}; },
+    .speedButtons = true,
+    .after =
+        [](TMainForm& f, bool flip) {
+          // Base aura on in the first pattern, so the extra auras end enabled there.
+          f.CkBxGHBase.SetChecked(!flip);
+          if (flip) {
+            f.SpBtnCommand.SetDown(true);
+            f.SpBtnCommand.OnClick();
+            f.CbBxGH3Prop.SetItemIndex(-1);  // travels as -1
+          }
+        },
+};
 
 const char* const kFreshWindow[] = {
     R"(<BADamage enable="false" JL="300" LN="500" TS="900"/>)",
@@ -57,146 +63,26 @@ const char* const kFreshWindow[] = {
 
 TEST(ShelterConfig, AFreshWindowWritesTheTwentyTwoElementsInReverseWritingOrder) {
   TMainForm form;
-  std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config>";
-  bool first = true;
-  for (const char* line : kFreshWindow) {
-    expected += (first ? "" : "\r\n  ") + std::string(line);
-    first = false;
-  }
-  expected += "\r\n</Config>\r\n";
-  EXPECT_EQ(SaveText(form), expected);
+  EXPECT_EQ(kTab.Save(form), test::FileOfLines(kFreshWindow));
   EXPECT_EQ(ShelterRuleElements().elements.size(), 22u);
-  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+  EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
 TEST(ShelterConfig, TheGroupIsRegisteredBetweenThePoliticsAndTheCastleGroups) {
-  const Catalogue groups = ConfigGroups();
-  const auto at = std::find(groups.begin(), groups.end(), &ShelterRuleElements());
-  ASSERT_NE(at, groups.end());
-  ASSERT_NE(at + 1, groups.end());
-  EXPECT_EQ((*(at - 1))->name, "PoliticRuleElements");
-  EXPECT_EQ((*(at + 1))->name, "CastleRuleElements");
+  EXPECT_EQ(test::CatalogueNeighbours(ShelterRuleElements()),
+            (std::pair<std::string, std::string>{"PoliticRuleElements", "CastleRuleElements"}));
 }
 
 // ---- Round trip ----------------------------------------------------------
 
-std::string Hex(std::int64_t v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%06llX", static_cast<long long>(v));
-  return text;
-}
-
-// What the tab's controls hold, one line per control.
-std::vector<std::string> Snapshot(TMainForm& form) {
-  std::vector<std::string> out;
-  ForEachControl(form.TSShelter, [&](TControl& c) {
-    const std::string name = c.Name() + (c.Enabled() ? "=" : "(disabled)=");
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        out.push_back(name + (static_cast<TCheckBox&>(c).Checked() ? "checked" : "unchecked"));
-        break;
-      case ControlKind::Edit:
-        out.push_back(name + "[" + static_cast<TEdit&>(c).Text() + "]");
-        break;
-      case ControlKind::ComboBox: {
-        auto& combo = static_cast<TComboBox&>(c);
-        std::string items;
-        for (const std::string& i : combo.Items()) items += i + "|";
-        out.push_back(name + std::to_string(combo.ItemIndex()) + " of " + items);
-        break;
-      }
-      case ControlKind::ColorPanel:
-        out.push_back(name + c.Caption() + " colour " + Hex(c.Color()) + " font " + Hex(c.FontColor()));
-        break;
-      case ControlKind::SpeedButton:
-        out.push_back(name + (static_cast<TSpeedButton&>(c).Down() ? "down" : "up") + " font " +
-                      Hex(c.FontColor()));
-        break;
-      case ControlKind::GroupBox:
-        out.push_back(name);
-        break;
-      default:
-        break;
-    }
-  });
-  return out;
-}
-
-// Every value control of the tab gets a value that differs from its start
-// value and from the others'; `flip` inverts the check pattern, so that a
-// swap of two check boxes shows in one of the two runs.
-void SetDistinctValues(TMainForm& form, bool flip) {
-  int n = 0;
-  ForEachControl(form.TSShelter, [&](TControl& c) {
-    ++n;
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
-        break;
-      case ControlKind::Edit:
-        static_cast<TEdit&>(c).SetText(std::to_string(1000 + n));
-        break;
-      case ControlKind::ComboBox: {
-        auto& combo = static_cast<TComboBox&>(c);
-        const int count = static_cast<int>(combo.Items().size());
-        combo.SetItemIndex((combo.ItemIndex() + 1 + n % (count - 1)) % count);
-        break;
-      }
-      case ControlKind::ColorPanel: {
-        // As the colour dialog leaves a swatch: colour and caption together.
-        const std::uint32_t color = (flip ? 0x10305u : 0xF0E0D0u) * static_cast<std::uint32_t>(n) & 0xFFFFFF;
-        SetPanelColor(form, color, c);
-        c.SetCaption(ColorCaption(color));
-        break;
-      }
-      default:
-        break;
-    }
-  });
-  // Base aura on in the first pattern, so the extra auras end enabled there.
-  form.CkBxGHBase.SetChecked(!flip);
-  if (flip) {
-    form.SpBtnCommand.SetDown(true);
-    form.SpBtnCommand.OnClick();
-    form.CbBxGH3Prop.SetItemIndex(-1);  // a combo without a selection travels as -1
-  }
-}
-
-class ShelterRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(ShelterRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
-  TMainForm written;
-  SetDistinctValues(written, GetParam());
-  const std::string text = SaveText(written);
-
-  TMainForm fresh;
-  FakeUi ui;
-  fresh.ui = &ui;
-  ASSERT_NE(Snapshot(fresh), Snapshot(written));
-  LoadText(fresh, text);
-  EXPECT_EQ(Snapshot(fresh), Snapshot(written));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(SaveText(fresh), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothCheckPatterns, ShelterRoundTrip, ::testing::Bool());
+KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, ShelterRoundTrip, kTab);
 
 TEST(ShelterRoundTripFixture, ChangesEveryValueOfTheTab) {
-  TMainForm start, plain, flipped;
-  SetDistinctValues(plain, false);
-  SetDistinctValues(flipped, true);
-  const auto s = Snapshot(start), a = Snapshot(plain), b = Snapshot(flipped);
-  ASSERT_EQ(s.size(), a.size());
-  ASSERT_EQ(s.size(), b.size());
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i].rfind("GroupBox", 0) == 0 && s[i] != "GroupBox50(disabled)=") continue;  // always enabled
-    EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
-  }
-  std::vector<std::string> values;
-  for (const std::string& line : a)
-    if (line.find("=[") != std::string::npos) values.push_back(line.substr(line.find("=[")));
-  std::sort(values.begin(), values.end());
-  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "two edits alike";
+  const test::FixtureRun run = test::ExpectFixtureChangesEveryValue(kTab);
+  // The extra auras' group starts disabled; the first pattern enables it.
+  const auto at = std::find(run.start.begin(), run.start.end(), "GroupBox50(disabled)=");
+  ASSERT_NE(at, run.start.end());
+  EXPECT_EQ(run.plain[at - run.start.begin()], "GroupBox50=");
 }
 
 // ---- Colours ---------------------------------------------------------------
@@ -224,7 +110,7 @@ TEST(ShelterConfigColours, SixDigitsSetCaptionColourAndAReadableFont) {
     TMainForm form;
     FakeUi ui;
     form.ui = &ui;
-    LoadText(form, Doc(Base(c.color)));
+    kTab.Load(form, Doc(Base(c.color)));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(form.PnlGHBaseColor.Caption(), c.color);
     EXPECT_EQ(form.PnlGHBaseColor.Color(), c.value);
@@ -240,7 +126,7 @@ TEST(ShelterConfigColours, AnyOtherTextFailsTheElementAndLeavesTheSwatch) {
     form.ui = &ui;
     const std::string caption = form.PnlGHBaseColor.Caption();
     const std::int64_t color = form.PnlGHBaseColor.Color(), font = form.PnlGHBaseColor.FontColor();
-    LoadText(form, Doc(Base(bad) + R"(<BuildSpeed enable="true">7</BuildSpeed>)"));
+    kTab.Load(form, Doc(Base(bad) + R"(<BuildSpeed enable="true">7</BuildSpeed>)"));
     EXPECT_EQ(ui.messages, std::vector<std::string>{ElementErrorMessage("GHBase")});
     EXPECT_EQ(form.PnlGHBaseColor.Caption(), caption);
     EXPECT_EQ(form.PnlGHBaseColor.Color(), color);
@@ -272,7 +158,7 @@ TEST(ShelterConfigKind, OnlyCPutsCommandPowerDown) {
     // Start from the other button down, with its fonts.
     (c.command ? form.SpBtnMorale : form.SpBtnCommand).SetDown(true);
     (c.command ? form.SpBtnMorale : form.SpBtnCommand).OnClick();
-    LoadText(form, Doc(Plus6(c.tail)));
+    kTab.Load(form, Doc(Plus6(c.tail)));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(form.SpBtnCommand.Down(), c.command);
     EXPECT_EQ(form.SpBtnMorale.Down(), !c.command);
@@ -286,7 +172,7 @@ TEST(ShelterConfigKind, ABadColourLeavesTheButtonsAsTheyWere) {
   TMainForm form;
   FakeUi ui;
   form.ui = &ui;
-  LoadText(form, Doc(R"(<GHPlus6 enable="true" Prop="1" Threshold="80" Mul="30" Min="3" Max="30" Color="#10203" Type="c"/>)"));
+  kTab.Load(form, Doc(R"(<GHPlus6 enable="true" Prop="1" Threshold="80" Mul="30" Min="3" Max="30" Color="#10203" Type="c"/>)"));
   EXPECT_EQ(ui.messages, std::vector<std::string>{ElementErrorMessage("GHPlus6")});
   EXPECT_TRUE(form.SpBtnMorale.Down());
   EXPECT_EQ(form.SpBtnMorale.FontColor(), 0x000000);
@@ -307,27 +193,21 @@ TEST(ShelterConfigReading, TheBaseAurasSwitchEnablesTheExtraAuras) {
   form.ui = &ui;
   const std::vector<bool> none(7, false), all(7, true);
   EXPECT_EQ(ExtrasEnabled(form), none) << "as the window starts";
-  LoadText(form, Doc(Base("#80FFFF")));
+  kTab.Load(form, Doc(Base("#80FFFF")));
   EXPECT_EQ(ExtrasEnabled(form), all);
-  LoadText(form, Doc(R"(<GHPlus2 enable="true" Prop="0" Threshold="1" Mul="2" Min="3" Max="4" Color="#000001"/>)"));
+  kTab.Load(form, Doc(R"(<GHPlus2 enable="true" Prop="0" Threshold="1" Mul="2" Min="3" Max="4" Color="#000001"/>)"));
   EXPECT_TRUE(form.CkBxGH2.Checked());
-  LoadText(form, Doc(R"(<GHBase enable="false" Prop="0" Range="1" Threshold1="90" Threshold2="96" Threshold3="100" Mul="50" Min="5" Max="50" Color="#80FFFF"/>)"));
+  kTab.Load(form, Doc(R"(<GHBase enable="false" Prop="0" Range="1" Threshold1="90" Threshold2="96" Threshold3="100" Mul="50" Min="5" Max="50" Color="#80FFFF"/>)"));
   EXPECT_EQ(ExtrasEnabled(form), none);
   EXPECT_TRUE(form.CkBxGH2.Checked()) << "disabled, still set";
-  LoadText(form, Doc(R"(<GHPlus1 enable="true" Prop="0" Threshold="1" Mul="2" Min="3" Max="4" Color="#000001"/>)"));
+  kTab.Load(form, Doc(R"(<GHPlus1 enable="true" Prop="0" Threshold="1" Mul="2" Min="3" Max="4" Color="#000001"/>)"));
   EXPECT_TRUE(form.CkBxGH1.Checked()) << "a disabled control is set";
   EXPECT_FALSE(form.CkBxGH1.Enabled());
   EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST(ShelterConfigReading, IndexesAsTheyStandAndValuesMissingPartWay) {
-  struct Case {
-    const char* what;
-    std::string elements;
-    std::vector<std::string> messages;
-    std::function<void(TMainForm&)> check;
-  };
-  const Case cases[] = {
+  const test::ReadCase cases[] = {
       {"attack 3 selects 30%", R"(<BuildingTG enable="true" range="4" effect="30" attack="3"/>)", {},
        [](TMainForm& f) { EXPECT_EQ(f.CbBxBuildingTGAttack.Text(), "30%"); }},
       {"attack x ends after both edits", R"(<BuildingTG enable="true" range="4" effect="30" attack="x"/>)",
@@ -380,15 +260,7 @@ TEST(ShelterConfigReading, IndexesAsTheyStandAndValuesMissingPartWay) {
          EXPECT_EQ(f.PnlGHBaseColor.Caption(), "#80FFFF");
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm form;
-    FakeUi ui;
-    form.ui = &ui;
-    LoadText(form, Doc(c.elements));
-    EXPECT_EQ(ui.messages, c.messages);
-    c.check(form);
-  }
+  test::ExpectReadCases(kTab, cases);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 #include "patch/blocks.h"
 #include "rules/shelter/shelter_fixture.h"
+#include "rules/support/writer_cases.h"
 
 namespace kelm::test {
 namespace {
@@ -188,7 +188,8 @@ TEST_F(ShelterRules, TheTabsStartValuesAreTheOffValues) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-struct BadValue {
+// A switch and its edit with a text out of range.
+struct BadEdit {
   const char* what;
   TCheckBox TMainForm::*box;
   TEdit TMainForm::*edit;
@@ -197,7 +198,7 @@ struct BadValue {
 };
 
 TEST_F(ShelterRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
-  const BadValue cases[] = {
+  const BadEdit edits[] = {
       {"speed 501", &TMainForm::CkBxBuildSpeed, &TMainForm::EdBuildSpeed, "501", "请正确填写工事建设速度倍率【0～500】!"},
       {"limit 5001", &TMainForm::CkBxBuildLimit, &TMainForm::EdBuildLimitFix, "5001", "请正确填写工事单次建设上限固定值【0～5000】!"},
       {"camp counter 5001", &TMainForm::CkBxBuildingCDamage, &TMainForm::EdZHCDamage, "5001", "请正确填写阵的反击伤害参数【0～5000】!"},
@@ -220,21 +221,15 @@ TEST_F(ShelterRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter)
       {"maze turns 0", &TMainForm::CkBxBuildingSBEffectMax, &TMainForm::EdBuildingSBEffectMax, "0", "请正确填写石兵八阵最大眩晕回合数【1～5】"},
       {"maze probability 501", &TMainForm::CkBxBuildingSBProb, &TMainForm::EdBuildingSBProb, "501", "请正确填写石兵八阵至晕基础概率【0～500】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(62);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    (f.*c.box).SetChecked(true);
-    (f.*c.edit).SetText(c.text);
-    WriteShelterRules(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    ASSERT_FALSE(f.WriterOutcomes.empty());
-    EXPECT_EQ(f.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  std::vector<BadValue> cases;
+  for (const BadEdit& c : edits)
+    cases.push_back({c.what,
+                     [c](TMainForm& f) {
+                       (f.*c.box).SetChecked(true);
+                       (f.*c.edit).SetText(c.text);
+                     },
+                     c.message});
+  ExpectBadValuesStopTheWriter(cases, WriteShelterRules, WindowsOnGame(62));
 }
 
 TEST_F(ShelterRules, ABadValueOffItsSwitchIsNotRead) {
@@ -246,34 +241,17 @@ TEST_F(ShelterRules, ABadValueOffItsSwitchIsNotRead) {
   EXPECT_EQ(Diff(AllOffMap(), Written()), "");
 }
 
-struct Edge {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  std::uint32_t address;
-  platform::Bytes expected;
-};
-
-platform::Bytes F32Bytes(float f) {
-  ByteMap m;
-  PutF32(m, 0, f);
-  return {m[0], m[1], m[2], m[3]};
-}
-
 TEST_F(ShelterRules, EdgeValuesAndTheCombos) {
-  auto on = [](TCheckBox& box, TEdit& edit, const char* text) {
-    box.SetChecked(true);
-    edit.SetText(text);
-  };
-  const Edge cases[] = {
-      {"speed 0", [&](TMainForm& f) { on(f.CkBxBuildSpeed, f.EdBuildSpeed, "0"); }, 0x8e8218, F32Bytes(0.0f)},
-      {"speed 500", [&](TMainForm& f) { on(f.CkBxBuildSpeed, f.EdBuildSpeed, "500"); }, 0x8e8218, F32Bytes(0.625f)},
-      {"city durability 100 is factor 0", [&](TMainForm& f) { on(f.CkBxFortArchDefend, f.EdArchDefCity, "100"); },
+  const EdgeValue cases[] = {
+      {"speed 0", [](TMainForm& f) { SwitchOn(f.CkBxBuildSpeed, f.EdBuildSpeed, "0"); }, 0x8e8218, F32Bytes(0.0f)},
+      {"speed 500", [](TMainForm& f) { SwitchOn(f.CkBxBuildSpeed, f.EdBuildSpeed, "500"); }, 0x8e8218, F32Bytes(0.625f)},
+      {"city durability 100 is factor 0", [](TMainForm& f) { SwitchOn(f.CkBxFortArchDefend, f.EdArchDefCity, "100"); },
        0x5b0658, F32Bytes(0.0f)},
-      {"earthwork 0 is factor 1", [&](TMainForm& f) { on(f.CkBxWallArchDefend, f.EdArchDefEarth, "0"); },
+      {"earthwork 0 is factor 1", [](TMainForm& f) { SwitchOn(f.CkBxWallArchDefend, f.EdArchDefEarth, "0"); },
        0x5b0658 + 8 * 4, F32Bytes(1.0f)},
-      {"fortress food 50", [&](TMainForm& f) { on(f.CkBxCampArmyDining, f.EdArmyDineCamp3, "50"); }, 0x49d32f,
+      {"fortress food 50", [](TMainForm& f) { SwitchOn(f.CkBxCampArmyDining, f.EdArmyDineCamp3, "50"); }, 0x49d32f,
        {0x00, 0x00, 0x00, 0x3F}},
-      {"band tower range 4 in both bytes", [&](TMainForm& f) { on(f.CkBxBuildingJY, f.EdBuildingJYRange, "4"); },
+      {"band tower range 4 in both bytes", [](TMainForm& f) { SwitchOn(f.CkBxBuildingJY, f.EdBuildingJYRange, "4"); },
        0x727c032, {4, 0, 4}},
       {"drum tower 0%", [](TMainForm& f) {
          f.CkBxBuildingTG.SetChecked(true);
@@ -305,21 +283,10 @@ TEST_F(ShelterRules, EdgeValuesAndTheCombos) {
          f.CkBxBuildingSBEffect.SetChecked(true);
          f.CbBxBuildingSBEffect.SetItemIndex(-1);
        }, 0x5a09d3, {0x01}},
-      {"maze probability 0", [&](TMainForm& f) { on(f.CkBxBuildingSBProb, f.EdBuildingSBProb, "0"); }, 0x8e8278,
+      {"maze probability 0", [](TMainForm& f) { SwitchOn(f.CkBxBuildingSBProb, f.EdBuildingSBProb, "0"); }, 0x8e8278,
        F32Bytes(0.0f)},
   };
-  for (const Edge& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(63);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    c.set(f);
-    WriteShelterRules(f);
-    EXPECT_TRUE(seen.messages.empty()) << seen.messages.front();
-    EXPECT_EQ(g->Peek(c.address, c.expected.size()), c.expected);
-  }
+  ExpectEdgeValuesReachTheGame(cases, WriteShelterRules, WindowsOnGame(63));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // colour swatches; and Apply's steps 12 and 13 into the stand-in game.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
@@ -13,7 +11,7 @@
 #include "patch/blocks.h"
 #include "patch/installed.h"
 #include "patch/originals.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 #include "support/fake_ui.h"
 
 namespace kelm {
@@ -94,15 +92,9 @@ TEST(ShelterTab, TheRangeHintsOfTheAuraEdits) {
   EXPECT_EQ(form.EdGHBaseMax.Hint(), "范围：0-100");
 }
 
-TEST(ShelterInStandIn, ApplyWritesTheWorksAndTheAurasIntoTheGame) {
-  test::StandIn game;
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.Processes = &game.Processes();
-  patch::Originals().Clear();
-  patch::Installed().Clear();
+using ShelterInStandIn = test::StandInTest<>;
+
+TEST_F(ShelterInStandIn, ApplyWritesTheWorksAndTheAurasIntoTheGame) {
   std::vector<ApplyStep> steps;
   for (const ApplyStep& s : ApplySteps())
     if (std::string(s.name) == "WriteShelterRules" || std::string(s.name) == "WriteAuraRules") steps.push_back(s);
@@ -121,12 +113,8 @@ TEST(ShelterInStandIn, ApplyWritesTheWorksAndTheAurasIntoTheGame) {
   EXPECT_EQ(game.WordAt(0x912340) & 0xFF, 0u) << "统率";
   EXPECT_EQ(game.WordAt(0x5a1772), 7880u);
   EXPECT_EQ(game.WordAt(0x5a17de) & 0xFF, 0xE9u) << "the display hook";
-  auto word = [](const patch::Block& b, std::uint32_t offset) {
-    return b.bytes[offset] | (b.bytes[offset + 1] << 8) | (b.bytes[offset + 2] << 16) |
-           (static_cast<std::uint32_t>(b.bytes[offset + 3]) << 24);
-  };
-  EXPECT_EQ(game.WordAt(0x912400), word(blocks::aura_value, 0));
-  EXPECT_EQ(game.WordAt(0x8ea560), word(blocks::drum_tower_attack, 0));
+  EXPECT_EQ(game.WordAt(0x912400), test::BlockWord(blocks::aura_value, 0));
+  EXPECT_EQ(game.WordAt(0x8ea560), test::BlockWord(blocks::drum_tower_attack, 0));
 }
 
 }  // namespace

@@ -6,27 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "config/catalogue.h"
-#include "config/config_file.h"
-#include "config/reader.h"
-#include "config/writer.h"
-#include "support/fake_ui.h"
+#include "rules/support/config_tab.h"
 
 namespace kelm::config {
 namespace {
 
-const ElementGroup* const kGroups[] = {&StratagemRuleElements()};
+using test::Doc;
 
-std::string SaveText(TMainForm& form) { return ConfigDocumentText(form, kGroups); }
-void LoadText(TMainForm& form, const std::string& text) { LoadConfigBytes(form, text, kGroups); }
-std::string Doc(const std::string& elements) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config>" + elements + "</Config>";
-}
+const test::ConfigTab kTab{
+    .groups = {&StratagemRuleElements()},
+    .roots = [](TMainForm& f) { return test::Controls{&f.TSStratagem}; },
+    .after =
+        [](TMainForm& f, bool flip) {
+          if (flip) f.CbBxStraFBStat.SetItemIndex(-1);  // travels as -1
+        },
+};
 
 // The element lines of a fresh window, in file order.
 const char* const kFreshWindow[] = {
@@ -59,141 +57,22 @@ const char* const kFreshWindow[] = {
 
 TEST(StratagemConfig, AFreshWindowWritesTheTwentyFiveElementsInReverseWritingOrder) {
   TMainForm form;
-  std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config>";
-  bool first = true;
-  for (const char* line : kFreshWindow) {
-    expected += (first ? "" : "\r\n  ") + std::string(line);
-    first = false;
-  }
-  expected += "\r\n</Config>\r\n";
-  EXPECT_EQ(SaveText(form), expected);
+  EXPECT_EQ(kTab.Save(form), test::FileOfLines(kFreshWindow));
   EXPECT_EQ(StratagemRuleElements().elements.size(), 25u);
-  EXPECT_EQ(CatalogueProblems(kGroups), std::vector<std::string>{});
+  EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
 TEST(StratagemConfig, TheGroupComesBetweenTheCastleAndTheTacticsGroups) {
-  const Catalogue groups = ConfigGroups();
-  const auto at = std::find(groups.begin(), groups.end(), &StratagemRuleElements());
-  ASSERT_NE(at, groups.end());
-  ASSERT_NE(at, groups.begin());
-  ASSERT_NE(at + 1, groups.end());
-  EXPECT_EQ((*(at - 1))->name, "CastleRuleElements");
-  EXPECT_EQ((*(at + 1))->name, "TacticsRuleElements");
+  EXPECT_EQ(test::CatalogueNeighbours(StratagemRuleElements()),
+            (std::pair<std::string, std::string>{"CastleRuleElements", "TacticsRuleElements"}));
 }
 
 // ---- Round trip ----------------------------------------------------------
 
-std::vector<std::string> Snapshot(TMainForm& form) {
-  std::vector<std::string> out;
-  ForEachControl(form.TSStratagem, [&](TControl& c) {
-    const std::string name = c.Name() + "=";
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        out.push_back(name + (static_cast<TCheckBox&>(c).Checked() ? "checked" : "unchecked"));
-        break;
-      case ControlKind::Edit:
-        out.push_back(name + "[" + static_cast<TEdit&>(c).Text() + "]");
-        break;
-      case ControlKind::ComboBox:
-        out.push_back(name + std::to_string(static_cast<TComboBox&>(c).ItemIndex()));
-        break;
-      case ControlKind::ValueListEditor: {
-        auto& list = static_cast<TValueListEditor&>(c);
-        for (int row = 0; row < list.RowCount(); ++row)
-          out.push_back(name + std::to_string(row) + " " + list.Key(row) + "=" + list.Value(row));
-        break;
-      }
-      case ControlKind::CheckListBox: {
-        auto& list = static_cast<TCheckListBox&>(c);
-        for (int i = 0; i < list.Count(); ++i)
-          out.push_back(name + std::to_string(i) + " " + list.Item(i) + (list.Checked(i) ? " x" : " -"));
-        break;
-      }
-      default:
-        break;
-    }
-  });
-  return out;
-}
-
-// Every value control of the tab gets a value that differs from its start
-// value and from the others'; `flip` inverts the check patterns.
-void SetDistinctValues(TMainForm& form, bool flip) {
-  int n = 0;
-  ForEachControl(form.TSStratagem, [&](TControl& c) {
-    ++n;
-    switch (c.Kind()) {
-      case ControlKind::CheckBox:
-        static_cast<TCheckBox&>(c).SetChecked((n % 2 == 0) != flip);
-        break;
-      case ControlKind::Edit:
-        static_cast<TEdit&>(c).SetText(std::to_string(1000 + n));
-        break;
-      case ControlKind::ComboBox: {
-        auto& combo = static_cast<TComboBox&>(c);
-        const int count = static_cast<int>(combo.Items().size());
-        combo.SetItemIndex((combo.ItemIndex() + 1 + n % (count - 1)) % count);
-        break;
-      }
-      case ControlKind::ValueListEditor: {
-        auto& list = static_cast<TValueListEditor&>(c);
-        for (int row = 1; row < list.RowCount(); ++row)
-          list.SetCell(1, row, std::to_string(-n) + "." + std::to_string(row));
-        break;
-      }
-      case ControlKind::CheckListBox: {
-        auto& list = static_cast<TCheckListBox&>(c);
-        for (int i = 0; i < list.Count(); ++i) list.SetChecked(i, (i % 3 == 1) != flip);
-        break;
-      }
-      default:
-        break;
-    }
-  });
-  // A combo without a selection travels as -1.
-  if (flip) form.CbBxStraFBStat.SetItemIndex(-1);
-}
-
-class StratagemRoundTrip : public ::testing::TestWithParam<bool> {};
-
-TEST_P(StratagemRoundTrip, EveryControlOfTheTabComesBackInAFreshWindow) {
-  TMainForm written;
-  SetDistinctValues(written, GetParam());
-  const std::string text = SaveText(written);
-
-  TMainForm fresh;
-  FakeUi ui;
-  fresh.ui = &ui;
-  ASSERT_NE(Snapshot(fresh), Snapshot(written));
-  LoadText(fresh, text);
-  EXPECT_EQ(Snapshot(fresh), Snapshot(written));
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
-  EXPECT_EQ(SaveText(fresh), text);
-}
-
-INSTANTIATE_TEST_SUITE_P(BothCheckPatterns, StratagemRoundTrip, ::testing::Bool());
+KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, StratagemRoundTrip, kTab);
 
 TEST(StratagemRoundTripFixture, ChangesEveryValueOfTheTab) {
-  TMainForm start, plain, flipped;
-  SetDistinctValues(plain, false);
-  SetDistinctValues(flipped, true);
-  const auto s = Snapshot(start), a = Snapshot(plain), b = Snapshot(flipped);
-  ASSERT_EQ(s.size(), a.size());
-  ASSERT_EQ(s.size(), b.size());
-  int titles = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i].rfind("VLE", 0) == 0 && s[i].find("=0 ") != std::string::npos) {
-      ++titles;
-      continue;
-    }
-    EXPECT_TRUE(a[i] != s[i] || b[i] != s[i]) << s[i];
-  }
-  EXPECT_EQ(titles, 4);
-  std::vector<std::string> values;
-  for (const std::string& line : a)
-    if (line.find("=[") != std::string::npos) values.push_back(line.substr(line.find("=[")));
-  std::sort(values.begin(), values.end());
-  EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end()) << "two edits alike";
+  EXPECT_EQ(test::ExpectFixtureChangesEveryValue(kTab).titles, 4) << "the value lists' title rows";
 }
 
 // ---- Reading -------------------------------------------------------------
@@ -222,29 +101,23 @@ TEST(StratagemConfigReading, FlagTextsSetTheFlagsTheyHaveAndClearTheRest) {
     TMainForm form;
     FakeUi ui;
     form.ui = &ui;
-    LoadText(form, Doc("<CalmStatus enable=\"true\">" + c.text + "</CalmStatus>"));
+    kTab.Load(form, Doc("<CalmStatus enable=\"true\">" + c.text + "</CalmStatus>"));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(form.CkBxCalmStatus.Checked());
     EXPECT_EQ(Flags(form.CkLstCalmStatus), c.calm);
   }
   TMainForm form;
-  LoadText(form, Doc("<StraFBArea enable=\"false\">1</StraFBArea>"));
+  kTab.Load(form, Doc("<StraFBArea enable=\"false\">1</StraFBArea>"));
   EXPECT_EQ(Flags(form.CkLstStraFBArea), "10000000000000000000");
-  LoadText(form, Doc("<StraFBArea enable=\"false\">" + std::string(20, '1') + "</StraFBArea>"));
+  kTab.Load(form, Doc("<StraFBArea enable=\"false\">" + std::string(20, '1') + "</StraFBArea>"));
   EXPECT_EQ(Flags(form.CkLstStraFBArea), std::string(20, '1'));
   // The item texts follow the status names; they change nothing in the text.
   form.CkLstCalmStatus.SetItem(0, "其它");
-  EXPECT_NE(SaveText(form).find("<CalmStatus enable=\"false\">1111100</CalmStatus>"), std::string::npos);
+  EXPECT_NE(kTab.Save(form).find("<CalmStatus enable=\"false\">1111100</CalmStatus>"), std::string::npos);
 }
 
 TEST(StratagemConfigReading, ValuesMissingPartWay) {
-  struct Case {
-    const char* what;
-    std::string elements;
-    std::vector<std::string> messages;
-    std::function<void(TMainForm&)> check;
-  };
-  const Case cases[] = {
+  const test::ReadCase cases[] = {
       {"a check list without text keeps its flags", R"(<CalmStatus enable="true"/>)",
        {ElementErrorMessage("CalmStatus")},
        [](TMainForm& f) {
@@ -305,15 +178,7 @@ TEST(StratagemConfigReading, ValuesMissingPartWay) {
          EXPECT_EQ(f.EdStoneDamageB.Text(), "4");
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm form;
-    FakeUi ui;
-    form.ui = &ui;
-    LoadText(form, Doc(c.elements));
-    EXPECT_EQ(ui.messages, c.messages);
-    c.check(form);
-  }
+  test::ExpectReadCases(kTab, cases);
 }
 
 }  // namespace

@@ -10,27 +10,14 @@
 
 #include "patch/blocks.h"
 #include "patch/emu.h"
+#include "rules/support/continuation.h"
 
 namespace kelm::emu {
 namespace {
 
-constexpr std::uint32_t kZeroFlag = 0x40;
+using test::Continuation;
 
-// Where a block goes back to the game: counts the visit, records eax and the
-// dword at [esp + `slot`], and returns to the caller.
-struct Continuation {
-  int reached = 0;
-  std::uint32_t eax = 0;
-  std::uint32_t stackValue = 0;
-  Continuation(Emu& e, std::uint32_t address, std::uint32_t slot = 0) {
-    e.Stub(address, 0, [this, slot](Emu& e) {
-      ++reached;
-      eax = e.Reg(UC_X86_REG_EAX);
-      stackValue = e.ReadU32(e.Reg(UC_X86_REG_ESP) + slot);
-      return eax;
-    });
-  }
-};
+constexpr std::uint32_t kZeroFlag = 0x40;
 
 // A unit object whose method table answers the skill (0x58) and technology
 // (0x60) queries from sets; the queries it was asked, in order.

@@ -5,18 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
-#include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "patch/writer_context.h"
+#include "rules/support/writer_cases.h"
 #include "rules/support/game_window.h"
-#include "standin/standin_runner.h"
+#include "rules/support/stand_in_test.h"
 
 namespace kelm::test {
 namespace {
@@ -290,12 +288,6 @@ TEST_F(StratagemRules, SwitchedOnWithTheWindowsValues) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(StratagemRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
   const BadValue cases[] = {
       {"lower bound 101", [](TMainForm& f) { f.CkBxStraHitsLL.SetChecked(true); f.EdStraHitsLL.SetText("101"); },
@@ -357,20 +349,7 @@ TEST_F(StratagemRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWrite
       {"thunder B 5001", [](TMainForm& f) { f.CkBxThunderDamage.SetChecked(true); f.EdThunderDamageB.SetText("5001"); },
        "请正确填写落雷对建筑之伤害【0～5000】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi u;
-    auto g = std::make_shared<platform::MemoryProcess>(44);
-    f.GameProcess = g->Open();
-    f.ui = &u;
-    c.set(f);
-    WriteStratagemRules(f);
-    EXPECT_EQ(u.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    ASSERT_FALSE(f.WriterOutcomes.empty());
-    EXPECT_EQ(f.WriterOutcomes.back().state, WriterOutcome::State::Stopped);
-  }
+  ExpectBadValuesStopTheWriter(cases, WriteStratagemRules, WindowsOnGame(44));
 }
 
 TEST_F(StratagemRules, OnlyTheFirstOfTwoBadValuesIsShown) {
@@ -498,16 +477,10 @@ TEST_F(StratagemRules, LaterWritersFillItsSlotsOnlyOnceItIsInTheGame) {
             (platform::Bytes{0x6B, 0xC0, 0x03, 0x83, 0xC0, 0x01, 0x8D, 0x00}));
 }
 
+using StratagemRulesInStandIn = StandInTest<>;
+
 // Apply's step 10 through the native backend into the stand-in game.
-TEST(StratagemRulesInStandIn, ApplyWritesStepTenIntoTheGame) {
-  StandIn game;
-  TempDir appDir;  // the step reads no file of the program folder
-  TMainForm form;
-  FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-  form.ui = &ui;
-  form.AppDir = appDir.str();
-  form.Processes = &game.Processes();
+TEST_F(StratagemRulesInStandIn, ApplyWritesStepTenIntoTheGame) {
   const auto steps = ApplySteps();
   ASSERT_STREQ(steps[9].name, "WriteStratagemRules");
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "form/main_form.h"
+#include "rules/support/detail_panels.h"
 
 namespace kelm {
 namespace {
@@ -20,15 +21,7 @@ TEST(StratagemTab, GroupBoxesInTheTabsOrder) {
   EXPECT_EQ(form.TSStratagem.Caption(), "计略");
 }
 
-struct Panel {
-  TSpeedButton& show;
-  TSpeedButton& close;
-  TPanel& panel;
-  const char* title;
-  const char* showCaption;
-};
-
-std::vector<Panel> PanelsOf(TMainForm& f) {
+std::vector<test::DetailPanel> PanelsOf(TMainForm& f) {
   return {{f.SpBtnStraRangeShow, f.SpBtnStraRangeClose, f.PnlStraRange, "自定义计略施放距离", "计略施放距离"},
           {f.SpBtnStraPointShow, f.SpBtnStraPointClose, f.PnlStraPoint, "自定义计略耗气", "计略施放耗气"},
           {f.SpBtnCalmStatus, f.SpBtnCalmStatusClose, f.PnlCalmStatus, "自定义镇定状态", "镇定适用状态"},
@@ -39,23 +32,7 @@ std::vector<Panel> PanelsOf(TMainForm& f) {
 
 TEST(StratagemTab, ADetailPanelShowsAloneAndClosesWithItsButton) {
   TMainForm form;
-  auto panels = PanelsOf(form);
-  for (const Panel& p : panels) {
-    EXPECT_FALSE(p.panel.Visible()) << p.title;
-    EXPECT_EQ(p.panel.Caption(), p.title);
-    EXPECT_EQ(p.show.Caption(), p.showCaption);
-    EXPECT_TRUE(p.show.Link);
-    EXPECT_EQ(p.close.Caption(), "×");
-    EXPECT_EQ(p.close.Parent(), &p.panel);
-  }
-  for (std::size_t i = 0; i < panels.size(); ++i) {
-    SCOPED_TRACE(panels[i].title);
-    panels[(i + 1) % panels.size()].show.Click();
-    panels[i].show.Click();
-    for (std::size_t j = 0; j < panels.size(); ++j) EXPECT_EQ(panels[j].panel.Visible(), i == j);
-    panels[i].close.Click();
-    for (const Panel& p : panels) EXPECT_FALSE(p.panel.Visible());
-  }
+  test::ExpectEachPanelShowsAloneAndClosesWithItsButton(PanelsOf(form));
 }
 
 TEST(StratagemTab, ValueListsOfThePanels) {

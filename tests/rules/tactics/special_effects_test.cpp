@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "patch/blocks.h"
+#include "rules/support/writer_cases.h"
 #include "rules/tactics/tactics_fixture.h"
 
 namespace kelm::test {
@@ -325,12 +326,6 @@ TEST_F(TroopSpecialEffects, AStatusComboWithoutSelectionGivesTheOffStatus) {
   EXPECT_EQ(game->Peek(0x593d2b, 1), platform::Bytes{15}) << "its other values as usual";
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(TroopSpecialEffects, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
   const BadValue cases[] = {
       {"spiral chance 101", [](TMainForm& f) { f.CkBxQLevel2Chaos.SetChecked(true); f.EdQLevel2ChaosBase.SetText("101"); },
@@ -348,20 +343,10 @@ TEST_F(TroopSpecialEffects, TheFirstBadValueShowsItsMessageAndWritesNothingOfThe
       {"catapult 201", [](TMainForm& f) { f.CkBxJLvsJD.SetChecked(true); f.CkBxTSvsJD.SetChecked(true); f.EdTSvsJD.SetText("201"); },
        "请正确填写投石对据点兵力的伤害倍率【0～200】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(49);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    f.EdTechQAPierce.Tag = 7;
-    c.set(f);
-    WriteTroopSpecialEffects(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    EXPECT_EQ(f.EdTechQAPierce.Tag, 7);
-  }
+  ExpectBadValuesStopTheWriter(
+      cases, WriteTroopSpecialEffects, WindowsOnGame(49),
+      [](GameWindow& w) { w.form.EdTechQAPierce.Tag = 7; },
+      [](GameWindow& w) { EXPECT_EQ(w.form.EdTechQAPierce.Tag, 7); });
 }
 
 TEST_F(TroopSpecialEffects, SiegeFactorsAtTheEndsOfTheirRange) {

@@ -11,6 +11,7 @@
 #include <locale>
 
 #include "patch/blocks.h"
+#include "rules/support/writer_cases.h"
 #include "rules/tactics/tactics_fixture.h"
 
 namespace kelm::test {
@@ -253,12 +254,6 @@ TEST_F(TacticsRules, TheNewFormulasOnFormsReachItsBlocks) {
   EXPECT_EQ(0x5af8e4 + 0x0033a71cu, blocks::abnormal_hits_block.address);
 }
 
-struct BadValue {
-  const char* what;
-  std::function<void(TMainForm&)> set;
-  const char* message;
-};
-
 TEST_F(TacticsRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
   const BadValue cases[] = {
       {"base rate row 20", [](TMainForm& f) { f.CkBxAtkBHits.SetChecked(true); f.VLEAtkBHits.SetCell(1, 20, "101"); },
@@ -290,20 +285,12 @@ TEST_F(TacticsRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter)
       {"kin assist 101", [](TMainForm& f) { f.CkBxHelpAttack.SetChecked(true); f.EdHelpAttackYZ.SetText("101"); },
        "请正确填写一族关系的辅助攻击率【0～100】!"},
   };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.what);
-    TMainForm f;
-    FakeUi seen;
-    auto g = std::make_shared<platform::MemoryProcess>(48);
-    f.GameProcess = g->Open();
-    f.ui = &seen;
-    f.EdSpinTechRangeAccurate.Tag = 5;
-    c.set(f);
-    WriteTacticsRules(f);
-    EXPECT_EQ(seen.messages, std::vector<std::string>{c.message});
-    EXPECT_TRUE(g->Writes().empty());
-    EXPECT_EQ(f.EdSpinTechRangeAccurate.Tag, 5) << "the hand-over waits for the commit";
-  }
+  ExpectBadValuesStopTheWriter(
+      cases, WriteTacticsRules, WindowsOnGame(48),
+      [](GameWindow& w) { w.form.EdSpinTechRangeAccurate.Tag = 5; },
+      [](GameWindow& w) {
+        EXPECT_EQ(w.form.EdSpinTechRangeAccurate.Tag, 5) << "the hand-over waits for the commit";
+      });
 }
 
 TEST_F(TacticsRules, SwitchedOffValuesAreNotRead) {
