@@ -3,13 +3,14 @@
  * the game's fixed address ranges and mailbox words, so the process layer
  * and the attach can run against a real process.
  *
- * Memory: 0x400000..0x9A00000 at its fixed address, without backing until
+ * Memory: 0x400000..0x9B00000 at its fixed address, without backing until
  * a page is touched. 0x400000..0x8A0000 stands for the loaded image and is
  * read-only and executable; the rest is read-write. The image begins with
  * "MZ". Tests write from 0x480000 up: below it the Windows build keeps its
  * own code and data (see gameRanges). The Linux build maps the range with
  * MAP_NORESERVE and is position-independent, so its own image is not in
- * the way at 0x400000.
+ * the way at 0x400000. Of the game's code it holds only the building
+ * switch's table (its address at 0x5bb570, five cases at 0x6f0000).
  *
  * Options:
  *   --marker=HEX      VersionMarker at 0x7201958 (default 0079C134)
@@ -47,7 +48,7 @@
 #define IMAGE_BASE 0x400000u
 #define IMAGE_END 0x8A0000u
 #define FREE_START 0x480000u
-#define MAPPED_END 0x9A00000u
+#define MAPPED_END 0x9B00000u
 #define VERSION_MARKER 0x7201958u
 #define DATA_LOADED_FIRST 0x720195Cu
 #define DATA_LOADED_SECOND 0x7201960u
@@ -65,6 +66,15 @@ static uint32_t GetWord(uint32_t address) {
   uint32_t value;
   memcpy(&value, (const void*)(uintptr_t)address, sizeof value);
   return value;
+}
+
+/* The few bytes of the game's own code that writers read to carry into
+ * their blocks: the building switch's table address and its five cases. */
+#define BUILDING_SWITCH_OPERAND 0x5bb570u
+#define BUILDING_SWITCH_TABLE 0x6f0000u
+static void SeedGameCode(void) {
+  SetWord(BUILDING_SWITCH_OPERAND, BUILDING_SWITCH_TABLE);
+  for (uint32_t i = 0; i < 5; ++i) SetWord(BUILDING_SWITCH_TABLE + 4 * i, 0x5bb580u + 0x10u * i);
 }
 
 static void SetLoaded(int loaded) {
@@ -234,6 +244,7 @@ int main(int argc, char** argv) {
   markerValue = marker;
   SetWord(VERSION_MARKER, markerAfterMs >= 0 ? 0u : marker);
   SetLoaded(loaded);
+  SeedGameCode();
   if (!ProtectImage() || !StartClock()) {
     fprintf(stderr, "DORV8QX.EXE stand-in: setup failed\n");
     return 2;

@@ -24,7 +24,7 @@ inline constexpr std::uint32_t kStandInImageBase = 0x400000;  // starts with "MZ
 // Tests write from here up; below it the Windows stand-in keeps its own code.
 inline constexpr std::uint32_t kStandInFreeStart = 0x480000;
 inline constexpr std::uint32_t kStandInImageEnd = 0x8A0000;   // read-only and executable below
-inline constexpr std::uint32_t kStandInMappedEnd = 0x9A00000;  // read-write from the image end
+inline constexpr std::uint32_t kStandInMappedEnd = 0x9B00000;  // read-write from the image end
 
 struct StandInOptions {
   std::uint32_t versionMarker = 0x0079C134;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+#include "app/apply.h"
+#include "app/apply_steps.h"
 #include "common/temp_dir.h"
 #include "patch/blocks.h"
 #include "rules/army/army_rules.h"
@@ -16,6 +18,7 @@
 #include "rules/diplomacy/diplomacy_rules.h"
 #include "rules/politic/options.h"
 #include "rules/politic/politic_fixture.h"
+#include "rules/support/stand_in_test.h"
 #include "rules/support/writer_cases.h"
 #include "support/program_folder.h"
 
@@ -420,6 +423,29 @@ TEST(PoliticSites, TheGivenHooksReachTheBlocksEntries) {
       EXPECT_EQ(next + static_cast<std::uint32_t>(rel), b.target) << std::hex << p.address;
     }
   EXPECT_EQ(politic::kSearchListCap, 255u);
+}
+
+using PoliticRulesInStandIn = StandInTest<>;
+
+// Apply's politics step through the native backend into the stand-in game,
+// which holds the building switch's table: its five cases go into our
+// table, and a second Apply finds them there.
+TEST_F(PoliticRulesInStandIn, ApplyWritesTheStepIntoTheGameTwice) {
+  const auto steps = ApplySteps();
+  const auto step = std::find_if(steps.begin(), steps.end(), [](const ApplyStep& s) {
+    return std::string(s.name) == "WritePoliticRules";
+  });
+  ASSERT_NE(step, steps.end());
+  form.CkBxDevelopSpeed.SetChecked(true);
+  form.EdDevelopSpeed.SetText("150");
+  for (int apply = 0; apply < 2; ++apply) {
+    RunApply(form, {&*step, 1});
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_EQ(game.WordAt(0x5bb570), 0x8ebbf8u);
+    for (std::uint32_t k = 0; k < 5; ++k) EXPECT_EQ(game.WordAt(0x8ebbf8 + 4 * k), 0x5bb580u + 0x10 * k);
+    EXPECT_EQ(game.WordAt(0x8ebec1), 150u);
+    EXPECT_EQ(game.WordAt(0x5bb263), 0x330C50E9u);  // jmp 0x8ebeb8
+  }
 }
 
 }  // namespace
