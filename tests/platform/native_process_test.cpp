@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/find_process.h"
 #include "platform/native.h"
@@ -146,6 +148,32 @@ TEST(NativeProcessTest, ABatchOfRunsReachesDataAndCodePagesAndCountsEachRunThatF
   EXPECT_GE(r.calls, static_cast<int>(runs.size()));
 #endif
 }
+
+#if defined(__linux__)
+// The mappings are known from the first batch on; a block allocated after
+// it is writable memory like the rest, and its runs go in batches too.
+TEST(NativeProcessTest, RunsIntoABlockAllocatedAfterAnEarlierBatchGoInBatches) {
+  StandIn game;
+  std::unique_ptr<Process> process = OpenStandIn(game);
+  ASSERT_TRUE(process);
+  const std::uint8_t first[] = {1, 2, 3, 4};
+  const WriteRun one[] = {{0x7000000, first, 4}};
+  ASSERT_EQ(process->WriteRuns(one).failed, 0);
+
+  const std::optional<std::uint32_t> block = process->Allocate(0x10000);
+  ASSERT_TRUE(block.has_value());
+  std::vector<std::uint32_t> words(2000);
+  std::vector<WriteRun> runs;
+  for (std::uint32_t i = 0; i < words.size(); ++i) {
+    words[i] = 0x66000000 + i;
+    runs.push_back({*block + 8 * i, reinterpret_cast<const std::uint8_t*>(&words[i]), 4});
+  }
+  const RunsResult r = process->WriteRuns(runs);
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_LT(r.calls, 20);
+  EXPECT_EQ(game.WordAt(*block + 8 * 1999), 0x66000000u + 1999);
+}
+#endif
 
 TEST(NativeProcessTest, UnmappedMemoryFails) {
   StandIn game;

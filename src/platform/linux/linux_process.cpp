@@ -81,11 +81,17 @@ class LinuxProcess final : public Process {
   // Runs in writable mappings go in batches of process_vm_writev; the rest
   // (code pages) through /proc/PID/mem, one run at a time. A batch that
   // stops short hands its remaining runs to /proc/PID/mem, so every run that
-  // fails is counted.
+  // fails is counted. The mappings are read once and again only after an
+  // allocation or a batch that stopped short (the game changed them): a run
+  // sorted by a map gone stale still goes in, through the slower way.
   RunsResult WriteRuns(std::span<const WriteRun> runs) override {
     RunsResult result;
-    const std::vector<Span> writable = WritableSpans();
-    ++result.calls;
+    if (!writable_) {
+      writable_ = WritableSpans();
+      ++result.calls;
+    }
+    const std::vector<Span>& writable = *writable_;
+    bool stale = false;
     std::vector<const WriteRun*> batch;
     auto flush = [&] {
       std::size_t from = 0;
@@ -106,6 +112,7 @@ class LinuxProcess final : public Process {
           from += count;
           continue;
         }
+        stale = true;
         // Skip the runs that went in whole; the rest one by one.
         std::size_t done = n > 0 ? static_cast<std::size_t>(n) : 0;
         while (from < batch.size() && done >= batch[from]->size && batch[from]->size > 0) {
@@ -122,10 +129,12 @@ class LinuxProcess final : public Process {
       else WriteOne(r, result);
     }
     flush();
+    if (stale) writable_.reset();
     return result;
   }
 
   std::optional<std::uint32_t> Allocate(std::size_t size) override {
+    writable_.reset();
     return RemoteAllocate(static_cast<int>(pid_), fd_, size);
   }
 
@@ -187,6 +196,7 @@ class LinuxProcess final : public Process {
 
   std::uint32_t pid_;
   int fd_;
+  std::optional<std::vector<Span>> writable_;  // the writable mappings, while they hold
 };
 
 class LinuxProcessSystem final : public ProcessSystem {
