@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -135,12 +136,18 @@ bool Spawn(const std::string& file, const std::vector<std::string>& args, const 
     }
     Reap(child, 0);  // the first child ends at once
   } else {
-    std::thread([file, argv, owned, dir, report = fds[1]] {
-      const pid_t child = ForkExec(file, *argv, dir, false, report);
-      if (child < 0) ReportErrno(report);
-      close(report);
-      if (child > 0) Reap(child, __WNOTHREAD);
-    }).detach();
+    try {
+      std::thread([file, argv, owned, dir, report = fds[1]] {
+        const pid_t child = ForkExec(file, *argv, dir, false, report);
+        if (child < 0) ReportErrno(report);
+        close(report);
+        if (child > 0) Reap(child, __WNOTHREAD);
+      }).detach();
+    } catch (const std::system_error&) {  // no thread to be had
+      close(fds[0]);
+      close(fds[1]);
+      return false;
+    }
   }
   int err = 0;
   ssize_t n;
