@@ -16,7 +16,7 @@
 #include "rules/shelter/aura_rules.h"
 #include "rules/shelter/shelter_rules.h"
 #include "rules/stratagem/stratagem_rules.h"
-#include "rules/tactics/special_effects.h"
+#include "rules/tactics/troop_effects.h"
 #include "rules/tactics/tactics_rules.h"
 
 namespace kelm {

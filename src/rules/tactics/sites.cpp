@@ -2,7 +2,7 @@
 // blocks, gathered from the same tables the writers read.
 #include "patch/blocks.h"
 #include "rules/tactics/options.h"
-#include "rules/tactics/special_effects.h"
+#include "rules/tactics/troop_effects.h"
 #include "rules/tactics/tactics_rules.h"
 
 namespace kelm {

@@ -1,4 +1,4 @@
-#include "rules/tactics/special_effects.h"
+#include "rules/tactics/troop_effects.h"
 
 #include <cstdio>
 #include <string>

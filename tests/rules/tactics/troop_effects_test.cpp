@@ -1,7 +1,7 @@
 // WriteTroopSpecialEffects: golden byte maps with every option off and every
 // option on, the first bad value, the forest choice, the status combo boxes,
 // the navy's game data and the writes into other writers' code.
-#include "rules/tactics/special_effects.h"
+#include "rules/tactics/troop_effects.h"
 
 #include <gtest/gtest.h>
 
