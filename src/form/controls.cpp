@@ -372,8 +372,19 @@ TListView::TListView(TControl* parent, std::string name, std::vector<TListColumn
       Columns(std::move(columns)),
       CheckBoxes(checkBoxes) {}
 
+void TListView::SetColumns(std::vector<TListColumn> columns) {
+  Columns = std::move(columns);
+  Notify();
+}
+
+void TListView::AddColumn(TListColumn column) {
+  Columns.push_back(std::move(column));
+  Notify();
+}
+
 int TListView::AddItem(TListItem item) {
   items_.push_back(std::move(item));
+  selected_.push_back(0);
   Notify();
   return Count() - 1;
 }
@@ -381,18 +392,23 @@ int TListView::AddItem(TListItem item) {
 void TListView::InsertItem(int index, TListItem item) {
   if (index < 0 || index > Count()) throw std::out_of_range("list view row");
   items_.insert(items_.begin() + index, std::move(item));
+  selected_.insert(selected_.begin() + index, 0);
+  if (MultiSelect) FirstSelectedToFocus();
   Notify();
 }
 
 void TListView::DeleteItem(int index) {
   if (index < 0 || index >= Count()) throw std::out_of_range("list view row");
   items_.erase(items_.begin() + index);
-  if (Selected >= Count()) Selected = Count() - 1;
+  selected_.erase(selected_.begin() + index);
+  if (MultiSelect) FirstSelectedToFocus();
+  else if (Selected >= Count()) Selected = Count() - 1;
   Notify();
 }
 
 void TListView::ClearItems() {
   items_.clear();
+  selected_.clear();
   Selected = -1;
   Notify();
 }
@@ -429,9 +445,136 @@ void TListView::SetItem(int row, TListItem item) {
 
 void TListView::CustomSort(
     const std::function<int(const TListItem&, const TListItem&)>& compare) {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [&](const TListItem& a, const TListItem& b) { return compare(a, b) < 0; });
+  std::vector<int> order(items_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return compare(items_[a], items_[b]) < 0; });
+  std::vector<TListItem> items;
+  std::vector<char> selected;
+  items.reserve(order.size());
+  selected.reserve(order.size());
+  int focus = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    items.push_back(std::move(items_[order[i]]));
+    selected.push_back(selected_[order[i]]);
+    if (order[i] == Selected) focus = static_cast<int>(i);
+  }
+  items_ = std::move(items);
+  selected_ = std::move(selected);
+  if (MultiSelect) FirstSelectedToFocus();
+  else Selected = focus;
   Notify();
+}
+
+void TListView::Sort() {
+  if (OnCompare) CustomSort(OnCompare);
+}
+
+bool TListView::IsSelected(int row) const {
+  if (row < 0 || row >= Count()) return false;
+  return MultiSelect ? selected_[row] != 0 : row == Selected;
+}
+
+void TListView::FirstSelectedToFocus() {
+  auto it = std::find(selected_.begin(), selected_.end(), 1);
+  Selected = it == selected_.end() ? -1 : static_cast<int>(it - selected_.begin());
+}
+
+void TListView::SetSelected(int row, bool selected) {
+  if (row < 0 || row >= Count()) return;
+  if (!MultiSelect) {
+    if (selected) Selected = row;
+    else if (Selected == row) Selected = -1;
+  } else {
+    selected_[row] = selected ? 1 : 0;
+    FirstSelectedToFocus();
+  }
+  Notify();
+}
+
+void TListView::Select(int row) {
+  std::fill(selected_.begin(), selected_.end(), 0);
+  const bool valid = row >= 0 && row < Count();
+  if (valid) selected_[row] = 1;
+  Selected = valid ? row : -1;
+  Notify();
+}
+
+void TListView::SelectAll() {
+  if (!MultiSelect) return;
+  std::fill(selected_.begin(), selected_.end(), 1);
+  FirstSelectedToFocus();
+  Notify();
+}
+
+void TListView::ClearSelection() { Select(-1); }
+
+std::vector<int> TListView::SelectedRows() const {
+  std::vector<int> rows;
+  for (int i = 0; i < Count(); ++i)
+    if (IsSelected(i)) rows.push_back(i);
+  return rows;
+}
+
+TMemo::TMemo(TControl* parent, std::string name, std::string text)
+    : TControl(parent, ControlKind::Memo, std::move(name)), text_(std::move(text)) {}
+
+void TMemo::SetText(const std::string& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Notify();
+  if (OnChange) OnChange();
+}
+
+std::vector<std::string> TMemo::Lines() const {
+  std::vector<std::string> lines;
+  if (text_.empty()) return lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text_.find('\n', start);
+    std::string line = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    if (end == std::string::npos) break;
+    start = end + 1;
+    if (start == text_.size()) break;  // a final line break ends the last line
+  }
+  return lines;
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += "\r\n";
+    text += lines[i];
+  }
+  SetText(text);
+}
+
+TStatusBar::TStatusBar(TControl* parent, std::string name, int panels)
+    : TControl(parent, ControlKind::StatusBar, std::move(name)),
+      texts_(static_cast<std::size_t>(panels < 1 ? 1 : panels)) {}
+
+void TStatusBar::SetPanelText(int i, const std::string& text) {
+  auto& t = texts_.at(i);
+  if (t == text) return;
+  t = text;
+  Notify();
+}
+
+TPopupMenu::TPopupMenu(TControl* parent, std::string name, std::vector<TMenuItem> items)
+    : TControl(parent, ControlKind::PopupMenu, std::move(name)), Items(std::move(items)) {}
+
+TMenuItem* TPopupMenu::Find(const std::string& name) {
+  for (TMenuItem& item : Items)
+    if (item.Name == name) return &item;
+  return nullptr;
+}
+
+void TPopupMenu::Choose(int i) {
+  if (i < 0 || i >= static_cast<int>(Items.size())) return;
+  const TMenuItem& item = Items[i];
+  if (item.Enabled && item.Visible && item.OnClick) item.OnClick();
 }
 
 void TPageControl::AddPage(TTabSheet& sheet) {

@@ -25,7 +25,7 @@ namespace kelm {
 enum class ControlKind {
   PageControl, TabSheet, GroupBox, Panel, ColorPanel, Label, CheckBox, Edit, SpinEdit,
   ComboBox, RadioButton, SpeedButton, Button, ValueListEditor, CheckListBox, StringGrid,
-  ListView, ProgressBar, Timer, Image, Form,
+  ListView, ProgressBar, Timer, Image, Form, Memo, StatusBar, PopupMenu,
 };
 
 // How a modal window was closed; a button with a result closes its window with it.
@@ -52,6 +52,8 @@ class ChangeSignal {
   std::vector<std::pair<int, Slot>> slots_;
   int next_ = 1;
 };
+
+class TPopupMenu;
 
 class TControl {
  public:
@@ -87,6 +89,8 @@ class TControl {
 
   // Layout hint for the generated window: start a new line before this control.
   bool NewLine = false;
+  // Shown at a right click on the control's view; nullptr for none.
+  TPopupMenu* PopupMenu = nullptr;
 
   ChangeSignal Changed;
 
@@ -200,6 +204,7 @@ class TEdit : public TControl {
   int MaxLength = 0;  // typed characters; 0 for no limit; text set by code is taken whole
   bool ReadOnly = false;
   KeyFilter Filter = KeyFilter::None;
+  bool Password = false;  // typed characters are shown masked
 
  private:
   std::string text_;
@@ -357,16 +362,33 @@ class TStringGrid : public TControl {
 struct TListColumn {
   std::string caption;
   int width = 60;
+  int minWidth = 0;  // 0: no limit
+  int maxWidth = 0;  // 0: no limit
+  std::int32_t Tag = 0;
 };
 
 // Report-style list view with check boxes. OnChange runs for a row whose
 // caption or check mark changed through the row setters.
+//
+// Selection: `Selected` is the selected row (-1 for none), which every
+// single-row operation uses. With MultiSelect any rows may be selected and
+// `Selected` follows the first of them (set them through SetSelected, Select
+// or SelectAll, not by assigning `Selected`); rows keep their selection
+// through inserts, deletes and sorts, and a sort keeps the selected row.
 class TListView : public TControl {
  public:
   TListView(TControl* parent, std::string name, std::vector<TListColumn> columns = {},
             bool checkBoxes = false);
   std::vector<TListColumn> Columns;
   bool CheckBoxes = false;
+  bool MultiSelect = false;
+  bool ReadOnly = true;   // captions are not edited in place
+  bool RowSelect = true;  // the whole row is selected
+  bool GridLines = false;
+
+  // Columns changed at run time (the view follows).
+  void SetColumns(std::vector<TListColumn> columns);
+  void AddColumn(TListColumn column);
 
   const std::vector<TListItem>& Items() const { return items_; }
   int Count() const { return static_cast<int>(items_.size()); }
@@ -381,14 +403,88 @@ class TListView : public TControl {
   void SetItem(int row, TListItem item);                        // no change event
   // Stable sort with a compare function returning <0, 0 or >0.
   void CustomSort(const std::function<int(const TListItem&, const TListItem&)>& compare);
+  // Sorts with OnCompare (nothing happens without one).
+  void Sort();
+  std::function<int(const TListItem&, const TListItem&)> OnCompare;
+
   int Selected = -1;
+  bool IsSelected(int row) const;
+  // Adds or removes one row from the selection (one row only without MultiSelect).
+  void SetSelected(int row, bool selected);
+  // Selects exactly this row (-1: nothing).
+  void Select(int row);
+  void SelectAll();
+  void ClearSelection();
+  std::vector<int> SelectedRows() const;  // ascending
+  int SelCount() const { return static_cast<int>(SelectedRows().size()); }
+
   std::function<void(int row)> OnChange;
   // A user's double click; the window sets Selected to the row under it first.
   std::function<void()> OnDblClick;
   void DblClick() { if (OnDblClick && Enabled()) OnDblClick(); }
+  // A user's click on a row (after the selection changed) and on a column title.
+  std::function<void()> OnClick;
+  void Click() { if (OnClick && Enabled()) OnClick(); }
+  std::function<void(int column)> OnColumnClick;
+  void ColumnClick(int column) { if (OnColumnClick && Enabled()) OnColumnClick(column); }
 
  private:
+  void FirstSelectedToFocus();
   std::vector<TListItem> items_;
+  std::vector<char> selected_;  // beside items_
+};
+
+// Multi-line text; lines are joined with CR LF in Text().
+class TMemo : public TControl {
+ public:
+  TMemo(TControl* parent, std::string name, std::string text = {});
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);  // runs OnChange when the text changes
+  std::vector<std::string> Lines() const;
+  void SetLines(const std::vector<std::string>& lines);
+  std::function<void()> OnChange;
+  bool ReadOnly = false;
+  int MaxLength = 0;  // typed characters; 0 for no limit
+  bool WordWrap = true;
+
+ private:
+  std::string text_;
+};
+
+// A window's status line: one text per panel.
+class TStatusBar : public TControl {
+ public:
+  TStatusBar(TControl* parent, std::string name, int panels = 1);
+  int PanelCount() const { return static_cast<int>(texts_.size()); }
+  const std::string& PanelText(int i) const { return texts_.at(i); }
+  void SetPanelText(int i, const std::string& text);
+  std::vector<int> PanelWidths;  // 0: the rest of the line
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+// An entry of a popup menu; a caption of "-" is a separator.
+struct TMenuItem {
+  std::string Name;
+  std::string Caption;
+  std::string ShortCut;  // as shown, e.g. "Ctrl+C"; the window binds it while the owner has focus
+  bool Enabled = true;
+  bool Visible = true;
+  std::function<void()> OnClick;
+};
+
+// A popup menu; controls point at it through PopupMenu. It has no place in
+// the window's layout. OnPopup runs just before it shows (to enable entries).
+class TPopupMenu : public TControl {
+ public:
+  TPopupMenu(TControl* parent, std::string name, std::vector<TMenuItem> items = {});
+  std::vector<TMenuItem> Items;
+  TMenuItem* Find(const std::string& name);
+  std::function<void()> OnPopup;
+  void Popup() { if (OnPopup) OnPopup(); }
+  // A user's choice of entry i: runs its handler while it is enabled and visible.
+  void Choose(int i);
 };
 
 class TTabSheet : public TControl {

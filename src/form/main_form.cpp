@@ -1,5 +1,7 @@
 #include "form/main_form.h"
 
+#include "common/numbers.h"
+
 namespace kelm {
 namespace {
 
@@ -61,6 +63,10 @@ TMainForm::TMainForm() : TForm("MainForm") {
   AboutForm.OpenLink = [this](const std::string& target) {
     if (Shell) Shell->Open(target);
   };
+}
+
+int TMainForm::LstVwCompare(const TListItem& a, const TListItem& b) {
+  return CompareInts(StrToInt(a.Caption), StrToInt(b.Caption));
 }
 
 void TMainForm::UpdateCaption() {

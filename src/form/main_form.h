@@ -179,6 +179,11 @@ class TMainForm : public TForm,
   bool VLEExpGainKeyPress(char32_t key);
   bool GridArmyVsArmyKeyPress(char32_t key);
 
+  // The sort of the numbered lists (technologies, skills, skill effects):
+  // captions compared as decimal integers; a caption that is no integer
+  // raises ConvertError.
+  static int LstVwCompare(const TListItem& a, const TListItem& b);
+
   // ProgramTitle + " - [" + CurrentConfigFile + "]"; the title alone while
   // no configuration file is current.
   void UpdateCaption();

@@ -21,6 +21,8 @@ bool TakesOwnRow(const TControl& c) {
     case ControlKind::CheckListBox:
     case ControlKind::StringGrid:
     case ControlKind::ListView:
+    case ControlKind::Memo:
+    case ControlKind::StatusBar:
     case ControlKind::PageControl:
     case ControlKind::TabSheet:
     case ControlKind::Form:

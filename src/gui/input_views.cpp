@@ -78,6 +78,7 @@ QWidget* MakeEdit(TControl& control, ViewBuilder& builder, QWidget* parent) {
     const QString text = Q(model.Text());
     if (edit->text() != text) edit->setText(text);  // keeps the cursor while typing
     edit->setReadOnly(model.ReadOnly);
+    edit->setEchoMode(model.Password ? QLineEdit::Password : QLineEdit::Normal);
     edit->SetTypedLimit(model.MaxLength);
     ApplyColors(edit, model.Color(), model.FontColor());
   };

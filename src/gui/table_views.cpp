@@ -162,6 +162,10 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
   tree->setUniformRowHeights(true);
   tree->setAllColumnsShowFocus(true);
   tree->setMinimumHeight(160);
+  tree->header()->setSectionsClickable(true);
+  tree->setSelectionMode(model.MultiSelect ? QAbstractItemView::ExtendedSelection
+                                           : QAbstractItemView::SingleSelection);
+  if (!model.Hint().empty()) tree->setToolTip(Q(model.Hint()));
   auto sync = [tree, &model] {
     QSignalBlocker block(tree);
     const int columns = std::max<int>(1, static_cast<int>(model.Columns.size()));
@@ -169,8 +173,13 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
     QStringList headers;
     for (const auto& column : model.Columns) headers << Q(column.caption);
     tree->setHeaderLabels(headers);
-    for (int c = 0; c < static_cast<int>(model.Columns.size()); ++c)
-      tree->setColumnWidth(c, model.Columns[c].width);
+    for (int c = 0; c < static_cast<int>(model.Columns.size()); ++c) {
+      const TListColumn& column = model.Columns[c];
+      int width = column.width;
+      if (column.minWidth > 0) width = std::max(width, column.minWidth);
+      if (column.maxWidth > 0) width = std::min(width, column.maxWidth);
+      if (tree->columnWidth(c) != width) tree->setColumnWidth(c, width);
+    }
     if (tree->topLevelItemCount() != model.Count()) {
       tree->clear();
       for (int i = 0; i < model.Count(); ++i) tree->addTopLevelItem(new QTreeWidgetItem);
@@ -179,14 +188,23 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
       const TListItem& row = model.Item(i);
       QTreeWidgetItem* item = tree->topLevelItem(i);
       if (item->text(0) != Q(row.Caption)) item->setText(0, Q(row.Caption));
-      for (int s = 0; s < static_cast<int>(row.SubItems.size()) && s + 1 < columns; ++s)
-        if (item->text(s + 1) != Q(row.SubItems[s])) item->setText(s + 1, Q(row.SubItems[s]));
+      for (int s = 0; s + 1 < columns; ++s) {
+        const QString text = s < static_cast<int>(row.SubItems.size()) ? Q(row.SubItems[s]) : QString();
+        if (item->text(s + 1) != text) item->setText(s + 1, text);
+      }
       if (model.CheckBoxes) item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
+      if (model.MultiSelect && item->isSelected() != model.IsSelected(i))
+        item->setSelected(model.IsSelected(i));
     }
     QTreeWidgetItem* current =
         model.Selected >= 0 && model.Selected < model.Count() ? tree->topLevelItem(model.Selected)
                                                               : nullptr;
-    if (tree->currentItem() != current) tree->setCurrentItem(current);
+    if (tree->currentItem() != current) {
+      if (model.MultiSelect)
+        tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+      else
+        tree->setCurrentItem(current);
+    }
   };
   Follow(tree, control, sync);
   QObject::connect(tree, &QTreeWidget::itemChanged, tree,
@@ -196,15 +214,34 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
                                       item->checkState(0) == Qt::Checked);
                      sync();
                    });
-  QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
-                   [tree, &model](QTreeWidgetItem* item) {
-                     model.Selected = item ? tree->indexOfTopLevelItem(item) : -1;
-                   });
+  if (model.MultiSelect) {
+    QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [tree, &model] {
+      for (int i = 0; i < tree->topLevelItemCount() && i < model.Count(); ++i) {
+        const bool selected = tree->topLevelItem(i)->isSelected();
+        if (model.IsSelected(i) != selected) model.SetSelected(i, selected);
+      }
+    });
+  } else {
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [tree, &model](QTreeWidgetItem* item) {
+                       model.Selected = item ? tree->indexOfTopLevelItem(item) : -1;
+                     });
+  }
+  QObject::connect(tree, &QTreeWidget::itemClicked, tree, [&model](QTreeWidgetItem*, int) {
+    model.Click();
+  });
+  QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree,
+                   [&model](int column) { model.ColumnClick(column); });
   // The handler may rebuild the rows (a dialog that edits them): the item is
   // not used after it.
   QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
                    [tree, &model](QTreeWidgetItem* item, int) {
-                     model.Selected = tree->indexOfTopLevelItem(item);
+                     const int row = tree->indexOfTopLevelItem(item);
+                     if (model.MultiSelect) {
+                       if (!model.IsSelected(row)) model.Select(row);
+                     } else {
+                       model.Selected = row;
+                     }
                      model.DblClick();
                    });
   return tree;

@@ -33,6 +33,9 @@ constexpr KindView kViews[] = {
     {ControlKind::Timer, MakeTimer},
     {ControlKind::Image, MakeImage},
     {ControlKind::Form, MakePanel},  // a form inside another window shows as a panel
+    {ControlKind::Memo, MakeMemo},
+    {ControlKind::StatusBar, MakeStatusBar},
+    {ControlKind::PopupMenu, MakePopupMenu},
 };
 
 }  // namespace
@@ -47,7 +50,10 @@ QWidget* ViewBuilder::Build(TControl& control, QWidget* parent) {
       break;
     }
   }
-  if (widget) views_[&control] = widget;
+  if (widget) {
+    views_[&control] = widget;
+    if (control.PopupMenu) AttachPopupMenu(widget, *control.PopupMenu);
+  }
   return widget;
 }
 

@@ -32,6 +32,13 @@ QWidget* MakeListView(TControl&, ViewBuilder&, QWidget*);
 QWidget* MakePageControl(TControl&, ViewBuilder&, QWidget*);
 QWidget* MakeTabSheet(TControl&, ViewBuilder&, QWidget*);
 QWidget* MakeTimer(TControl&, ViewBuilder&, QWidget*);
+QWidget* MakeMemo(TControl&, ViewBuilder&, QWidget*);
+QWidget* MakeStatusBar(TControl&, ViewBuilder&, QWidget*);
+QWidget* MakePopupMenu(TControl&, ViewBuilder&, QWidget*);  // no widget of its own
+
+// Shows the menu at a right click on the widget and binds the entries'
+// shortcuts while the widget has focus.
+void AttachPopupMenu(QWidget* widget, TPopupMenu& menu);
 
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/errors.h"
 #include "form/main_form.h"
 
 namespace kelm {
@@ -322,6 +323,107 @@ TEST(MainForm, FourteenTabsInOrder) {
                                              "TSOthers", "TSKCP"}));
   EXPECT_EQ(FindControl(form, "TSOthers"), &form.TSOthers);
   EXPECT_TRUE(form.SpBtnSChn.Down());
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TListItem Row(const std::string& caption) { return TListItem{caption, {}, false}; }
+
+TEST(ListViewSelection, MultiSelectionFollowsItsRowsThroughInsertDeleteAndSort) {
+  TListView list(nullptr, "LstVw");
+  list.MultiSelect = true;
+  for (const char* c : {"30", "10", "20", "40"}) list.AddItem(Row(c));
+  list.SetSelected(2, true);  // "20"
+  list.SetSelected(3, true);  // "40"
+  EXPECT_EQ(list.Selected, 2);
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{2, 3}));
+
+  list.InsertItem(0, Row("5"));
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{3, 4}));
+  list.DeleteItem(3);  // "20" goes with its selection
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{3}));
+  EXPECT_EQ(list.Item(list.Selected).Caption, "40");
+
+  list.CustomSort(TMainForm::LstVwCompare);
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{3}));
+  EXPECT_EQ(list.Item(list.Selected).Caption, "40");
+
+  list.SelectAll();
+  EXPECT_EQ(list.SelCount(), 4);
+  list.Select(1);
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{1}));
+  list.ClearSelection();
+  EXPECT_EQ(list.Selected, -1);
+  EXPECT_TRUE(list.SelectedRows().empty());
+}
+
+TEST(ListViewSelection, SingleSelectionIsTheSelectedRowAlone) {
+  TListView list(nullptr, "LstVw");
+  for (const char* c : {"1", "2", "3"}) list.AddItem(Row(c));
+  list.SetSelected(0, true);
+  list.SetSelected(2, true);
+  EXPECT_EQ(list.SelectedRows(), (std::vector<int>{2}));
+  list.Selected = 1;  // code that assigns the row directly
+  EXPECT_TRUE(list.IsSelected(1));
+  EXPECT_FALSE(list.IsSelected(2));
+  list.SelectAll();  // needs MultiSelect
+  EXPECT_EQ(list.SelCount(), 1);
+  list.SetSelected(1, false);
+  EXPECT_EQ(list.Selected, -1);
+}
+
+TEST(ListViewSort, NumberedListsSortByTheirCaptionsAsNumbers) {
+  TListView list(nullptr, "LstVw");
+  for (const char* c : {"100", "9", "-1", "10"}) list.AddItem(Row(c));
+  list.Selected = 0;
+  list.OnCompare = TMainForm::LstVwCompare;
+  list.Sort();
+  std::vector<std::string> captions;
+  for (const TListItem& item : list.Items()) captions.push_back(item.Caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"-1", "9", "10", "100"}));
+  EXPECT_EQ(list.Item(list.Selected).Caption, "100");  // the selected row is kept
+
+  list.AddItem(Row("x"));
+  EXPECT_THROW(list.Sort(), ConvertError);
+}
+
+TEST(Memo, LinesAreJoinedWithCrLfAndAFinalBreakEndsTheLastLine) {
+  TMemo memo(nullptr, "Memo");
+  int changes = 0;
+  memo.OnChange = [&] { ++changes; };
+  memo.SetLines({"一", "", "b"});
+  EXPECT_EQ(memo.Text(), "一\r\n\r\nb");
+  EXPECT_EQ(changes, 1);
+  memo.SetText("a\nb\r\n");
+  EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"a", "b"}));
+  memo.SetText("a\nb\r\n");
+  EXPECT_EQ(changes, 2);
+  memo.SetText("");
+  EXPECT_TRUE(memo.Lines().empty());
+}
+
+TEST(PopupMenu, AnEntryRunsOnlyWhileEnabledAndVisible) {
+  TPopupMenu menu(nullptr, "PopMenu");
+  int runs = 0;
+  menu.Items = {{"N1", "新建", "", true, true, [&] { ++runs; }},
+                {"N2", "-", "", true, true, nullptr},
+                {"N3", "删除", "Ctrl+D", false, true, [&] { runs += 10; }}};
+  menu.Choose(0);
+  menu.Choose(1);
+  menu.Choose(2);
+  menu.Choose(7);
+  EXPECT_EQ(runs, 1);
+  menu.Find("N3")->Enabled = true;
+  menu.Choose(2);
+  EXPECT_EQ(runs, 11);
+  menu.Find("N1")->Visible = false;
+  menu.Choose(0);
+  EXPECT_EQ(runs, 11);
+  EXPECT_EQ(menu.Find("none"), nullptr);
 }
 
 }  // namespace

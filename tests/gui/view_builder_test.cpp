@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -365,6 +366,80 @@ TEST(ViewBuilder, TimerFollowsIntervalAndEnabledAndTicksTheModel) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
   timer.SetEnabled(false);
   EXPECT_FALSE(qt->isActive());
+}
+
+}  // namespace
+}  // namespace kelm::gui
+
+namespace kelm::gui {
+namespace {
+
+// A list with several selectable rows, a popup menu on it, a memo and a
+// status bar.
+struct ListFixture {
+  TForm form{"ListFixture"};
+  TListView lv{&form, "LstVwMulti", {{"编号", 10, 40, 0}, {"名称", 90}}};
+  TPopupMenu menu{&form, "PopMenuMulti"};
+  TMemo memo{&form, "MemoNote"};
+  TStatusBar status{&form, "StatusBar1", 2};
+  std::vector<std::string> chosen;
+  ViewBuilder builder;
+  QWidget host;
+
+  ListFixture() {
+    TestApp();
+    lv.MultiSelect = true;
+    lv.PopupMenu = &menu;
+    for (const char* c : {"0", "1", "2"}) lv.AddItem({c, {std::string("名") + c}, false});
+    menu.Items = {{"NNew", "新建", "", true, true, [this] { chosen.push_back("new"); }},
+                  {"NCopy", "复制", "Ctrl+C", false, true, [this] { chosen.push_back("copy"); }}};
+    menu.OnPopup = [this] { menu.Find("NCopy")->Enabled = lv.SelCount() > 0; };
+    builder.BuildChildren(form, &host);
+    host.resize(500, 500);
+    host.show();
+  }
+};
+
+TEST(ViewBuilder, ListViewSelectsSeveralRowsBothWays) {
+  ListFixture f;
+  auto* tree = f.host.findChild<QTreeWidget*>("LstVwMulti");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+  EXPECT_EQ(tree->columnWidth(0), 40);  // the minimum width wins
+  tree->topLevelItem(0)->setSelected(true);
+  tree->topLevelItem(2)->setSelected(true);
+  EXPECT_EQ(f.lv.SelectedRows(), (std::vector<int>{0, 2}));
+  f.lv.Select(1);
+  EXPECT_FALSE(tree->topLevelItem(0)->isSelected());
+  EXPECT_TRUE(tree->topLevelItem(1)->isSelected());
+}
+
+TEST(ViewBuilder, PopupShortcutRunsItsEntryOnlyWhenOnPopupEnablesIt) {
+  ListFixture f;
+  auto* tree = f.host.findChild<QTreeWidget*>("LstVwMulti");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->contextMenuPolicy(), Qt::CustomContextMenu);
+  tree->setFocus();
+  QApplication::setActiveWindow(&f.host);
+  QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(f.chosen.empty());  // nothing selected: the entry stays disabled
+  f.lv.Select(0);
+  QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(f.chosen, std::vector<std::string>{"copy"});
+}
+
+TEST(ViewBuilder, MemoKeepsCrLfInTheModelAndStatusBarShowsPanels) {
+  ListFixture f;
+  auto* edit = f.host.findChild<QPlainTextEdit*>();
+  ASSERT_NE(edit, nullptr);
+  f.memo.SetText("一\r\n二");
+  EXPECT_EQ(edit->toPlainText(), "一\n二");
+  edit->setPlainText("a\nb");
+  EXPECT_EQ(f.memo.Text(), "a\r\nb");
+  f.status.SetPanelText(1, "共3条");
+  QStringList texts;
+  for (QLabel* label : f.host.findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.contains("共3条"));
 }
 
 }  // namespace
