@@ -46,6 +46,13 @@ TMainForm::TMainForm() : TForm("MainForm") {
   SaveDlg.confirmOverwrite = true;
   OpenDlgGame.filter = "DORV8QX执行文件(dorv8qx.exe)|dorv8qx.exe";
   OpenDlgGame.defaultExt = "*.exe";
+  OpenDlgSeperate.filter =
+      "KELM特技定制数据文件(*.kskl)|*.kskl|KELM效果配置数据文件(*.keft)|*.keft|"
+      "KELM科技配置数据文件(*.ktch)|*.ktch|所有文件(*.*)|*.*";
+  SaveDlgSeperate.filter =
+      "KELM特技配置数据文件(*.kskl)|*.kskl|KELM效果配置数据文件(*.keft)|*.keft|"
+      "KELM科技配置数据文件(*.ktch)|*.ktch|所有文件(*.*)|*.*";
+  SaveDlgSeperate.confirmOverwrite = true;
 
   // Generals tab: its level lists and the experience keys follow the level dialog.
   LevelNameLists = GeneralLevelNameLists();

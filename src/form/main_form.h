@@ -120,6 +120,10 @@ class TMainForm : public TForm,
   FileDialogSpec OpenDlg;
   FileDialogSpec SaveDlg;
   FileDialogSpec OpenDlgGame;
+  // The table files' dialogs, shared by the skill, skill-effect and
+  // technology tables (filter entries 1 .kskl, 2 .keft, 3 .ktch).
+  FileDialogSpec OpenDlgSeperate;
+  FileDialogSpec SaveDlgSeperate;
   TColorDialog ColorDialogGH;
 
   // The lists of aptitude level names and the value list keyed by them; the
