@@ -45,7 +45,10 @@ SkillWindow::SkillWindow(TSkillForm& form, ViewBuilder& builder, QWidget* parent
   top->addWidget(builder.Build(form.CbBxLevel, this), 1, 3);
   top->addWidget(builder.Build(form.LblSkillDescription, this), 2, 0, Qt::AlignTop);
   QWidget* description = builder.Build(form.MmDescription, this);
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(description)) memo->setFixedHeight(48);
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(description)) {
+    memo->setFixedHeight(52);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
   top->addWidget(description, 2, 1, 1, 3);
   top->setColumnStretch(3, 1);
   body->addLayout(top);

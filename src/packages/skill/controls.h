@@ -17,6 +17,7 @@ struct SkillTab {
     LstVwSkill.GridLines = true;
     LstVwSkill.SetHint("右键弹出菜单");
     LstVwSkill.PopupMenu = &PopMenuSkill;
+    LstVwSkill.SetHeight(470);  // the rest of the tab
     for (TListItem& row : DefaultSkillRows()) LstVwSkill.AddItem(std::move(row));
   }
   SkillTab(const SkillTab&) = delete;
