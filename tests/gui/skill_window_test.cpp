@@ -36,28 +36,11 @@ struct SkillWindowFixture : MainFixture {
     QApplication::processEvents();
   }
 
+  // On the name cell.
   void EditRow(int row, std::function<void(QDialog*)> act) {
-    auto* tree = View<QTreeWidget>("LstVwSkill");
-    QTreeWidgetItem* item = tree->topLevelItem(row);
-    tree->scrollToItem(item);
-    const QRect cell = tree->visualItemRect(item);
-    QTimer::singleShot(0, [act] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      act(dialog);
-    });
-    const QPoint at(tree->header()->sectionPosition(1) + 10, cell.center().y());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EditRowInDialog(View<QTreeWidget>("LstVwSkill"), row, 1, std::move(act));
   }
 };
-
-template <typename W>
-W* Find(QDialog* dialog, const char* name) {
-  auto* w = dialog->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
 
 TEST(SkillWindow, ADoubleClickEditsTheRowAndOkStoresItPacked) {
   SkillWindowFixture f;
@@ -111,10 +94,7 @@ TEST(SkillWindow, Screenshot) {
   SkillWindowFixture f;
   bool saved = false;
   f.EditRow(0, [&](QDialog* d) {
-    QCoreApplication::processEvents();
-    const QImage image = d->grab().toImage();
-    saved = image.save(QStringLiteral(KELM_GUI_ARTEFACTS "/skill_dialog.png"));
-    EXPECT_GT(image.width(), 300);
+    saved = SaveDialogShot(d, "skill_dialog.png");
     QTest::mouseClick(Find<QPushButton>(d, "BtnCancel"), Qt::LeftButton);
   });
   EXPECT_TRUE(saved);
