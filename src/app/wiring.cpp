@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "packages/skill/wiring.h"
 #include "rules/army/wiring.h"
 #include "rules/castle/wiring.h"
 #include "rules/diplomacy/wiring.h"
@@ -60,6 +61,7 @@ void WireMainForm(TMainForm& form) {
   WireDiplomacyTab(form);
   WirePoliticTab(form);
   WireArmyStatus(form);
+  WireSkillTab(form);
 }
 
 }  // namespace kelm

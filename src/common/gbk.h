@@ -8,6 +8,7 @@
 // byte without a valid trail byte and the bytes 0xFF become "?"; the byte
 // after a lead byte that is no trail byte is read as a character of its own.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,9 @@ std::string AnsiFromWide(std::u16string_view text);
 
 // The UTF-8 text of one 8-bit character (meant for ASCII).
 std::string CharToString(char c);
+
+// The longest start of `text` whose game text takes at most `bytes` bytes,
+// never ending in half a character.
+std::string FitGameText(const std::string& text, std::size_t bytes);
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 #include "gui/program_windows.h"
 
 #include "app/wiring.h"
+#include "gui/skill_window.h"
 #include "gui/status_window.h"
 
 namespace kelm::gui {
@@ -20,6 +21,10 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   ui_.AddWindowFactory("StatusForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* status = dynamic_cast<TStatusForm*>(&dialog);
     return status ? new StatusWindow(*status, main_->Builder(), parent) : nullptr;
+  });
+  ui_.AddWindowFactory("SkillForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* skill = dynamic_cast<TSkillForm*>(&dialog);
+    return skill ? new SkillWindow(*skill, main_->Builder(), parent) : nullptr;
   });
   form.ui = &ui_;
   WireMainForm(form);

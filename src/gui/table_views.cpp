@@ -161,7 +161,7 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
   tree->setRootIsDecorated(false);
   tree->setUniformRowHeights(true);
   tree->setAllColumnsShowFocus(true);
-  tree->setMinimumHeight(160);
+  tree->setMinimumHeight(control.Height() > 0 ? control.Height() : 160);
   tree->header()->setSectionsClickable(true);
   tree->setSelectionMode(model.MultiSelect ? QAbstractItemView::ExtendedSelection
                                            : QAbstractItemView::SingleSelection);

@@ -166,7 +166,11 @@ TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
     got.push_back(line);
   }
   EXPECT_EQ(got, expected);
-  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5, 80, 90, 100, 100}));
+  // The skill table moves the bar from 5 to 79 itself.
+  std::vector<int> bar{1, 2, 3, 4, 5};
+  for (int p = 5; p <= 79; ++p) bar.push_back(p);
+  for (int p : {80, 90, 100, 100}) bar.push_back(p);
+  EXPECT_EQ(progress, bar);
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   ExpectReleasedAndIdle();
   EXPECT_FALSE(form.ProgBar.Visible());

@@ -80,5 +80,14 @@ TEST(CharToString, Ascii) {
   EXPECT_EQ(CharToString('\x80'), "€");
 }
 
+TEST(FitGameText, NeverEndsInHalfACharacter) {
+  EXPECT_EQ(FitGameText("a混乱", 4), "a混");
+  EXPECT_EQ(FitGameText("ab混", 4), "ab混");
+  EXPECT_EQ(FitGameText("abc混", 4), "abc");
+  EXPECT_EQ(FitGameText("混乱", 3), "混");
+  EXPECT_EQ(FitGameText("😀ab", 4), "😀ab");  // no GBK code: one "?" byte
+  EXPECT_EQ(FitGameText("", 4), "");
+}
+
 }  // namespace
 }  // namespace kelm

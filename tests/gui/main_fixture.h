@@ -4,9 +4,18 @@
 // The form has a program folder of its own, whose settings say that the
 // start-up notice was dismissed for good.
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include "common/settings_file.h"
 #include "common/temp_dir.h"
@@ -45,5 +54,39 @@ struct MainFixture {
     return w;
   }
 };
+
+// A child of a window by its control's name.
+template <typename W>
+W* Find(QWidget* window, const char* name) {
+  auto* w = window->findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// Double-clicks a row of a list view on one of its cells, as a user does it
+// (the click that selects, then the double click), and runs `act` on the
+// modal dialog that opens.
+inline void EditRowInDialog(QTreeWidget* tree, int row, int column, std::function<void(QDialog*)> act) {
+  QTreeWidgetItem* item = tree->topLevelItem(row);
+  tree->scrollToItem(item);
+  const QRect cell = tree->visualItemRect(item);
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    act(dialog);
+  });
+  const QPoint at(tree->header()->sectionPosition(column) + 10, cell.center().y());
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A picture of a dialog for a person to look at, saved beside the test
+// program as `file`; whether it was saved.
+inline bool SaveDialogShot(QDialog* dialog, const QString& file) {
+  QCoreApplication::processEvents();
+  const QImage image = dialog->grab().toImage();
+  EXPECT_GT(image.width(), 200);
+  return image.save(QStringLiteral(KELM_GUI_ARTEFACTS "/") + file);
+}
 
 }  // namespace kelm::gui

@@ -48,28 +48,9 @@ struct StatusWindowFixture : MainFixture {
   // Double-clicks the row (on its attack cell, away from the check box) and
   // runs `act` on the dialog once it is up.
   void EditRow(int row, std::function<void(QDialog*)> act) {
-    auto* tree = View<QTreeWidget>("LstVwStatus");
-    QTreeWidgetItem* item = tree->topLevelItem(row);
-    const QRect cell = tree->visualItemRect(item);
-    const int x = tree->header()->sectionPosition(2) + 10;
-    QTimer::singleShot(0, [act] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      act(dialog);
-    });
-    // As a user does it: the click that selects, then the double click.
-    const QPoint at(x, cell.center().y());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EditRowInDialog(View<QTreeWidget>("LstVwStatus"), row, 2, std::move(act));
   }
 };
-
-template <typename W>
-W* Find(QDialog* dialog, const char* name) {
-  auto* w = dialog->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
 
 TEST(StatusWindow, TheDialogShowsTheRowAndEveryAnimationWithItsPicture) {
   StatusWindowFixture f;
@@ -165,10 +146,7 @@ TEST(StatusWindow, Screenshot) {
   StatusWindowFixture f;
   bool saved = false;
   f.EditRow(3, [&](QDialog* d) {
-    QCoreApplication::processEvents();
-    const QImage image = d->grab().toImage();
-    saved = image.save(QStringLiteral(KELM_GUI_ARTEFACTS "/status_dialog.png"));
-    EXPECT_GT(image.width(), 200);
+    saved = SaveDialogShot(d, "status_dialog.png");
     QTest::mouseClick(Find<QPushButton>(d, "BtnCancel"), Qt::LeftButton);
   });
   EXPECT_TRUE(saved);

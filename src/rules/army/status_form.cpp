@@ -25,23 +25,6 @@ const std::array<const char*, 4>& ChangeKindNames() {
   return names;
 }
 
-std::string FitGameText(const std::string& text, std::size_t bytes) {
-  std::size_t used = 0;
-  std::size_t end = 0;
-  while (end < text.size()) {
-    // One UTF-8 character; a malformed byte counts as a character of its own.
-    const auto lead = static_cast<unsigned char>(text[end]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                       : (lead >> 3) == 0x1E ? 4 : 1;
-    if (end + length > text.size()) length = text.size() - end;
-    const std::size_t gameBytes = GbkFromUtf8(std::string_view(text).substr(end, length)).size();
-    if (used + gameBytes > bytes) break;
-    used += gameBytes;
-    end += length;
-  }
-  return text.substr(0, end);
-}
-
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }

@@ -27,10 +27,6 @@ std::vector<std::string> AnimationChoiceNames();
 // The four kinds of per-turn change: soldiers, morale, gold, food.
 const std::array<const char*, 4>& ChangeKindNames();
 
-// The longest start of `text` whose game text takes at most `bytes` bytes,
-// never ending in half a character.
-std::string FitGameText(const std::string& text, std::size_t bytes);
-
 class TStatusForm : public TForm {
  public:
   // Messages go through `ui` (none when it is null).

@@ -1,0 +1,217 @@
+// WriteSkillTable: the default table's byte image, rows that keep the
+// game's own fields, effects packed to the front, texts cut to their fields
+// in the game's codes, the progress positions, and a table that changes
+// while the step runs.
+#include "packages/skill/skill_table_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "common/edition.h"
+#include "common/gbk.h"
+#include "rules/support/game_window.h"
+#include "skill_fixture.h"
+
+namespace kelm::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Program text in the game's codes, as the simplified-Chinese edition gets it.
+Bytes GameCodes(const std::string& utf8, std::size_t length) {
+  std::string text = GbkToBig5(GbkFromUtf8(utf8), true);
+  text.resize(length, '\0');
+  return {text.begin(), text.end()};
+}
+
+std::uint32_t GameRecord(int k) { return kGameSkillRecords + static_cast<std::uint32_t>(k) * 108; }
+std::uint32_t AddedRecord(int k) { return kAddedSkillRecords + static_cast<std::uint32_t>(k - 100) * 108; }
+std::uint32_t Combo(int k) { return kSkillComboRecords + static_cast<std::uint32_t>(k) * 30; }
+
+// What a row leaves in the game, laid out as the game reads it.
+void PutRow(ByteMap& m, int k, const std::vector<std::string>& f) {
+  const bool own = k < 100;
+  const std::uint32_t record = own ? GameRecord(k) : AddedRecord(k);
+  Put(m, record + 4, GameCodes(f[0], 9));
+  Put(m, record + 13, Bytes(15, 0));
+  if (!own || !f[1].empty()) Put(m, record + 28, GameCodes(f[1], 68));
+  if (!f[3].empty()) PutInt(m, record + 96, 4, static_cast<std::uint32_t>(std::stoi(f[3])));
+  if (!own || !f[2].empty()) {
+    const auto& names = SkillCategories();
+    const auto at = std::find(names.begin(), names.end(), f[2]);
+    PutInt(m, record + 100, 4, at == names.end() ? 0 : static_cast<std::uint32_t>(at - names.begin()));
+  }
+  std::uint32_t at = Combo(k);
+  for (int i = 4; i < 16; ++i) {
+    if (f[i].empty()) continue;
+    PutInt(m, at, 2, static_cast<std::uint32_t>(std::stoul(f[i])));
+    at += 2;
+  }
+  for (; at < Combo(k) + 24; at += 2) PutInt(m, at, 2, 0xFFFF);
+  for (std::uint32_t t = 0; t < 6; ++t) Put(m, Combo(k) + 24 + t, {static_cast<std::uint8_t>(f[16][t] == 'O')});
+  if (own) {
+    PutInt(m, kSkillNameIndex + static_cast<std::uint32_t>(k) * 8, 4, static_cast<std::uint32_t>(k));
+    Put(m, kSkillNameIndex + static_cast<std::uint32_t>(k) * 8 + 4, GameCodes(f[0], 4));
+  }
+}
+
+// The tables as the reset leaves them.
+ByteMap ResetTables() {
+  ByteMap m;
+  for (int k = 100; k < 1000; ++k) {
+    Put(m, AddedRecord(k), {0x0C, 0xC9, 0x79, 0x00, 0xB7, 0x73, 0xBC, 0x57});
+    Put(m, AddedRecord(k) + 8, Bytes(100, 0));
+  }
+  for (int k = 0; k < 1000; ++k) {
+    Put(m, Combo(k), Bytes(24, 0xFF));
+    Put(m, Combo(k) + 24, Bytes(6, 0));
+  }
+  return m;
+}
+
+// The window under test is the fixture's; its game is an in-memory one.
+struct SkillWriter : ::testing::Test {
+  GameWindow w{0x5c11};
+  TMainForm& form = w.form;
+  FakeUi& ui = w.ui;
+  SkillWriter() { ClearPatchStores(); }
+  ~SkillWriter() override { ClearPatchStores(); }
+
+  int RowOf(int k) { return FindSkillRow(form.LstVwSkill, k); }
+  void SetRow(int k, std::vector<std::string> fields) {
+    fields.resize(17);
+    const int at = RowOf(k);
+    if (at < 0)
+      form.LstVwSkill.AddItem(TListItem{std::to_string(k), fields, false});
+    else
+      form.LstVwSkill.SetItem(at, TListItem{std::to_string(k), fields, false});
+  }
+};
+
+TEST_F(SkillWriter, TheDefaultTableGivesItsByteImage) {
+  WriteSkillTable(form);
+  EXPECT_TRUE(ui.messages.empty());
+  ByteMap expected = ResetTables();
+  for (const TListItem& row : form.LstVwSkill.Items()) PutRow(expected, std::stoi(row.Caption), row.SubItems);
+  EXPECT_EQ(Diff(expected, w.Written()), "");
+
+  // Of the 900 added records only 255's carries data.
+  int changed = 0;
+  for (int k = 100; k < 1000; ++k)
+    changed += w.game->Peek(AddedRecord(k) + 4, 4) != Bytes{0xB7, 0x73, 0xBC, 0x57};
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(w.game->Peek(AddedRecord(255) + 4, 9), (Bytes{' ', ' ', ' ', ' ', 0, 0, 0, 0, 0}));
+  // Skill 0: its effects, troop kinds and name index entry.
+  EXPECT_EQ(w.game->Peek(Combo(0), 30),
+            (Bytes{0, 0, 1, 0, 35, 0, 36, 0, 37, 0, 38, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                   0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(w.game->PeekU32(kSkillNameIndex), 0u);
+  EXPECT_EQ(w.game->Peek(kSkillNameIndex + 4, 4), GameCodes("飞将", 4));
+  EXPECT_EQ(w.game->Peek(GameRecord(0) + 96, 8), (Bytes{4, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// A neutral row of the game's own skills rewrites its name (and the zeros
+// after it) but not the game's description, category and level.
+TEST_F(SkillWriter, EmptyFieldsOfTheGamesOwnSkillsKeepTheGamesValues) {
+  WriteSkillTable(form);
+  for (std::uint32_t offset : {0u, 1u, 2u, 3u, 28u, 60u, 95u, 96u, 99u, 100u, 103u, 104u, 107u})
+    EXPECT_FALSE(w.WrittenAt(GameRecord(4) + offset)) << offset;
+  for (std::uint32_t offset : {4u, 12u, 13u, 27u}) EXPECT_TRUE(w.WrittenAt(GameRecord(4) + offset)) << offset;
+  EXPECT_EQ(w.game->Peek(Combo(4), 4), (Bytes{4, 0, 0xFF, 0xFF}));
+
+  // The same empty fields of an added skill are written as empty.
+  SetRow(400, {"新", "", "", ""});
+  w.game->ClearWrites();
+  WriteSkillTable(form);
+  EXPECT_EQ(w.game->Peek(AddedRecord(400) + 28, 4), (Bytes{0, 0, 0, 0}));
+  EXPECT_TRUE(w.WrittenAt(AddedRecord(400) + 100));
+}
+
+TEST_F(SkillWriter, EffectsArePackedToTheFrontAndOnlyEffectNumbersCount) {
+  struct Case {
+    std::vector<std::string> effects;
+    Bytes expected;  // the first effect words, then FFFF
+  } cases[] = {
+      {{"5", "", "7"}, {5, 0, 7, 0}},
+      {{"", "", "", "", "", "", "", "", "", "", "", "300"}, {0x2C, 0x01}},
+      {{"x", "-1", "60000", "59999", "0", "+3"}, {0x5F, 0xEA, 0, 0, 3, 0}},
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> fields = {"甲", "", "", "1"};
+    fields.insert(fields.end(), c.effects.begin(), c.effects.end());
+    fields.resize(16);
+    fields.push_back("OXXXXO");
+    SetRow(150, fields);
+    WriteSkillTable(form);
+    Bytes expected = c.expected;
+    expected.resize(24, 0xFF);
+    for (std::uint8_t flag : {1, 0, 0, 0, 0, 1}) expected.push_back(flag);
+    EXPECT_EQ(w.game->Peek(Combo(150), 30), expected) << c.effects.size();
+  }
+}
+
+// A level that is no number leaves the record's level; a category that is
+// none of the nine is 0; short flags count as "X".
+TEST_F(SkillWriter, UndefinedFieldsOfARow) {
+  SetRow(5, {"操", "说明", "不明", "高", "", "", "", "", "", "", "", "", "", "", "", "", "OO"});
+  form.LstVwSkill.SetItem(RowOf(6), TListItem{"6", {"短"}, false});
+  WriteSkillTable(form);
+  EXPECT_FALSE(w.WrittenAt(GameRecord(5) + 96));
+  EXPECT_EQ(w.game->PeekU32(GameRecord(5) + 100), 0u);
+  EXPECT_TRUE(w.WrittenAt(GameRecord(5) + 100));
+  EXPECT_EQ(w.game->Peek(Combo(5) + 24, 6), (Bytes{1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(w.game->Peek(Combo(6), 2), (Bytes{0xFF, 0xFF}));
+  EXPECT_EQ(w.game->Peek(GameRecord(6) + 4, 2), GameCodes("短", 2));
+}
+
+// Texts from files may be longer than the dialog allows: they are cut
+// before a character that does not fit whole.
+TEST_F(SkillWriter, TextsAreCutToTheirFieldsInTheGamesCodes) {
+  struct Case {
+    bool simplified;
+    std::string name;
+    Bytes record;  // the 9 name bytes of the record
+    Bytes index;   // the 4 bytes of the name index entry
+  } cases[] = {
+      {true, "神", {0xAF, 0xAB, 0, 0, 0, 0, 0, 0, 0}, {0xAF, 0xAB, 0, 0}},
+      {false, "神", {0xC9, 0xF1, 0, 0, 0, 0, 0, 0, 0}, {0xC9, 0xF1, 0, 0}},
+      {false, "五个全角字", {0xCE, 0xE5, 0xB8, 0xF6, 0xC8, 0xAB, 0xBD, 0xC7, 0}, {0xCE, 0xE5, 0xB8, 0xF6}},
+      {false, "a五个全角字", {'a', 0xCE, 0xE5, 0xB8, 0xF6, 0xC8, 0xAB, 0xBD, 0xC7}, {'a', 0xCE, 0xE5, 0}},
+  };
+  for (const Case& c : cases) {
+    if (c.simplified) form.SpBtnSChn.SetDown(true);
+    else form.SpBtnTChn.SetDown(true);
+    SetRow(8, {c.name});
+    WriteSkillTable(form);
+    EXPECT_EQ(w.game->Peek(GameRecord(8) + 4, 9), c.record) << c.name;
+    EXPECT_EQ(w.game->Peek(kSkillNameIndex + 8 * 8 + 4, 4), c.index) << c.name;
+  }
+  // 61 + 8 bytes: the last character does not fit the 68 bytes whole.
+  SetRow(9, {"九", std::string(61, 'd') + "说明说明"});
+  WriteSkillTable(form);
+  const Bytes description = w.game->Peek(GameRecord(9) + 28, 68);
+  EXPECT_EQ(Bytes(description.begin() + 61, description.end()), (Bytes{0xCB, 0xB5, 0xC3, 0xF7, 0xCB, 0xB5, 0}));
+}
+
+TEST_F(SkillWriter, EachProgressPositionIsSetOnceFrom5To79) {
+  std::vector<int> seen;
+  ui.onProcessMessages = [&] { seen.push_back(form.ProgBar.Position()); };
+  WriteSkillTable(form);
+  std::vector<int> expected;
+  for (int p = 5; p <= 79; ++p) expected.push_back(p);
+  EXPECT_EQ(seen, expected);
+}
+
+// The window's events run during the step; what it writes is the table as
+// the step found it.
+TEST_F(SkillWriter, ATableChangedDuringTheStepIsWrittenAsItWasFound) {
+  ui.onProcessMessages = [&] {
+    if (form.LstVwSkill.Count() > 0) form.LstVwSkill.ClearItems();
+  };
+  WriteSkillTable(form);
+  EXPECT_EQ(w.game->Peek(AddedRecord(255) + 4, 4), (Bytes{' ', ' ', ' ', ' '}));
+  EXPECT_EQ(w.game->Peek(Combo(99), 2), (Bytes{99, 0}));
+}
+
+}  // namespace
+}  // namespace kelm::test
