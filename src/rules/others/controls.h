@@ -5,7 +5,10 @@
 // rules/others/ai_controls.h). Read by WriteOthersRules, WriteAiRules and
 // the tab's configuration elements.
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "form/controls.h"
 #include "rules/others/ai_controls.h"
@@ -45,11 +48,16 @@ struct OthersRuleControls {
     EdRSUnfound.ReadOnly = true;
     EdRSUnfound.SetColor(kInactiveColor);
     LblRandomScenarioNote.SetFontColor(0x0000FF);
-    for (TControl* c : {static_cast<TControl*>(&LblRSEmployed), static_cast<TControl*>(&LblRSLoyaltyBase),
-                        static_cast<TControl*>(&LblRSContributionBase), static_cast<TControl*>(&LblRSFortResource),
-                        static_cast<TControl*>(&LblRSResourceAdjust), static_cast<TControl*>(&LblRebelColumns),
-                        static_cast<TControl*>(&LblRebelLand), static_cast<TControl*>(&LblRebelShip)})
-      c->NewLine = true;
+    for (TLabel* l : {&LblRSEmployed, &LblRSLoyaltyBase, &LblRSContributionBase, &LblRSFortResource,
+                      &LblRSResourceAdjust, &LblRebelCorner, &LblRebelLand, &LblRebelShip})
+      l->NewLine = true;
+    // The kinds stand in five columns under their tribes' names.
+    for (TLabel* l : {&LblRebelCorner, &LblRebelLand, &LblRebelShip}) l->SetWidth(24);
+    for (TControl* c : std::initializer_list<TControl*>{
+             &LblRebelXiQiang, &LblRebelShanYue, &LblRebelWuHuan, &LblRebelNanMan, &LblRebelBandit,
+             &CbBxRebellionTL1, &CbBxRebellionTL2, &CbBxRebellionTL3, &CbBxRebellionTL4, &CbBxRebellionTL5,
+             &CbBxRebellionTS1, &CbBxRebellionTS2, &CbBxRebellionTS3, &CbBxRebellionTS4, &CbBxRebellionTS5})
+      c->SetWidth(72);
   }
   OthersRuleControls(const OthersRuleControls&) = delete;
   OthersRuleControls& operator=(const OthersRuleControls&) = delete;
@@ -144,8 +152,13 @@ struct OthersRuleControls {
   TLabel LblRebellionGeneral2{&GroupBox43, "LblRebellionGeneral2", "贼"};
   TEdit EdRebellionGeneral2{&GroupBox43, "EdRebellionGeneral2", "1", KeyFilter::FamousRemark, 2};
   TCheckBox CkBxRebellionType{&GroupBox43, "CkBxRebellionType", "暴动兵种:"};
-  // Columns: the four tribes of the game (西羌, 山越, 乌丸, 南蛮), then the bandits.
-  TLabel LblRebelColumns{&GroupBox43, "LblRebelColumns", "    西羌  山越  乌丸  南蛮  贼"};
+  // Columns: the four tribes of the game, then the bandits.
+  TLabel LblRebelCorner{&GroupBox43, "LblRebelCorner", ""};
+  TLabel LblRebelXiQiang{&GroupBox43, "LblRebelXiQiang", "西羌"};
+  TLabel LblRebelShanYue{&GroupBox43, "LblRebelShanYue", "山越"};
+  TLabel LblRebelWuHuan{&GroupBox43, "LblRebelWuHuan", "乌丸"};
+  TLabel LblRebelNanMan{&GroupBox43, "LblRebelNanMan", "南蛮"};
+  TLabel LblRebelBandit{&GroupBox43, "LblRebelBandit", "贼"};
   TLabel LblRebelLand{&GroupBox43, "LblRebelLand", "陆"};
   TComboBox CbBxRebellionTL1{&GroupBox43, "CbBxRebellionTL1", RebelLandItems(), 4};
   TComboBox CbBxRebellionTL2{&GroupBox43, "CbBxRebellionTL2", RebelLandItems(), 1};

@@ -8,6 +8,7 @@
 #include <unicorn/unicorn.h>
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "patch/blocks.h"
@@ -285,6 +286,127 @@ TEST(RandomScenarioGeneralPass, NoFittingCityDrawsNothingAndKeepsThePlace) {
   EXPECT_EQ(g.e.ReadU32(gen + 0x98), 7u);
   EXPECT_EQ(g.e.ReadU32(General(1) + 0x98), 8u);
   EXPECT_TRUE(g.ranges.empty());
+}
+
+
+constexpr std::uint32_t kOutposts = 0x7207b00;  // passes, then ports
+constexpr std::uint32_t kOutpostSize = 144;
+std::uint32_t Outpost(int place) { return kOutposts + kOutpostSize * static_cast<std::uint32_t>(place - 42); }
+
+// Passes and ports take their city's owner and morale and a share of its
+// amounts; the populations (slots 0 and 9) are theirs.
+TEST(RandomScenarioOutpostPass, PassesAndPortsTakeAShareOfTheirCity) {
+  GeneratorEmu g;
+  g.e.Write(kOutposts, std::vector<std::uint8_t>(45 * kOutpostSize, 0));
+  const patch::Block& pass = blocks::scenario_outposts;
+  for (const char* slot : {"ratio_a", "ratio_b", "ratio_c", "ratio_d"}) g.e.WriteU8(pass.at(slot), 25);
+  g.e.Stub(0x4839f0, 4, [](Emu& em) {  // the others belong to no city
+    const std::uint32_t place = em.Arg(0);
+    return place == 45 || place == 60 ? 3u : 99u;
+  });
+  g.Owner(3, 8);
+  g.e.WriteU32(City(3) + 0x40, 4000);  // troops
+  g.e.WriteU32(City(3) + 0x48, 800);   // food
+  g.e.WriteU32(City(3) + 0x4c, 999);   // population
+  g.e.WriteU32(City(3) + 0x50, 12);    // slot 1
+  g.e.WriteU32(City(3) + 0x78, -400);  // slot 11
+  g.e.WriteU8(City(3) + 0x84, 66);
+  g.e.WriteU32(Outpost(45) + 0x30, 5);  // its own population
+  g.e.WriteU32(Outpost(50) + 0x20, 2);
+  g.Run(pass.at("outpost_pass"));
+  for (int place : {45, 60}) {
+    SCOPED_TRACE(place);
+    EXPECT_EQ(g.e.ReadU32(Outpost(place) + 0x20), 8u);
+    EXPECT_EQ(g.e.ReadU32(Outpost(place) + 0x24), 1000u);
+    EXPECT_EQ(g.e.ReadU32(Outpost(place) + 0x2c), 200u);
+    EXPECT_EQ(g.e.ReadU32(Outpost(place) + 0x34), 3u);
+    EXPECT_EQ(static_cast<std::int32_t>(g.e.ReadU32(Outpost(place) + 0x5c)), -100);
+    EXPECT_EQ(g.e.ReadU8(Outpost(place) + 0x60), 66);
+  }
+  EXPECT_EQ(g.e.ReadU32(Outpost(45) + 0x30), 5u);
+  EXPECT_EQ(g.e.ReadU32(Outpost(50) + 0x20), 2u) << "a pass of no city stays";
+}
+
+// Every amount times 100 - s + random(2s) percent; a spread of 0 draws
+// nothing from the game's random routine and leaves the amounts.
+TEST(RandomScenarioResourcePass, VariesEachAmountByTheSpread) {
+  for (std::uint32_t spread : {0u, 25u}) {
+    SCOPED_TRACE(spread);
+    GeneratorEmu g;
+    g.e.Write(kOutposts, std::vector<std::uint8_t>(45 * kOutpostSize, 0));
+    const patch::Block& pass = blocks::scenario_resources;
+    g.e.WriteU32(pass.at("spread"), spread);
+    std::map<std::uint32_t, std::uint32_t> places;
+    for (int p = 0; p < 87; ++p) places[static_cast<std::uint32_t>(p)] = p < 42 ? City(p) : Outpost(p);
+    g.e.StubLookup(0x490d00, 4, places);
+    for (std::uint32_t routine : {0x487780u, 0x487e20u}) g.e.Stub(routine, 4, [](Emu&) { return 0u; });
+    for (std::uint32_t routine : {0x4bca30u, 0x487150u}) g.e.Stub(routine, 0, [](Emu&) { return 0u; });
+    g.e.WriteU32(City(0) + 0x44, 1000);    // money, the second amount
+    g.e.WriteU32(City(0) + 0x4c, 1000);    // population: not an amount that varies
+    g.e.WriteU32(Outpost(86) + 0x5c, 200);  // the last port's slot 11, its last amount
+    g.draws.assign(87 * 13, 0);
+    g.draws[1] = 10;                // city 0's money: 75 + 10 percent
+    g.draws[87 * 13 - 1] = 49;      // the last port's slot 11: 75 + 49 percent
+    g.Run(pass.address);
+    if (spread == 0) {
+      EXPECT_EQ(g.e.ReadU32(City(0) + 0x44), 1000u);
+      EXPECT_EQ(g.e.ReadU32(Outpost(86) + 0x5c), 200u);
+      EXPECT_TRUE(g.ranges.empty());
+    } else {
+      EXPECT_EQ(g.e.ReadU32(City(0) + 0x44), 850u);
+      EXPECT_EQ(g.e.ReadU32(Outpost(86) + 0x5c), 248u);
+      EXPECT_EQ(g.ranges.size(), 87u * 13u);
+      EXPECT_EQ(g.ranges.front(), 50u);
+    }
+    EXPECT_EQ(g.e.ReadU32(City(0) + 0x4c), 1000u);
+  }
+}
+
+// The rising's troop kind, ship kind and leader, with six tribe leaders and
+// sixteen bandit leaders as the writer sets them.
+TEST(RebelTroopChoiceBlock, TribesAndBanditsTakeTheirKindsAndLeaders) {
+  struct Case {
+    const char* what;
+    std::uint32_t rising;
+    std::deque<std::uint32_t> draws;
+    std::uint32_t land, ship, leader;
+    std::vector<std::uint32_t> ranges;
+  };
+  const Case cases[] = {
+      {"西羌", 42, {0}, 4, 9, 721 + 6 * 1, {6}},
+      {"南蛮, its last leader", 45, {5}, 2, 11, 744, {6}},
+      {"乌丸", 44, {2}, 4, 9, 723, {6}},
+      {"bandits", 46, {3, 15}, 1 + 3, 9, 760, {4, 16}},
+      {"a rising number below the tribes", 41, {0, 0}, 1, 9, 745, {4, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GeneratorEmu g;  // for the guarded draw
+    const patch::Block& choice = blocks::rebel_troop_choice;
+    g.e.Load(choice);
+    for (const char* slot : {"tribe_count", "tribe_multiplier"}) g.e.WriteU8(choice.at(slot), 6);
+    g.e.WriteU8(choice.at("bandit_count"), 16);
+    g.draws = c.draws;
+    g.e.Stub(0x700000, 0, [&](Emu&) { return c.rising; });
+    const std::uint32_t rising = g.e.Alloc(0x40), table = g.e.Alloc(0x80);
+    g.e.WriteU32(rising, table);
+    g.e.WriteU32(table + 0x40, 0x700000);
+    std::uint32_t land = 0, ship = 0, leader = 0;
+    g.e.Stub(0x4af1e7, 0, [&](Emu& em) {
+      const std::uint32_t esp = em.Reg(UC_X86_REG_ESP);
+      land = em.ReadU32(esp + 0x14);
+      ship = em.ReadU32(esp + 0x18);
+      leader = em.ReadU32(esp + 0x1c);
+      return 0u;
+    });
+    Regs regs;
+    regs.ebp = rising;
+    g.e.Run(Cdecl(choice.address, std::vector<std::uint32_t>(8, 0), regs));
+    EXPECT_EQ(land, c.land);
+    EXPECT_EQ(ship, c.ship);
+    EXPECT_EQ(leader, c.leader);
+    EXPECT_EQ(g.ranges, c.ranges);
+  }
 }
 
 }  // namespace
