@@ -124,6 +124,14 @@ SwitchOption PresetCountryName(const OthersRuleControls& t) {
   return {t.CkBxUseDefaultCName, {{0x4a0580, {0xE9, 0x63, 0xA0, 0x44, 0x00}, {0xC2, 0x04, 0x00, 0xCC, 0xCC}}}};
 }
 
+patch::FieldsOption NewGeneralMerit(const OthersRuleControls& t) {
+  return {t.CkBxNGContribution,
+          {{t.EdNGContribution1, 0, 60000, "请正确填写有血缘关系的新武将勋功【0～60000】!", 3000},
+           {t.EdNGContribution2, 0, 60000, "请正确填写无血缘关系的新武将勋功【0～60000】!", 1000}},
+          4,
+          {{0x4a262b, 0}, {0x4a261d, 1}}};
+}
+
 SwitchOption ChatterHook(const OthersRuleControls& t) {
   return {t.CkBxFamousRemark, {{kChatterHook, {0xE9, 0x95, 0x21, 0x26, 0x00}, {0xE8, 0x95, 0xCF, 0xE6, 0xFF}}}};
 }

@@ -88,8 +88,8 @@ inline constexpr std::uint32_t kEditedDataJump = 0x5463b0;
 
 patch::SwitchOption PresetCountryName(const OthersRuleControls& tab);
 
-inline constexpr std::uint32_t kBloodMeritSite = 0x4a262b;
-inline constexpr std::uint32_t kOtherMeritSite = 0x4a261d;
+// New generals' merit at the start: blood relatives, then the others.
+patch::FieldsOption NewGeneralMerit(const OthersRuleControls& tab);
 inline constexpr std::uint32_t kChatterHook = 0x6884b6;
 patch::SwitchOption ChatterHook(const OthersRuleControls& tab);
 

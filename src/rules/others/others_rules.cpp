@@ -102,15 +102,7 @@ void WriteModSupport(patch::WriterContext& w, TMainForm& form) {
   w.Block(blocks::preset_country_name);
   patch::WriteSwitchOption(w, PresetCountryName(form));
 
-  std::uint32_t blood = 3000, other = 1000;
-  if (form.CkBxNGContribution.Checked()) {
-    blood = static_cast<std::uint32_t>(
-        w.Value(form.EdNGContribution1, 0, 60000, "请正确填写有血缘关系的新武将勋功【0～60000】!"));
-    other = static_cast<std::uint32_t>(
-        w.Value(form.EdNGContribution2, 0, 60000, "请正确填写无血缘关系的新武将勋功【0～60000】!"));
-  }
-  w.U32(kBloodMeritSite, blood);
-  w.U32(kOtherMeritSite, other);
+  patch::WriteFieldsOption(w, NewGeneralMerit(form));
 
   w.Block(blocks::turn_chatter);
   std::uint32_t first = 20000;

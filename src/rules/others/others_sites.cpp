@@ -65,8 +65,7 @@ patch::SiteTable Build() {
   AddSites(s, SpecialKidney(tab));
   p.push_back({kEditedDataJump, {0xE9, 0x13, 0x42, 0x3A, 0x00, 0x40}, {{0, blocks::edited_data_switch.address}}});
   AddHooks(p, PresetCountryName(tab), {blocks::preset_country_name.address});
-  s.push_back({kBloodMeritSite, 4});
-  s.push_back({kOtherMeritSite, 4});
+  for (const patch::Site& m : patch::SitesOf(NewGeneralMerit(tab))) s.push_back(m);
   AddHooks(p, ChatterHook(tab), {blocks::turn_chatter.at("chatter")});
 
   const auto hook = GeneratorHook();
