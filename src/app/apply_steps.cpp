@@ -13,6 +13,8 @@
 #include "rules/general/exp_gain_rules.h"
 #include "rules/general/general_rules.h"
 #include "rules/general/treasure_rules.h"
+#include "rules/others/ai_rules.h"
+#include "rules/others/others_rules.h"
 #include "rules/politic/politic_rules.h"
 #include "rules/shelter/aura_rules.h"
 #include "rules/shelter/shelter_rules.h"
@@ -45,8 +47,8 @@ const ApplyStep kSteps[] = {
     {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTechTables", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteFixedPatches", WriteFixedPatches, nullptr, nullptr, -1, FixedPatchSites},
-    {"WriteOthersRules", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteAiRules", nullptr, nullptr, "写入各页配置成功", 5, nullptr},
+    {"WriteOthersRules", WriteOthersRules, nullptr, nullptr, -1, OthersRulesSites},
+    {"WriteAiRules", WriteAiRules, nullptr, "写入各页配置成功", 5, AiRulesSites},
     {"WriteSkillTable", WriteSkillTable, nullptr, "写入组合特技数据表成功", 80, SkillTableSites},
     {"WriteSkillEffects", nullptr, nullptr, nullptr, 90, nullptr},
     {"ApplyAutoPackages", nullptr, nullptr, nullptr, 100, nullptr},

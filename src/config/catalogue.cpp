@@ -9,6 +9,7 @@
 #include "rules/army/config.h"
 #include "rules/castle/config.h"
 #include "rules/diplomacy/config.h"
+#include "rules/others/config.h"
 #include "rules/politic/config.h"
 #include "rules/shelter/config.h"
 #include "rules/stratagem/config.h"
@@ -25,6 +26,7 @@ Catalogue ConfigGroups() {
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
       &SkillTableElements(),
+      &OthersRuleElements(),
       &DiplomacyRuleElements(),
       &PoliticRuleElements(),
       &ShelterRuleElements(),

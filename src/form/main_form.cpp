@@ -65,8 +65,6 @@ TMainForm::TMainForm() : TForm("MainForm") {
                         &CbBxBuildingSBEffect};
   StatusChoiceChecks = {&CkLstCalmStatus};
 
-  EdRSEmployed.OnChange = [this] { EdRSEmployedChange(); };
-  EdRSDiscovered.OnChange = [this] { EdRSEmployedChange(); };
   AboutForm.OpenLink = [this](const std::string& target) {
     if (Shell) Shell->Open(target);
   };

@@ -174,7 +174,6 @@ class TMainForm : public TForm,
   void SpBtnAboutClick();
   void BtnDefineLevelNameClick();
   void PnlGHBaseColorClick(TControl& sender);
-  void EdRSEmployedChange();
 
   // Key filters of the numeric inputs (form/key_filters.h): whether the
   // typed character passes; a refused one shows "只能输入数字！".

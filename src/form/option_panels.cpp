@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "common/errors.h"
-#include "common/numbers.h"
 #include "form/main_form.h"
 
 namespace kelm {
@@ -90,32 +88,6 @@ void TMainForm::PnlGHBaseColorClick(TControl& sender) {
   ColorDialogGH.Color = *chosen;
   SetPanelColor(*this, *chosen, sender);
   sender.SetCaption(ColorCaption(*chosen));
-}
-
-void TMainForm::EdRSEmployedChange() {
-  // Setting a text below runs this again for that change; the nested run
-  // ends in the same state. The texts need not be percentages (a
-  // configuration sets them unchecked), so the sums are taken in 64 bits.
-  std::int64_t employed, discovered;
-  try {
-    employed = StrToInt(EdRSEmployed.Text());
-  } catch (const ValueError&) {
-    return;
-  }
-  if (employed > 100) {
-    employed = 100;
-    EdRSEmployed.SetText("100");
-  }
-  try {
-    discovered = StrToInt(EdRSDiscovered.Text());
-  } catch (const ValueError&) {
-    return;
-  }
-  if (employed + discovered > 100) {
-    discovered = 100 - employed;
-    EdRSDiscovered.SetText(std::to_string(discovered));
-  }
-  EdRSUnfound.SetText(std::to_string(100 - employed - discovered));
 }
 
 }  // namespace kelm

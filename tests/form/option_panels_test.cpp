@@ -8,65 +8,6 @@
 namespace kelm {
 namespace {
 
-struct Split {
-  std::string employed, discovered, unfound;
-  bool operator==(const Split&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Split& s) {
-  return os << s.employed << "/" << s.discovered << "/" << s.unfound;
-}
-
-Split SplitOf(const TMainForm& form) {
-  return {form.EdRSEmployed.Text(), form.EdRSDiscovered.Text(), form.EdRSUnfound.Text()};
-}
-
-TEST(OfficerSplit, KeepsTheThreeAtHundred) {
-  // Texts set in this order, as a user or the configuration reader would.
-  struct Case { const char* first; const char* second; bool employedFirst; Split result; };
-  const Case cases[] = {
-      {"30", "120", false, {"100", "0", "0"}},   // discovered 30, then employed 120
-      {"70", "50", true, {"70", "30", "0"}},     // employed 70, then discovered 50
-      {"20", "10", true, {"20", "10", "70"}},
-      {"0", "0", true, {"0", "0", "100"}},
-      {"-10", "30", true, {"-10", "30", "80"}},  // no lower bound
-      // Texts a configuration may set: sums beyond 32 bits are still sums.
-      {"50", "2147483647", true, {"50", "50", "0"}},
-      {"-2147483648", "0", true, {"-2147483648", "0", "2147483748"}},
-      {"-2147483648", "-2147483648", true, {"-2147483648", "-2147483648", "4294967396"}},
-  };
-  for (const Case& c : cases) {
-    TMainForm form;
-    TEdit& a = c.employedFirst ? form.EdRSEmployed : form.EdRSDiscovered;
-    TEdit& b = c.employedFirst ? form.EdRSDiscovered : form.EdRSEmployed;
-    a.SetText(c.first);
-    b.SetText(c.second);
-    EXPECT_EQ(SplitOf(form), c.result) << c.first << ", " << c.second;
-  }
-}
-
-TEST(OfficerSplit, TextThatIsNoNumberEndsTheHandlerSilently) {
-  TMainForm form;
-  FakeUi ui;
-  form.ui = &ui;
-  form.EdRSEmployed.SetText("");
-  EXPECT_EQ(SplitOf(form), (Split{"", "30", "20"}));
-  // What was corrected before the bad text stays corrected.
-  form.EdRSDiscovered.SetText("x");
-  form.EdRSEmployed.SetText("150");
-  EXPECT_EQ(SplitOf(form), (Split{"100", "x", "20"}));
-  EXPECT_TRUE(ui.messages.empty());
-}
-
-TEST(OfficerSplit, DeclaredOnTheOthersTab) {
-  TMainForm form;
-  EXPECT_EQ(SplitOf(form), (Split{"50", "30", "20"}));
-  EXPECT_TRUE(form.EdRSUnfound.ReadOnly);
-  EXPECT_FALSE(form.EdRSEmployed.ReadOnly);
-  EXPECT_EQ(form.EdRSEmployed.Parent()->Caption(), " MOD支持 ");
-  EXPECT_EQ(form.EdRSEmployed.Parent()->Parent(), &form.TSOthers);
-}
-
 struct PanelSet {
   TGroupBox tab{nullptr, "Tab", ""};
   std::vector<std::unique_ptr<TSpeedButton>> buttons;

@@ -35,9 +35,10 @@ TEST(DiplomacyConfig, AFreshWindowWritesTheSixElementsInReverseWritingOrder) {
   EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
-TEST(DiplomacyConfig, TheGroupIsWrittenFirstOfTheRuleTabs) {
+// Of the groups there are so far, the other rules come before it.
+TEST(DiplomacyConfig, TheGroupIsWrittenAfterTheOtherRules) {
   EXPECT_EQ(test::CatalogueNeighbours(DiplomacyRuleElements()),
-            (std::pair<std::string, std::string>{"SkillTableElements", "PoliticRuleElements"}));
+            (std::pair<std::string, std::string>{"OthersRuleElements", "PoliticRuleElements"}));
 }
 
 KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, DiplomacyRoundTrip, kTab);
