@@ -53,7 +53,7 @@ TMainForm::TMainForm() : TForm("MainForm") {
 
   // The other tabs' lists that offer the troop statuses by name.
   StatusChoiceCombos = {&CbBxQLevel2Status, &CbBxQLevel3Status, &CbBxStraFBStat,
-                        &CbBxBuildingSBEffect};
+                        &CbBxBuildingSBEffect, &CbBxTechQAStatusType};
   StatusChoiceChecks = {&CkLstCalmStatus};
 
   EdRSEmployed.OnChange = [this] { EdRSEmployedChange(); };
