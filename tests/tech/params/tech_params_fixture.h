@@ -1,7 +1,8 @@
 #pragma once
 // A main window on an in-memory game for the technology parameter writer,
 // with a program folder holding the layout files the earlier writers apply,
-// so that those writers can install the code the parameters fill.
+// so that those writers can install the code the parameters fill; the
+// stores of originals and installed blocks are cleared before and after.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,15 @@
 
 namespace kelm::test {
 
-struct TechParamsFixture : RulesFixture {
+struct TechWindow : GameWindow {
   TempDir dir;
 
-  TechParamsFixture() : RulesFixture(7017) {
+  TechWindow() : GameWindow(7017) {
+    ClearPatchStores();
     AddShippedLayouts(dir.path());
     form.AppDir = dir.str();
   }
+  ~TechWindow() { ClearPatchStores(); }
 
   // Apply's steps before WriteTechParameters, then the game's write log is
   // cleared so that only the technology writer's writes remain in it.
@@ -33,5 +36,7 @@ struct TechParamsFixture : RulesFixture {
     game->ClearWrites();
   }
 };
+
+struct TechParamsFixture : ::testing::Test, TechWindow {};
 
 }  // namespace kelm::test
