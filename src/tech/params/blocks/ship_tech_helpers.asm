@@ -49,11 +49,13 @@ asks_ship_a:                            ; inverted
 asks_ship_b:
         times 4 nop
         ASK ship_b
-        jmp FORCE_TECH
+        call FORCE_TECH
+        ret
         times 0x28-($-$$) int3
 asks_ship_c:
         ASK ship_c
-        jmp FORCE_TECH
+        call FORCE_TECH
+        ret
 
 ; The technology of a weapon kind (stdcall, the kind as its argument): the
 ; number of its record, -1 for a kind without one.
@@ -70,11 +72,13 @@ weapon_lookup:
 asks_ship_d:
         times 4 nop
         ASK ship_d
-        jmp FORCE_TECH
+        call FORCE_TECH
+        ret
         times 0x58-($-$$) int3
 asks_ship_e:
         ASK ship_e
-        jmp FORCE_TECH
+        call FORCE_TECH
+        ret
 weapon_none:
         or eax, -1
         ret 4
@@ -85,9 +89,11 @@ weapon_found:
 asks_ship_f:
         times 10 nop
         ASK ship_f
-        jmp FORCE_TECH
+        call FORCE_TECH
+        ret
         times 0x88-($-$$) int3
 asks_ship_g:
         ASK ship_g
-        jmp FORCE_TECH
+        call FORCE_TECH
+        ret
         times 160-($-$$) db 0xCC

@@ -9,7 +9,7 @@
 ; kinds are the army record's equipment kinds (7 catapult, 8 wooden beast,
 ; 11 fighting ship).
 ;@ owner WriteTechParameters
-;@ extern 0x8ecc6f
+;@ extern 0x8ecc70
 ;@ data records 19
 ;@ value beast_tech 0x0a 1
 ;@ value catapult_tech 0x10 1
@@ -18,7 +18,7 @@
 %include "tech/params/blocks/tech.inc"
 bits 32
 org 0x5c62bc
-        jmp 0x8ecc6f                    ; weapon_lookup
+        jmp 0x8ecc70                    ; weapon_lookup
         times 0x09-($-$$) int3
 records:
         db KIND_WOODEN_BEAST
