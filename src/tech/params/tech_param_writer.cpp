@@ -67,11 +67,10 @@ const std::vector<patch::Patch> kBaseAttackFactor = {
     {0x5b1140, {0xE8, 0xD3, 0xAD, 0x33, 0x00}, {{0, 0x8ebf18}}},
 };
 
-// Host slots: the army writer's free slot in its base supply and the end of
-// the common movement-cost routine.
+// Host slots: the army writer's free slot in its base supply and the six
+// bytes of the end of the common movement-cost routine.
 constexpr std::uint32_t kSupplySlot = 0x912135;
 constexpr std::uint32_t kCostEpilogue = 0x56dd4c;
-constexpr std::uint32_t kCostEpilogueLength = 6;
 // The tail of the tactics writer's technology call patch that the cavalry
 // charge's call starts on.
 constexpr std::uint32_t kTacticCallTail = 0x5b0133;

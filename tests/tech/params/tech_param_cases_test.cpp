@@ -209,6 +209,143 @@ TEST(TechParamCases, TheBasesOfTheEarlierWritersAddToTheValues) {
   ExpectOnCases(cases);
 }
 
+Bytes F(float f) {
+  Bytes b(4);
+  std::memcpy(b.data(), &f, 4);
+  return b;
+}
+
+// The pages 兵, 城, 政, 建1 and 建2 with every box on, each row its own
+// number (1 to 53 in the writer's order) and every value its own, after the
+// earlier writers: every site of those pages.
+TEST(TechParamCases, ThePagesOfTroopsPlacesGovernmentAndFacilitiesAllOn) {
+  Window w;
+  TMainForm& f = w.form;
+  int n = 0;
+  const auto on = [&](TCheckBox& box, TSpinEdit& spin) { On(box, spin, ++n); };
+  on(f.CkBxTechTransmitMov, f.EdSpinTechTransmitMov);
+  f.EdTechTransmitMov.SetText("11");
+  on(f.CkBxTechLogistics, f.EdSpinTechLogistics);
+  f.EdTechLogistics.SetText("12");
+  on(f.CkBxTechMorale, f.EdSpinTechMorale);
+  f.EdTechMorale.SetText("13");
+  on(f.CkBxTechCommand, f.EdSpinTechCommand);
+  f.EdTechCommand.SetText("14");
+  on(f.CkBxTechToughMarch, f.EdSpinTechToughMarch);
+  on(f.CkBxTechNoAttrition, f.EdSpinTechNoAttrition);
+  on(f.CkBxTechArmyLimit, f.EdSpinTechArmyLimit);
+  f.EdTechArmyLimit.SetText("1500");
+  on(f.CkBxTechLadder, f.EdSpinTechLadder);
+  f.EdTechLadderOther.SetText("15");
+  f.EdTechLadderWPSP.SetText("16");
+  on(f.CkBxTechRangeAccurate, f.EdSpinTechRangeAccurate);
+  on(f.CkBxTechFireRange, f.EdSpinTechFireRange);
+  f.EdTechFireRange.SetText("4");
+  on(f.CkBxTechFireDamage, f.EdSpinTechFireDamage);
+  on(f.CkBxTechFireTrapDmg, f.EdSpinTechFireTrapDmg);
+  f.EdTechFireTrapDmgA.SetText("1700");
+  f.EdTechFireTrapDmgB.SetText("1800");
+  on(f.CkBxTechWallRepair, f.EdSpinTechWallRepair);
+  f.EdTechWallRepairA.SetText("170");
+  f.EdTechWallRepairB.SetText("180");
+  on(f.CkBxTechWallStrength, f.EdSpinTechWallStrength);
+  f.EdTechWallStrength.SetText("1900");
+  on(f.CkBxTechFortLimit1, f.EdSpinTechFortLimit1);
+  f.EdTechFortALimit.SetText("1");
+  f.EdTechFortMLimit.SetText("2");
+  f.EdTechFortRLimit.SetText("3");
+  on(f.CkBxTechFortLimit2, f.EdSpinTechFortLimit2);
+  f.EdTechFortELimit.SetText("4");
+  f.EdTechFortHLimit.SetText("5");
+  f.EdTechFortWLimit.SetText("6");
+  f.EdTechFortSLimit.SetText("7");
+  on(f.CkBxTechDefEnhence, f.EdSpinTechDefEnhence);
+  f.EdTechDefEnhence.SetText("250");
+  on(f.CkBxTechFortRange, f.EdSpinTechFortRange);
+  on(f.CkBxTechFortSlow, f.EdSpinTechFortSlow);
+  f.EdTechFortSlow.SetText("9");
+  on(f.CkBxTechSecurity, f.EdSpinTechSecurity);
+  f.EdTechSecurity.SetText("21");
+  on(f.CkBxTechLoyalty, f.EdSpinTechLoyalty);
+  f.EdTechLoyalty.SetText("22");
+  on(f.CkBxTechPopulation, f.EdSpinTechPopulation);
+  f.EdTechPopulation.SetText("23");
+  on(f.CkBxTechAdminPoint, f.EdSpinTechAdminPoint);
+  f.EdTechAdminPoint.SetText("24");
+  on(f.CkBxTechDirectGC, f.EdSpinTechDirectGC);
+  f.EdTechDirectGC.SetText("25");
+  for (auto [box, spin] : std::initializer_list<std::pair<TCheckBox*, TSpinEdit*>>{
+           {&f.CkBxTechZhai, &f.EdSpinTechZhai},           {&f.CkBxTechCSai, &f.EdSpinTechCSai},
+           {&f.CkBxTechJLou, &f.EdSpinTechJLou},           {&f.CkBxTechTShi, &f.EdSpinTechTShi},
+           {&f.CkBxTechShiQ, &f.EdSpinTechShiQ},           {&f.CkBxTechShiB, &f.EdSpinTechShiB},
+           {&f.CkBxTechHuoZ1, &f.EdSpinTechHuoZ1},         {&f.CkBxTechHuoQ1, &f.EdSpinTechHuoQ1},
+           {&f.CkBxTechHuoZ2, &f.EdSpinTechHuoZ2},         {&f.CkBxTechHuoQ2, &f.EdSpinTechHuoQ2},
+           {&f.CkBxTechMarketLv2, &f.EdSpinTechMarketLv2}, {&f.CkBxTechMarketLv3, &f.EdSpinTechMarketLv3},
+           {&f.CkBxTechFarmLv2, &f.EdSpinTechFarmLv2},     {&f.CkBxTechFarmLv3, &f.EdSpinTechFarmLv3},
+           {&f.CkBxTechCampLv2, &f.EdSpinTechCampLv2},     {&f.CkBxTechCampLv3, &f.EdSpinTechCampLv3},
+           {&f.CkBxTechSmithyLv2, &f.EdSpinTechSmithyLv2}, {&f.CkBxTechSmithyLv3, &f.EdSpinTechSmithyLv3},
+           {&f.CkBxTechStableLv2, &f.EdSpinTechStableLv2}, {&f.CkBxTechStableLv3, &f.EdSpinTechStableLv3},
+           {&f.CkBxTechSixBuilding1, &f.EdSpinTechSixBuilding1}, {&f.CkBxTechSixBuilding2, &f.EdSpinTechSixBuilding2},
+           {&f.CkBxTechSixBuilding3, &f.EdSpinTechSixBuilding3}, {&f.CkBxTechSixBuilding4, &f.EdSpinTechSixBuilding4},
+           {&f.CkBxTechSixBuilding5, &f.EdSpinTechSixBuilding5}, {&f.CkBxTechSixBuilding6, &f.EdSpinTechSixBuilding6},
+           {&f.CkBxTechBigMarket, &f.EdSpinTechBigMarket}, {&f.CkBxTechFishMarket, &f.EdSpinTechFishMarket},
+           {&f.CkBxTechMilitaryFarm, &f.EdSpinTechMilitaryFarm}})
+    on(*box, *spin);
+  w.RunEarlierWriters();
+  WriteTechParameters(f);
+  ASSERT_TRUE(w.ui.messages.empty()) << w.ui.messages.front();
+
+  const std::vector<std::pair<std::uint32_t, Bytes>> expected = {
+      // 兵
+      {0x496a69, {1}}, {0x496a73, {11}}, {0x911fcb, {1}}, {0x911fd5, {11}}, {0x4bc243, {1}},
+      {0x9136a5, {2}}, {0x9136b2, {88}},
+      {0x48703d, {3}}, {0x48804a, {3}}, {0x495441, {3}}, {0x4964b4, {3}}, {0x49651e, {3}},
+      {0x48704a, {113}}, {0x488057, {113}}, {0x49544c, {113}}, {0x4964bf, {113}}, {0x496529, {113}},
+      {0x4af387, {113}}, {0x4ba031, {113}}, {0x4ba06b, {113}},
+      {0x911bcd, {4}}, {0x911bd7, {14}},
+      {0x57fc8f, {5}}, {0x5a5b5f, {5}}, {0x5ab716, {5}}, {0x5ab92e, {5}}, {0x5abb31, {5}}, {0x5f6c1e, {5}},
+      {0x5f6cb0, {5}}, {0x5f76d5, {5}}, {0x5f7700, {5}}, {0x5f8ccd, {5}}, {0x5f8fed, {5}},
+      {0x5a36f2, {6}}, {0x5a548f, {6}}, {0x5ae5a4, {6}},
+      {0x49d57d, {7}}, {0x4cb629, {7}}, {0x49d58b, Le(1500)}, {0x4cb636, Le(1500)},
+      {0x5b05a1, {8}}, {0x5b0d71, {8}}, {0x8e8224, F(1.15f)}, {0x8e8228, F(1.16f)},
+      {0x91196c, {9}}, {0x911972, {10}},
+      {0x5a3d32, {10}}, {0x5a7acf, {10}}, {0x5a3d44, {4}},
+      {0x5b1236, {11}}, {0x5b124f, {11}},
+      {0x5b1660, {12}}, {0x5b1608, Le(1700)}, {0x5b16ed, Le(1800)},
+      // 城
+      {0x8ec326, {13}}, {0x8ec2f6, {13}}, {0x8ec32c, Le(170)}, {0x8ec2fc, Le(180)},
+      {0x47a810, {14}}, {0x47a81e, Le(1900)}, {0x4bc199, {14}},
+      {0x483624, {15}}, {0x48d801, {15}}, {0x483684, {15}}, {0x48d841, {15}}, {0x48da44, {15}}, {0x48d881, {15}},
+      {0x579030, {15}}, {0x48362f, Le(30001)}, {0x48d80c, Le(30001)}, {0x48368f, Le(10002)}, {0x48d84c, Le(10002)},
+      {0x48d88c, Le(100003)}, {0x48da4f, Le(100003)}, {0x579074, Le(static_cast<std::uint32_t>(-30001))},
+      {0x579096, Le(static_cast<std::uint32_t>(-10002))}, {0x5790b9, Le(static_cast<std::uint32_t>(-100003))},
+      {0x48d8d1, {16}}, {0x8e8340, Le(30004)}, {0x8e8344, Le(30005)}, {0x8e8348, Le(106)}, {0x8e834c, Le(107)},
+      {0x5b112a, {17}}, {0x8e82fc, F(2.5f)},
+      {0x8ebf32, {18}},
+      {0x90cdb3, Le(19)}, {0x90cdda, {9}},
+      // 政
+      {0x58d769, {20}}, {0x58d776, {21}}, {0x58e705, {21}}, {0x58e712, {22}},
+      {0x8eb138, {23}}, {0x8eb142, {24}}, {0x8e8c45, {24}}, {0x8e8c4f, {25}},
+      // 建1
+      {0x599c3e, {25}}, {0x5a333f, {25}}, {0x5afe44, {25}}, {0x5b07f9, {25}}, {0x606adc, {25}}, {0x4bc122, {25}},
+      {0x599c55, {26}}, {0x5a332b, {26}}, {0x5afe63, {26}}, {0x5b0818, {26}}, {0x606af4, {26}}, {0x4bc133, {26}},
+      {0x5a3353, {27}}, {0x606ae8, {27}}, {0x4bc111, {27}},
+      {0x5a3367, {28}}, {0x6072ef, {28}},
+      {0x5a339b, {29}}, {0x606b3f, {29}}, {0x4bc144, {29}},
+      {0x5a3388, {30}}, {0x607322, {30}},
+      {0x5a33c3, {31}}, {0x606b05, {31}}, {0x4bc155, {31}},
+      {0x5a33eb, {32}}, {0x606b11, {32}}, {0x4bc166, {32}},
+      {0x5a33af, {33}}, {0x606b1d, {33}}, {0x4bc177, {33}},
+      {0x5a33d7, {34}}, {0x606b2e, {34}}, {0x4bc188, {34}},
+      // 建2
+      {0x8ebbd0, {35, 36}}, {0x8ebbd8, {37, 38}}, {0x8ebbe0, {39, 40}}, {0x8ebbe8, {41, 42}}, {0x8ebbf0, {43, 44}},
+      {0x8ebc38, {45, 46, 47, 48, 49, 50, 51, 52}}, {0x8ebc41, {53}},
+  };
+  for (const auto& [address, bytes] : expected) EXPECT_EQ(w.game->Peek(address, bytes.size()), bytes) << std::hex << address;
+  EXPECT_EQ(w.form.WriterOutcomes.back().notes,
+            (std::vector<std::string>{"跳过科技参数TechPopulation：0x00910B9D处代码未写入游戏"}));
+}
+
 TEST(TechParamCases, TheArmsCapsGoInOneWrite) {
   Window w;
   w.RunEarlierWriters();
