@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,7 +108,6 @@ inline std::string FormText(const TechValue& value) {
 namespace table {
 
 using C = TechParamControls;
-
 
 // The number, value i, value i negated, the half base, all values at once.
 inline TechWrite N(std::uint32_t a, Where w = Where::Site) { return {Source::Number, 0, a, 1, w}; }
