@@ -21,6 +21,7 @@
 #include "rules/stratagem/stratagem_rules.h"
 #include "rules/tactics/troop_effects.h"
 #include "rules/tactics/tactics_rules.h"
+#include "tech/params/tech_param_writer.h"
 
 namespace kelm {
 
@@ -43,7 +44,7 @@ const ApplyStep kSteps[] = {
     {"WriteDiplomacyRules", WriteDiplomacyRules, nullptr, nullptr, -1, DiplomacyRulesSites},
     {"WritePopulationRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WritePoliticRules", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites},
-    {"WriteTechParameters", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteTechParameters", WriteTechParameters, nullptr, nullptr, -1, TechParametersSites},
     {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteTechTables", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteFixedPatches", WriteFixedPatches, nullptr, nullptr, -1, FixedPatchSites},

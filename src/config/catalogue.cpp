@@ -15,6 +15,7 @@
 #include "rules/stratagem/config.h"
 #include "rules/tactics/config.h"
 #include "rules/general/config.h"
+#include "tech/params/config.h"
 
 namespace kelm::config {
 
@@ -27,6 +28,7 @@ Catalogue ConfigGroups() {
   static const std::vector<const ElementGroup*> groups = {
       &SkillTableElements(),
       &OthersRuleElements(),
+      &TechParameterElements(),
       &DiplomacyRuleElements(),
       &PoliticRuleElements(),
       &ShelterRuleElements(),

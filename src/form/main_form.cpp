@@ -62,7 +62,7 @@ TMainForm::TMainForm() : TForm("MainForm") {
 
   // The other tabs' lists that offer the troop statuses by name.
   StatusChoiceCombos = {&CbBxQLevel2Status, &CbBxQLevel3Status, &CbBxStraFBStat,
-                        &CbBxBuildingSBEffect};
+                        &CbBxBuildingSBEffect, &CbBxTechQAStatusType};
   StatusChoiceChecks = {&CkLstCalmStatus};
 
   AboutForm.OpenLink = [this](const std::string& target) {

@@ -141,7 +141,10 @@ patch::ValueOption TrainPeriod(const GeneralTab& tab) {
 
 std::span<const patch::Patch> LoyaltyFixed() {
   static const patch::Patch patches[] = {
-      {0x58e712, {0x67, 0xE8, 0xB8}, {}},
+      // The first byte is the chance that the technology of TechLoyalty keeps
+      // loyalty from falling, 67 percent as the game has it; the technology
+      // writer writes the same byte.
+      {0x58e712, {0x43, 0xE8, 0xB8}, {}},
       {0x58e726, {0x00}, {}},
   };
   return patches;

@@ -35,10 +35,9 @@ TEST(DiplomacyConfig, AFreshWindowWritesTheSixElementsInReverseWritingOrder) {
   EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
-// Of the groups there are so far, the other rules come before it.
-TEST(DiplomacyConfig, TheGroupIsWrittenAfterTheOtherRules) {
+TEST(DiplomacyConfig, TheGroupIsWrittenAfterTheTechnologyParameters) {
   EXPECT_EQ(test::CatalogueNeighbours(DiplomacyRuleElements()),
-            (std::pair<std::string, std::string>{"OthersRuleElements", "PoliticRuleElements"}));
+            (std::pair<std::string, std::string>{"TechParameterElements", "PoliticRuleElements"}));
 }
 
 KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, DiplomacyRoundTrip, kTab);

@@ -95,7 +95,7 @@ ByteMap AllOffMap() {
   }
   Put(m, 0x49dcfb, {0x94});
   for (auto a : kPeriod) Put(m, a, {3});
-  Put(m, 0x58e712, {0x67, 0xE8, 0xB8});
+  Put(m, 0x58e712, {0x43, 0xE8, 0xB8});
   Put(m, 0x58e726, {0x00});
   PutBlock(m, blocks::loyalty_plain_form);
   Put(m, 0x58e75c + 0x1a, {5});

@@ -11,10 +11,14 @@
 ; its force number its virtual slot 0x40 and its record the scenario's
 ; 0x490aa0 of that number (as DirectCityLimitRoutine finds it); 0x4811e0
 ; answers the count m for its one argument, removed.
+; The technology writer fills the number of the query (`technology`, 0x22 as
+; written) and the percent per count (`percent`, 20).
 ;@ owner WritePoliticRules
 ;@ entry base_cost
 ;@ extern 0x490aa0 0x4811e0
 ;@ value penalty 0x27 1
+;@ value technology 0x68 1
+;@ value percent 0x72 1
 ;@ assumes city count at virtual slot 0x4c of the corps; 0x4811e0 on the force record answers the count for query 0x22
 %include "rules/politic/blocks/politic.inc"
 %define FORCE_BY_NUMBER 0x490aa0
@@ -58,9 +62,14 @@ base_cost:
         test eax, eax
         jz .held
         mov ecx, eax
-        push 0x22
+        nop
+technology equ $+1
+        push strict byte 0x22
         call RECORD_QUERY
-        imul eax, eax, 20
+        nop
+        nop
+percent equ $+2
+        imul eax, eax, strict byte 20
         push eax
         mov eax, edi
         call PERCENT_ROUTINE

@@ -1,0 +1,19 @@
+#pragma once
+// The hints of the granting-technology spin edits: the name of the common
+// technology whose number the spin edit holds.
+
+#include <string>
+
+#include "form/controls.h"
+#include "tech/param_controls.h"
+
+namespace kelm::tech {
+
+// "无须科技" for 64; the name (first sub item) of the row of `commonTechs`
+// whose caption is that number; "无" when no row has it.
+std::string TechNumberHint(const TListView& commonTechs, int number);
+
+// Every spin edit of the 101 parameters gets the hint of its number.
+void RefreshTechHints(TechParamControls& controls, const TListView& commonTechs);
+
+}  // namespace kelm::tech
