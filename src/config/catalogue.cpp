@@ -8,6 +8,7 @@
 #include "rules/army/config.h"
 #include "rules/castle/config.h"
 #include "rules/diplomacy/config.h"
+#include "rules/national/config.h"
 #include "rules/politic/config.h"
 #include "rules/shelter/config.h"
 #include "rules/stratagem/config.h"
@@ -23,6 +24,7 @@ Catalogue ConfigGroups() {
   // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
+      &PopulationRuleElements(),
       &DiplomacyRuleElements(),
       &PoliticRuleElements(),
       &ShelterRuleElements(),
