@@ -10,11 +10,18 @@
 #include "rules/national/steps.h"
 
 namespace kelm::national {
-namespace {
 
 void WriteSwitched(patch::WriterContext& w, std::span<const patch::SwitchSite> sites, bool on) {
   for (const patch::SwitchSite& s : sites) w.Bytes(s.address, on ? s.on : s.off);
 }
+
+std::vector<std::int32_t> ReadValues(patch::WriterContext& w, const KindValues& group) {
+  std::vector<std::int32_t> values;
+  for (const patch::Field& f : group.fields) values.push_back(w.Value(f.edit, f.lo, f.hi, f.message));
+  return values;
+}
+
+namespace {
 
 void WriteStorage(patch::WriterContext& w) {
   const auto fixes = StorageFixes();
@@ -28,13 +35,6 @@ void WriteStorage(patch::WriterContext& w) {
                                 &blocks::set_city_population, &blocks::set_rural_population,
                                 &blocks::add_city_population, &blocks::add_rural_population})
     w.Block(*b);
-}
-
-// A group of three values: all read before the first is written.
-std::vector<std::int32_t> ReadValues(patch::WriterContext& w, const KindValues& group) {
-  std::vector<std::int32_t> values;
-  for (const patch::Field& f : group.fields) values.push_back(w.Value(f.edit, f.lo, f.hi, f.message));
-  return values;
 }
 
 void WriteCaps(patch::WriterContext& w, TMainForm& form) {

@@ -12,12 +12,6 @@
 namespace kelm::national {
 namespace {
 
-std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-
-bool On(const TMainForm& form, const TCheckBox& option) {
-  return form.CkBxEnablePopulation.Checked() && option.Checked();
-}
-
 void WriteDevelopment(patch::WriterContext& w, TMainForm& f) {
   w.Block(blocks::development_terms);
   w.Block(blocks::growth_terms);

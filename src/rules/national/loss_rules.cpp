@@ -11,20 +11,13 @@
 namespace kelm::national {
 namespace {
 
-std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-
-bool On(const TMainForm& form, const TCheckBox& option) {
-  return form.CkBxEnablePopulation.Checked() && option.Checked();
-}
-
 void WriteHook(patch::WriterContext& w, const LossHook& hook, bool on) {
   w.Bytes(hook.site, on ? hook.on : hook.off);
 }
 
 // Minimum and span bytes of a disaster's four values.
 void WriteDisaster(patch::WriterContext& w, const KindValues& group, std::uint32_t table) {
-  std::vector<std::int32_t> v;
-  for (const patch::Field& f : group.fields) v.push_back(w.Value(f.edit, f.lo, f.hi, f.message));
+  const std::vector<std::int32_t> v = ReadValues(w, group);
   const std::uint8_t bytes[] = {static_cast<std::uint8_t>(v[0]), LossSpan(v[0], v[1]), static_cast<std::uint8_t>(v[2]),
                                 LossSpan(v[2], v[3])};
   w.Bytes(table, bytes);

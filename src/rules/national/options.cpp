@@ -47,12 +47,6 @@ std::span<const Patch> IncomePatches() {
 }
 
 std::vector<View> Views() {
-  const auto labels = [](std::uint32_t list, std::uint32_t count, std::uint32_t gameList,
-                         std::uint32_t gameCount) { return std::pair{Words({list, count}), Words({gameList, gameCount})}; };
-  const auto [aList, aListOff] = labels(0x910320, 9, 0x8bc048, 8);
-  const auto [bList, bListOff] = labels(0x9103d8, 8, 0x8bc920, 6);
-  const auto [cList, cListOff] = labels(0x910500, 9, 0x8bc35c, 7);
-  const auto [dList, dListOff] = labels(0x910628, 7, 0x8bc580, 5);
   // Column titles: label A or B, width 8, against the game's own titles.
   const auto title = [](std::uint32_t at, bool rural) {
     return SwitchSite{at, Words({rural ? 0x91000cu : 0x910000u, 8}),
@@ -65,7 +59,7 @@ std::vector<View> Views() {
        blocks::view_a_panel,
        {0x61edf9, {0xE9, 0xB2, 0x14, 0x2F, 0x00}, {0xE8, 0x82, 0x37, 0x00, 0x00}},
        blocks::view_a_fields,
-       {{0x8bc1bc, aList, aListOff}, title(0x8a7130, false), title(0x8a7140, true)},
+       {{0x8bc1bc, Words({0x910320, 9}), Words({0x8bc048, 8})}, title(0x8a7130, false), title(0x8a7140, true)},
        nullptr},
       {{{0x4c7813, {0x00, 0x00}, {0x0A, 0x0B}},
         {0x4c715f, {0xE9, 0xE4, 0x91, 0x44, 0x00, 0x5D}, {0x8B, 0x7E, 0x28, 0x5D, 0x8B, 0xC7}},
@@ -73,7 +67,7 @@ std::vector<View> Views() {
        blocks::view_b_panel,
        {0x627c11, {0xE9, 0x52, 0x87, 0x2E, 0x00}, {0xE8, 0x6A, 0xA9, 0xFF, 0xFF}},
        blocks::view_b_fields,
-       {{0x8bc9fc, bList, bListOff}, title(0x8ab2f8, false), title(0x8ab308, true)},
+       {{0x8bc9fc, Words({0x9103d8, 8}), Words({0x8bc920, 6})}, title(0x8ab2f8, false), title(0x8ab308, true)},
        &blocks::view_b_values},
       {{{0x4c3418, {0x00, 0x00}, {0x07, 0x08}},
         {0x4c2ad5, {0xE8, 0x26, 0xD9, 0x44, 0x00}, {0x8B, 0x77, 0x18, 0x8B, 0xC6}},
@@ -81,7 +75,7 @@ std::vector<View> Views() {
        blocks::view_c_panel,
        {0x6201a6, {0xE9, 0xE5, 0x02, 0x2F, 0x00}, {0xE8, 0xD5, 0x23, 0x00, 0x00}},
        blocks::view_c_fields,
-       {{0x8bc474, cList, cListOff},
+       {{0x8bc474, Words({0x910500, 9}), Words({0x8bc35c, 7})},
         {0x8a7cd0, Words({0x910000, 8, 1, 2}), Words({0x7ec584, 8, 0, 1})},
         {0x8a7ce0, Words({0x91000c, 8, 1, 2}), Words({0x7ec574, 8, 0, 1})}},
        &blocks::view_c_totals},
@@ -91,7 +85,7 @@ std::vector<View> Views() {
        blocks::view_d_panel,
        {0x625c7e, {0xE9, 0x35, 0xA9, 0x2E, 0x00}, {0xE8, 0xFD, 0xC8, 0xFF, 0xFF}},
        blocks::view_d_fields,
-       {{0x8bc780, dList, dListOff}, title(0x8a9480, false), title(0x8a9490, true)},
+       {{0x8bc780, Words({0x910628, 7}), Words({0x8bc580, 5})}, title(0x8a9480, false), title(0x8a9490, true)},
        &blocks::view_d_totals},
   };
 }
@@ -158,41 +152,43 @@ std::span<const SwitchSite> MapCaseSites() {
 
 namespace {
 
-KindValues Caps(const TCheckBox& check, const TEdit& city, const TEdit& pass, const TEdit& port,
-                const std::int32_t (&off)[3], std::string_view cityMessage, std::string_view passMessage,
-                std::string_view portMessage) {
+// Three values of one range, one for each place kind.
+KindValues ByKind(const TCheckBox& check, const TEdit& city, const TEdit& pass, const TEdit& port, std::int32_t lo,
+                  std::int32_t hi, const std::int32_t (&off)[3], std::string_view cityMessage,
+                  std::string_view passMessage, std::string_view portMessage) {
   return {check,
-          {{city, 50000, 10000000, cityMessage, static_cast<std::uint32_t>(off[0])},
-           {pass, 50000, 10000000, passMessage, static_cast<std::uint32_t>(off[1])},
-           {port, 50000, 10000000, portMessage, static_cast<std::uint32_t>(off[2])}}};
+          {{city, lo, hi, cityMessage, static_cast<std::uint32_t>(off[0])},
+           {pass, lo, hi, passMessage, static_cast<std::uint32_t>(off[1])},
+           {port, lo, hi, portMessage, static_cast<std::uint32_t>(off[2])}}};
 }
+
+constexpr std::int32_t kCitizenTaxOff[] = {10, 10, 10};
+constexpr std::int32_t kVillageTaxOff[] = {50, 50, 50};
 
 }  // namespace
 
 KindValues CitizenCaps(const NationalTab& t) {
-  return Caps(t.CkBxCitizenUL, t.EdCitizenULCity, t.EdCitizenULPass, t.EdCitizenULPort, kCitizenCapsOff,
-              "请正确填写城市人口（城）上限【50000～10000000】!", "请正确填写城市人口（关）上限【50000～10000000】!",
-              "请正确填写城市人口（港）上限【50000～10000000】!");
+  return ByKind(t.CkBxCitizenUL, t.EdCitizenULCity, t.EdCitizenULPass, t.EdCitizenULPort, 50000, 10000000,
+                kCitizenCapsOff, "请正确填写城市人口（城）上限【50000～10000000】!",
+                "请正确填写城市人口（关）上限【50000～10000000】!", "请正确填写城市人口（港）上限【50000～10000000】!");
 }
 
 KindValues VillageCaps(const NationalTab& t) {
-  return Caps(t.CkBxVillageUL, t.EdVillageULCity, t.EdVillageULPass, t.EdVillageULPort, kVillageCapsOff,
-              "请正确填写农村人口（城）上限【50000～10000000】!", "请正确填写农村人口（关）上限【50000～10000000】!",
-              "请正确填写农村人口（港）上限【50000～10000000】!");
+  return ByKind(t.CkBxVillageUL, t.EdVillageULCity, t.EdVillageULPass, t.EdVillageULPort, 50000, 10000000,
+                kVillageCapsOff, "请正确填写农村人口（城）上限【50000～10000000】!",
+                "请正确填写农村人口（关）上限【50000～10000000】!", "请正确填写农村人口（港）上限【50000～10000000】!");
 }
 
 KindValues CitizenTaxRates(const NationalTab& t) {
-  return {t.CkBxCitizenTaxRate,
-          {{t.EdCitizenTaxRateCity, 0, 1000, "请正确填写城市人口（城）税收系数【0-1000】!", 10},
-           {t.EdCitizenTaxRatePass, 0, 1000, "请正确填写城市人口（关）税收系数【0-1000】!", 10},
-           {t.EdCitizenTaxRatePort, 0, 1000, "请正确填写城市人口（港）税收系数【0-1000】!", 10}}};
+  return ByKind(t.CkBxCitizenTaxRate, t.EdCitizenTaxRateCity, t.EdCitizenTaxRatePass, t.EdCitizenTaxRatePort, 0,
+                1000, kCitizenTaxOff, "请正确填写城市人口（城）税收系数【0-1000】!",
+                "请正确填写城市人口（关）税收系数【0-1000】!", "请正确填写城市人口（港）税收系数【0-1000】!");
 }
 
 KindValues VillageTaxRates(const NationalTab& t) {
-  return {t.CkBxVillageTaxRate,
-          {{t.EdVillageTaxRateCity, 0, 1000, "请正确填写农村人口（城）税收系数【0-1000】!", 50},
-           {t.EdVillageTaxRatePass, 0, 1000, "请正确填写农村人口（关）税收系数【0-1000】!", 50},
-           {t.EdVillageTaxRatePort, 0, 1000, "请正确填写农村人口（港）税收系数【0-1000】!", 50}}};
+  return ByKind(t.CkBxVillageTaxRate, t.EdVillageTaxRateCity, t.EdVillageTaxRatePass, t.EdVillageTaxRatePort, 0,
+                1000, kVillageTaxOff, "请正确填写农村人口（城）税收系数【0-1000】!",
+                "请正确填写农村人口（关）税收系数【0-1000】!", "请正确填写农村人口（港）税收系数【0-1000】!");
 }
 
 // The divisor's lower bound is 1: the game's modifier divides by it.

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
-namespace kelm {
-class TMainForm;
-}
+#include "form/main_form.h"
+#include "patch/options.h"
+#include "rules/national/options.h"
 
 namespace kelm::patch {
 class WriterContext;
@@ -27,6 +29,17 @@ void WriteLosses(patch::WriterContext& w, TMainForm& form);
 // The academic-city bonus, then the public-order and patrol rules.
 void WriteScholarBonus(patch::WriterContext& w, TMainForm& form);
 void WriteOrderRules(patch::WriterContext& w, TMainForm& form);
+
+// Helpers the parts share.
+inline std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
+// A group of the population system: its switch and its own box on.
+inline bool On(const TMainForm& form, const TCheckBox& option) {
+  return form.CkBxEnablePopulation.Checked() && option.Checked();
+}
+// Sites that take their on or their off bytes.
+void WriteSwitched(patch::WriterContext& w, std::span<const patch::SwitchSite> sites, bool on);
+// A group's values, all read (and range checked) before the first is written.
+std::vector<std::int32_t> ReadValues(patch::WriterContext& w, const KindValues& group);
 
 // The caps in force: the edits' values while their group is checked (range
 // checked as the cap groups check them), else the built-in caps. City,

@@ -14,16 +14,6 @@
 namespace kelm::national {
 namespace {
 
-void WriteSwitched(patch::WriterContext& w, std::span<const patch::SwitchSite> sites, bool on) {
-  for (const patch::SwitchSite& s : sites) w.Bytes(s.address, on ? s.on : s.off);
-}
-
-std::vector<std::int32_t> ReadValues(patch::WriterContext& w, const KindValues& group) {
-  std::vector<std::int32_t> values;
-  for (const patch::Field& f : group.fields) values.push_back(w.Value(f.edit, f.lo, f.hi, f.message));
-  return values;
-}
-
 void WriteTaxFactors(patch::WriterContext& w, TMainForm& form) {
   const struct {
     KindValues group;
@@ -48,9 +38,9 @@ void WriteModifiers(patch::WriterContext& w, TMainForm& form) {
   for (const auto& m : modifiers) {
     if (!m.group.check.Checked()) continue;
     const std::vector<std::int32_t> v = ReadValues(w, m.group);
-    w.BlockValue(blocks::facility_modifiers, m.divisor, static_cast<std::uint32_t>(v[0]));
-    w.BlockValue(blocks::facility_modifiers, m.lowest, static_cast<std::uint32_t>(v[1]));
-    w.BlockValue(blocks::facility_modifiers, m.highest, static_cast<std::uint32_t>(v[2]));
+    w.BlockValue(blocks::facility_modifiers, m.divisor, U(v[0]));
+    w.BlockValue(blocks::facility_modifiers, m.lowest, U(v[1]));
+    w.BlockValue(blocks::facility_modifiers, m.highest, U(v[2]));
   }
 }
 

@@ -10,14 +10,8 @@
 ;@ extern 0x910018
 ;@ assumes 0x47b350 is thiscall on the city record with the slot number as its one callee-removed argument
 %include "rules/national/blocks/national.inc"
+%define ARRAY 0x4c
 bits 32
 org 0x47b350
-        push esi
-        mov esi, [esp+8]
-        call IS_STORED_SLOT
-        test eax, eax
-        jz .done
-        mov eax, [ecx+esi*4+0x4c]
-.done:  pop esi
-        ret 4
+%include "rules/national/blocks/amount_reader.inc"
         times 32-($-$$) db 0xCC

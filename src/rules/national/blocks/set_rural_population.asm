@@ -12,28 +12,10 @@
 ;@ value port_cap 0x8f 4
 %include "rules/national/blocks/national.inc"
 %define SLOT RURAL_SLOT
+%define CITY_CAP 7500000
+%define PASS_CAP 400000
+%define PORT_CAP 2000000
 bits 32
 org 0x9101c0
 %include "rules/national/blocks/set_population.inc"
-        times 0x38-($-$$) db 0xCC
-.city:
-city_cap equ $+1
-        push strict dword 7500000         ; written by the writer
-.clamp: call CLAMP_ROUTINE
-        mov [edi+SLOT], eax
-.done:  pop edi
-        pop esi
-        ret
-.none:  mov eax, esi
-        jmp short .done
-        times 0x63-($-$$) db 0xCC
-.pass:
-pass_cap equ $+1
-        push strict dword 400000          ; written by the writer
-        jmp short .clamp
-        times 0x8e-($-$$) db 0xCC
-.port:
-port_cap equ $+1
-        push strict dword 2000000         ; written by the writer
-        jmp short .clamp
         times 160-($-$$) db 0xCC

@@ -1,7 +1,8 @@
 ; Panel hook of view B: after the game's own call of 0x622580, the value
-; elements 0x1a17 and 0x1a22 show fields 43 and 44 (the two populations) of the
-; shown place through the view's text routine 0x4c7540, and the title elements 0x1a15
-; and 0x1a20 show labels A and B. Reached from the jump at 0x627c11; goes on at 0x627c16.
+; elements 0x1a17 and 0x1a22 show fields 43 and 44 (the two populations) of
+; the shown place through the view's text routine 0x4c7540, and the title
+; elements 0x1a15 and 0x1a20 show labels A and B. Reached from the jump at
+; 0x627c11; goes on at 0x627c16.
 ; Entry: the arguments of the replaced call on the stack. Keeps every
 ; register as the replaced call left it.
 ; Assumes: at 0x627c11 ecx and esi hold the panel window and edi the shown
