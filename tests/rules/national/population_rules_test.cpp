@@ -659,6 +659,7 @@ TEST_F(PopulationRulesInStandIn, ApplyWritesTheStepAndThePoliticsBytesFollowInto
   EXPECT_EQ(game.WordAt(0x49e648) >> 16 & 0xFF, 0x05u);  // the displacement byte at 0x49e64a
   EXPECT_EQ(game.WordAt(0x49e8ea), 0x4C8B276Au);         // 6A 27 8B 4C
   EXPECT_EQ(game.WordAt(0x590cb2) & 0xFF, 0xE9u);
+  EXPECT_EQ(game.WordAt(0x910aba) & 0xFF, 0xE9u);  // the office's jump at the public-order term's end
   for (const WriterOutcome& o : form.WriterOutcomes)
     for (const std::string& n : o.notes) EXPECT_EQ(n.find("0x0049E6"), std::string::npos) << n;
 }
