@@ -13,6 +13,7 @@
 #include "rules/general/exp_gain_rules.h"
 #include "rules/general/general_rules.h"
 #include "rules/general/treasure_rules.h"
+#include "rules/national/population_rules.h"
 #include "rules/others/ai_rules.h"
 #include "rules/others/others_rules.h"
 #include "rules/politic/politic_rules.h"
@@ -42,7 +43,7 @@ const ApplyStep kSteps[] = {
     {"WriteShelterRules", WriteShelterRules, nullptr, nullptr, -1, ShelterRulesSites},
     {"WriteAuraRules", WriteAuraRules, nullptr, nullptr, 3, AuraRulesSites},
     {"WriteDiplomacyRules", WriteDiplomacyRules, nullptr, nullptr, -1, DiplomacyRulesSites},
-    {"WritePopulationRules", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WritePopulationRules", WritePopulationRules, nullptr, nullptr, -1, PopulationRulesSites},
     {"WritePoliticRules", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites},
     {"WriteTechParameters", WriteTechParameters, nullptr, nullptr, -1, TechParametersSites},
     {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},

@@ -9,6 +9,7 @@
 #include "rules/army/config.h"
 #include "rules/castle/config.h"
 #include "rules/diplomacy/config.h"
+#include "rules/national/config.h"
 #include "rules/others/config.h"
 #include "rules/politic/config.h"
 #include "rules/shelter/config.h"
@@ -29,6 +30,7 @@ Catalogue ConfigGroups() {
       &SkillTableElements(),
       &OthersRuleElements(),
       &TechParameterElements(),
+      &PopulationRuleElements(),
       &DiplomacyRuleElements(),
       &PoliticRuleElements(),
       &ShelterRuleElements(),

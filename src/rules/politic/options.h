@@ -55,6 +55,11 @@ std::uint8_t ChosenCase(const CaseOption& option);
 std::span<const patch::Patch> MonthlyPatch();  // the 32 bytes at 0x590657
 inline constexpr std::uint32_t kMintJump = 0x49e64a;
 inline constexpr std::uint32_t kGranaryJump = 0x49e8db;
+// The population rules' 22-byte income patches: the two bytes above lie in
+// them, the two whole-city sites just behind them.
+inline constexpr std::uint32_t kMintPatch = 0x49e63a;
+inline constexpr std::uint32_t kGranaryPatch = 0x49e8cb;
+inline constexpr std::uint32_t kIncomePatchLength = 22;
 patch::SwitchOption MintWholeCity(const PoliticTab& tab);
 patch::SwitchOption GranaryWholeCity(const PoliticTab& tab);
 

@@ -1,6 +1,7 @@
 #include "rules/politic/politic_rules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -99,12 +100,31 @@ void WriteBuilding(patch::WriterContext& w, TMainForm& form) {
   for (const patch::SwitchSite& s : TongQueSites()) w.Bytes(s.address, tongQue == 0 ? s.on : s.off);
 }
 
+// Bytes of the income code that the population rules rewrite: written only
+// where their income patch is in this game, never into the game's own code.
+void IncomeWrite(patch::WriterContext& w, std::uint32_t incomePatch, std::uint32_t site,
+                 std::span<const std::uint8_t> bytes) {
+  if (w.HostInstalled(incomePatch, kIncomePatchLength)) {
+    w.Bytes(site, bytes);
+    return;
+  }
+  char where[16];
+  std::snprintf(where, sizeof where, "0x%08X", site);
+  w.Note("跳过写入" + std::string(where) + "：该处代码未写入游戏");
+}
+
+void IncomeSwitch(patch::WriterContext& w, std::uint32_t incomePatch, const patch::SwitchOption& option) {
+  for (const patch::SwitchSite& s : option.sites)
+    IncomeWrite(w, incomePatch, s.address, option.check.Checked() ? s.on : s.off);
+}
+
 void WriteEconomy(patch::WriterContext& w, TMainForm& form) {
   w.Write(MonthlyPatch());
-  if (form.CkBxBigMarketMul.Checked()) w.HostBytes(kMintJump, {0x05});
-  if (form.CkBxArmyStoreMul.Checked()) w.HostBytes(kGranaryJump, {0x05});
-  patch::WriteSwitchOption(w, MintWholeCity(form));
-  patch::WriteSwitchOption(w, GranaryWholeCity(form));
+  static const std::uint8_t kSkipSlotOnly[] = {0x05};
+  if (form.CkBxBigMarketMul.Checked()) IncomeWrite(w, kMintPatch, kMintJump, kSkipSlotOnly);
+  if (form.CkBxArmyStoreMul.Checked()) IncomeWrite(w, kGranaryPatch, kGranaryJump, kSkipSlotOnly);
+  IncomeSwitch(w, kMintPatch, MintWholeCity(form));
+  IncomeSwitch(w, kGranaryPatch, GranaryWholeCity(form));
 
   w.Block(blocks::merchant_limit);
   if (form.CkBxSoldLimit.Checked()) {

@@ -35,9 +35,9 @@ TEST(DiplomacyConfig, AFreshWindowWritesTheSixElementsInReverseWritingOrder) {
   EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
-TEST(DiplomacyConfig, TheGroupIsWrittenAfterTheTechnologyParameters) {
+TEST(DiplomacyConfig, TheGroupIsWrittenBetweenPopulationAndPolitics) {
   EXPECT_EQ(test::CatalogueNeighbours(DiplomacyRuleElements()),
-            (std::pair<std::string, std::string>{"TechParameterElements", "PoliticRuleElements"}));
+            (std::pair<std::string, std::string>{"PopulationRuleElements", "PoliticRuleElements"}));
 }
 
 KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, DiplomacyRoundTrip, kTab);

@@ -16,6 +16,7 @@
 #include "rules/army/army_rules.h"
 #include "rules/base/common_functions.h"
 #include "rules/diplomacy/diplomacy_rules.h"
+#include "rules/national/population_rules.h"
 #include "rules/politic/options.h"
 #include "rules/politic/politic_fixture.h"
 #include "rules/support/stand_in_test.h"
@@ -60,6 +61,8 @@ TEST_F(PoliticFixture, EveryBoxOffWritesTheProgramsDefaults) {
   // Economy: the population writer's patches are not touched; no hooks.
   EXPECT_FALSE(WrittenAt(0x49e64a));
   EXPECT_FALSE(WrittenAt(0x49e8db));
+  EXPECT_FALSE(WrittenAt(0x49e659));  // behind them, the game's own code while they are absent
+  EXPECT_FALSE(WrittenAt(0x49e8ea));
   EXPECT_EQ(BytesAt(0x5ca905, 5), (Bytes{0xE8, 0xE6, 0xFC, 0xFF, 0xFF}));
   EXPECT_EQ(BytesAt(0x487911, 5), (Bytes{0xE9, 0x1A, 0x3E, 0xFF, 0xFF}));
   EXPECT_EQ(U32At(0x8eb652), 50000u);
@@ -208,6 +211,11 @@ TEST_F(PoliticFixture, EveryBoxOnWritesTheChosenValues) {
   form.Ed6BSafety.SetText("7");
   form.CbBx6BFriendship.SetItemIndex(4);
 
+  // The income bytes go into the population rules' patches, which come first.
+  TempDir dir;
+  AddShippedLayouts(dir.path());
+  form.AppDir = dir.str();
+  WritePopulationRules(form);
   WritePoliticRules(form);
   ASSERT_EQ(Outcome().state, WriterOutcome::State::Committed) << (ui.messages.empty() ? "" : ui.messages[0]);
   EXPECT_EQ(U32At(0x8ebec1), 150u);
@@ -224,6 +232,9 @@ TEST_F(PoliticFixture, EveryBoxOnWritesTheChosenValues) {
   EXPECT_EQ(BytesAt(0x600adc, 2), (Bytes{0xEB, 0x39}));
   EXPECT_EQ(BytesAt(0x4bda62, 2), (Bytes{0x74, 0x26}));
   EXPECT_EQ(BytesAt(0x49e659, 4), (Bytes{0x8B, 0x4C, 0x24, 0x20}));
+  EXPECT_EQ(BytesAt(0x49e8ea, 4), (Bytes{0x6A, 0x27, 0x8B, 0x4C}));
+  EXPECT_EQ(At(0x49e64a), 0x05);
+  EXPECT_EQ(At(0x49e8db), 0x05);
   EXPECT_EQ(BytesAt(0x5ca905, 5), (Bytes{0xE9, 0x26, 0x0D, 0x32, 0x00}));
   EXPECT_EQ(U32At(0x8eb652), 123456u);
   EXPECT_EQ(At(0x9138f8), 40);
@@ -356,15 +367,19 @@ TEST_F(PoliticFixture, ABlockDoesTheCoveredCallFromItsCopy) {
 // not in the game.
 TEST_F(PoliticFixture, WritesIntoAbsentHostsAreSkippedAndLogged) {
   form.CkBxBigMarketMul.SetChecked(true);
+  form.CkBxAllEcoMul.SetChecked(true);
   WritePoliticRules(form);
   ASSERT_EQ(Outcome().state, WriterOutcome::State::Committed);
-  for (std::uint32_t a : {0x49e64au, 0x8e8c52u, 0x911bbau, 0x911bc7u, 0x8ec1e1u, 0x8ed0b0u, 0x8ed0e9u, 0x910abau})
+  for (std::uint32_t a : {0x49e64au, 0x49e659u, 0x49e8eau, 0x8e8c52u, 0x911bbau, 0x911bc7u, 0x8ec1e1u, 0x8ed0b0u,
+                          0x8ed0e9u, 0x910abau})
     EXPECT_FALSE(WrittenAt(a)) << std::hex << a;
   auto noted = [&](const std::string& where) {
     return std::any_of(Outcome().notes.begin(), Outcome().notes.end(),
                        [&](const std::string& n) { return n.find(where) != std::string::npos; });
   };
   EXPECT_TRUE(noted("0x0049E64A"));
+  EXPECT_TRUE(noted("0x0049E659"));
+  EXPECT_TRUE(noted("0x0049E8EA"));
   EXPECT_TRUE(noted("0x008E8C52"));
   EXPECT_TRUE(noted("0x00911BBA"));
   EXPECT_TRUE(noted("0x008EC1E1"));

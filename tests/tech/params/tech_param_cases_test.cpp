@@ -342,8 +342,7 @@ TEST(TechParamCases, ThePagesOfTroopsPlacesGovernmentAndFacilitiesAllOn) {
       {0x8ebc38, {45, 46, 47, 48, 49, 50, 51, 52}}, {0x8ebc41, {53}},
   };
   for (const auto& [address, bytes] : expected) EXPECT_EQ(w.game->Peek(address, bytes.size()), bytes) << std::hex << address;
-  EXPECT_EQ(w.form.WriterOutcomes.back().notes,
-            (std::vector<std::string>{"跳过科技参数TechPopulation：0x00910B9D处代码未写入游戏"}));
+  EXPECT_EQ(w.form.WriterOutcomes.back().notes, std::vector<std::string>{});
 }
 
 TEST(TechParamCases, TheArmsCapsGoInOneWrite) {

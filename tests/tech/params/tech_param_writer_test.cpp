@@ -238,7 +238,9 @@ TEST_F(TechParamWriter, AllOffWithoutTheEarlierWritersWritesNothingIntoTheirCode
   EXPECT_NE(std::find(notes.begin(), notes.end(),
                       "跳过科技参数TechQAPierce：代码块pierce_damage_block（WriteTroopSpecialEffects）未写入游戏"),
             notes.end());
-  EXPECT_NE(std::find(notes.begin(), notes.end(), "跳过科技参数TechPopulation：0x00910B9D处代码未写入游戏"), notes.end());
+  EXPECT_NE(std::find(notes.begin(), notes.end(),
+                      "跳过科技参数TechPopulation：代码块technology_growth_factor（WritePopulationRules）未写入游戏"),
+            notes.end());
   for (const char* hook : {"0x00912135", "0x0056DD4C", "0x005B0133"})
     EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const std::string& n) { return n.rfind(std::string("跳过写入") + hook, 0) == 0; }))
         << hook;
@@ -254,10 +256,11 @@ TEST_F(TechParamWriter, AllOffAfterTheEarlierWritersFillsTheirCodeWithTheirBases
   StartBlocksOff(m);
   PagesOff(m, 100, caps);
   HostSitesOff(m);
+  // The population growth block: no granting technology, growth 20 (120 %).
+  Put(m, 0x910b9d, {0xff});
+  PutInt(m, 0x910baa, 4, 120);
   EXPECT_EQ(Diff(m, Written()), "");
-  // The population rules are not part of this build: their code is not in
-  // the game, so that parameter alone is left out.
-  EXPECT_EQ(Notes(form), (std::vector<std::string>{"跳过科技参数TechPopulation：0x00910B9D处代码未写入游戏"}));
+  EXPECT_EQ(Notes(form), std::vector<std::string>{});
 }
 
 TEST_F(TechParamWriter, TheFacilityPagesAllOffLeaveTheByteThePoliticsWriterOwns) {
