@@ -1,6 +1,8 @@
 #include "gui/program_windows.h"
 
 #include "app/wiring.h"
+#include "editor/editor_form.h"
+#include "gui/editor_window.h"
 #include "gui/status_window.h"
 
 namespace kelm::gui {
@@ -21,6 +23,9 @@ ProgramWindows::ProgramWindows(TMainForm& form)
     auto* status = dynamic_cast<TStatusForm*>(&dialog);
     return status ? new StatusWindow(*status, main_->Builder(), parent) : nullptr;
   });
+  // The data editor: made hidden after the waiting window, shown by its toolbar button.
+  form.EditorForm = std::make_unique<TEditorForm>(form);
+  ui_.AddWindow(new EditorWindow(static_cast<TEditorForm&>(*form.EditorForm), main_->Builder(), main_.get()));
   form.ui = &ui_;
   WireMainForm(form);
   main_->OnFirstShow = [&form] { form.FormShow(); };
