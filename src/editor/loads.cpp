@@ -239,7 +239,7 @@ void TEditorForm::ListRecords() {
 }
 
 bool TEditorForm::ReadMemoryTables() {
-  if (platform::CheckOpenedGame(Main.Processes, Main.GameProcess.get()) != platform::GameLink::Supported) {
+  if (platform::CheckOpenedGame(Main.GameProcess.get()) != platform::GameLink::Supported) {
     Tell(kNotConnected);
     return false;
   }

@@ -200,7 +200,7 @@ void TEditorForm::SpBtnSaveClick() {
 }
 
 void TEditorForm::SaveToMemory() {
-  if (platform::CheckOpenedGame(Main.Processes, Main.GameProcess.get()) != platform::GameLink::Supported) {
+  if (platform::CheckOpenedGame(Main.GameProcess.get()) != platform::GameLink::Supported) {
     Tell(kNotConnected);
     LstVwGeneral.ClearItems();
     StsBar.SetPanelText(0, "共0个对象");

@@ -173,7 +173,7 @@ constexpr Entry kPainters[] = {
 
 }  // namespace
 
-QIcon EditorTabIcon(const std::string& sheetName) {
+QIcon EditorTabIcon(const std::string& sheetName, int degrees) {
   for (const Entry& entry : kPainters) {
     if (sheetName != entry.name) continue;
     QPixmap pixmap(kEditorIconSide * kScale, kEditorIconSide * kScale);
@@ -181,6 +181,9 @@ QIcon EditorTabIcon(const std::string& sheetName) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kScale, kScale);
+    p.translate(kEditorIconSide / 2.0, kEditorIconSide / 2.0);
+    p.rotate(degrees);
+    p.translate(-kEditorIconSide / 2.0, -kEditorIconSide / 2.0);
     entry.paint(p);
     p.end();
     pixmap.setDevicePixelRatio(kScale);

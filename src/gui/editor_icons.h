@@ -9,7 +9,8 @@ namespace kelm::gui {
 
 inline constexpr int kEditorIconSide = 20;
 
-// An empty icon for a name without one.
-QIcon EditorTabIcon(const std::string& sheetName);
+// An empty icon for a name without one. `degrees` turns the picture
+// clockwise (tabs along the left side turn their icons the other way).
+QIcon EditorTabIcon(const std::string& sheetName, int degrees = 0);
 
 }  // namespace kelm::gui

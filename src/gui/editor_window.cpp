@@ -125,7 +125,9 @@ QTabWidget* EditorWindow::BuildPages() {
       Builder().BuildChildren(sheet, body);
       layout->addWidget(body, 1);
     }
-    tabs->addTab(page, EditorTabIcon(sheet.Name()), QString());
+    // The tab bar at the left turns its tabs a quarter to the left: the
+    // icons are painted turned the other way, so they stand upright.
+    tabs->addTab(page, EditorTabIcon(sheet.Name(), 90), QString());
     new ModelLink(page, sheet, [tabs, page, &sheet] { tabs->setTabEnabled(tabs->indexOf(page), sheet.Enabled()); });
   }
   TPageControl& model = f.PageCtrl;

@@ -3,15 +3,6 @@
 #include "platform/find_process.h"
 
 namespace kelm::platform {
-namespace {
-
-bool Listed(ProcessSystem& processes, std::uint32_t id) {
-  for (const ProcessEntry& entry : processes.List())
-    if (entry.id == id && ExeNameMatches(entry.exeName, kGameExeName)) return true;
-  return false;
-}
-
-}  // namespace
 
 std::optional<std::uint32_t> ReadVersionMarker(Process& game) {
   std::uint8_t b[4] = {};
@@ -20,9 +11,8 @@ std::optional<std::uint32_t> ReadVersionMarker(Process& game) {
   return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
 
-GameLink CheckOpenedGame(ProcessSystem* processes, Process* game) {
+GameLink CheckOpenedGame(Process* game) {
   if (!game) return GameLink::NotOpened;
-  if (processes && !Listed(*processes, game->Id())) return GameLink::NotRunning;
   const std::optional<std::uint32_t> marker = ReadVersionMarker(*game);
   if (!marker) return GameLink::NotRunning;
   return *marker == kSupportedVersionMarker ? GameLink::Supported : GameLink::OtherBuild;

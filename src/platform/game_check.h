@@ -24,9 +24,10 @@ enum class GameLink {
   OtherBuild,  // running, but its build word is not the supported one
 };
 
-// `processes` (when given) must still list the opened game under the game's
-// executable name; an ended game also fails the read of its build word.
-GameLink CheckOpenedGame(ProcessSystem* processes, Process* game);
+// An ended game fails the read of its build word through its handle (the
+// handle keeps to that process, whatever process the system gives its id
+// later), so no look at the system's process list is needed.
+GameLink CheckOpenedGame(Process* game);
 
 // Whether a game process runs: the opened one, or any the system lists.
 bool GameRunning(ProcessSystem* processes, Process* game);

@@ -104,6 +104,9 @@ static void SeedRecords(void) {
   static const char* const titles[] = {"\xA5\xD2\xB0\xEA", "\xA4\x41\xB0\xEA"};         /* 甲国 乙国 */
   uint32_t i, k;
   SetBytes(SCENARIO_NAME, "\xA5\xDC\xA8\xD2\xBC\x40\xA5\xBB", 8); /* 示例剧本 */
+  SetWord(VERSION_MARKER + 12, 1);    /* month; the number and year are the loaded flags */
+  SetWord(VERSION_MARKER + 16, 1);    /* ten-day */
+  SetWord(VERSION_MARKER + 20, NONE); /* no emperor */
   for (i = 0; i < 47; ++i) {
     const uint32_t force = FORCES + 300u * i, corps = CORPS + 80u * i;
     const int held = i < 2;
