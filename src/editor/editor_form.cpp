@@ -71,11 +71,6 @@ int CompareTexts(const std::string& a, const std::string& b) {
   return lengthA - lengthB;
 }
 
-template <class T, std::size_t N>
-const T* SlotObject(const RecordSlots<T, N>& table, std::int32_t id) {
-  return id >= 0 && static_cast<std::size_t>(id) < N ? table[static_cast<std::size_t>(id)].get() : nullptr;
-}
-
 }  // namespace
 
 const char* EditorSourceText(EditorSource source) {
@@ -194,28 +189,28 @@ bool TEditorForm::CanStart() const { return !locked_ && !Main.Busy; }
 
 std::string TEditorForm::GeneralNameById(std::int32_t id) const {
   if (id < 0) return {};
-  const records::GeneralObject* general = SlotObject(Records.GeneralTable, id);
+  const records::GeneralObject* general = SlotOf(Records.GeneralTable, id);
   if (general && general->InUse()) return Utf8FromGbk(general->surname + general->givenName);
   return Dec(id);
 }
 
 std::string TEditorForm::CountryNameById(std::int32_t id) const {
-  const records::CountryObject* force = SlotObject(Records.CountryTable, id);
+  const records::CountryObject* force = SlotOf(Records.CountryTable, id);
   return force && force->InUse() ? GeneralNameById(force->ruler) : std::string();
 }
 
 std::string TEditorForm::GroupCountryNameById(std::int32_t id) const {
-  const records::GroupObject* corps = SlotObject(Records.GroupTable, id);
+  const records::GroupObject* corps = SlotOf(Records.GroupTable, id);
   return corps && corps->InUse() ? CountryNameById(corps->force) : std::string();
 }
 
 std::string TEditorForm::GroupCommanderNameById(std::int32_t id) const {
-  const records::GroupObject* corps = SlotObject(Records.GroupTable, id);
+  const records::GroupObject* corps = SlotOf(Records.GroupTable, id);
   return corps && corps->InUse() ? GeneralNameById(corps->commander) : std::string();
 }
 
 std::string TEditorForm::MixerNameById(std::int32_t id) const {
-  const records::MixerObject* title = SlotObject(Records.MixerTable, id);
+  const records::MixerObject* title = SlotOf(Records.MixerTable, id);
   return title ? Utf8FromGbk(title->name) : std::string();
 }
 
@@ -225,13 +220,13 @@ std::string TEditorForm::PlaceNameByIndex(std::int32_t index) const {
   const std::string* name = nullptr;
   switch (place.kind) {
     case PlaceKind::City:
-      if (const auto* city = SlotObject(Records.CityTable, place.slot)) name = &city->name;
+      if (const auto* city = SlotOf(Records.CityTable, place.slot)) name = &city->name;
       break;
     case PlaceKind::Pass:
-      if (const auto* pass = SlotObject(Records.PassTable, place.slot)) name = &pass->name;
+      if (const auto* pass = SlotOf(Records.PassTable, place.slot)) name = &pass->name;
       break;
     case PlaceKind::Port:
-      if (const auto* port = SlotObject(Records.PortTable, place.slot)) name = &port->name;
+      if (const auto* port = SlotOf(Records.PortTable, place.slot)) name = &port->name;
       break;
     case PlaceKind::Army:
     case PlaceKind::None: return Dec(index);
@@ -242,9 +237,9 @@ std::string TEditorForm::PlaceNameByIndex(std::int32_t index) const {
 std::string TEditorForm::PlaceOrArmyNameByIndex(std::int32_t index) const {
   const PlaceSlot place = SlotOfPlace(index);
   if (place.kind != PlaceKind::Army) return PlaceNameByIndex(index);
-  const records::ArmyObject* army = SlotObject(Records.ArmyTable, place.slot);
+  const records::ArmyObject* army = SlotOf(Records.ArmyTable, place.slot);
   if (army && army->InUse()) {
-    if (const records::GeneralObject* leader = SlotObject(Records.GeneralTable, army->leader))
+    if (const records::GeneralObject* leader = SlotOf(Records.GeneralTable, army->leader))
       return Utf8FromGbk(leader->surname + leader->givenName) + "队";
   }
   return Dec(place.slot) + "队";
@@ -279,31 +274,31 @@ TListItem TEditorForm::RowOf(RecordList list, int slot) const {
   const auto id = static_cast<std::int32_t>(slot);
   switch (list) {
     case RecordList::General:
-      if (const auto* r = SlotObject(Records.GeneralTable, id)) FillGeneralItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.GeneralTable, id)) FillGeneralItem(*this, row, *r);
       break;
     case RecordList::Country:
-      if (const auto* r = SlotObject(Records.CountryTable, id)) FillCountryItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.CountryTable, id)) FillCountryItem(*this, row, *r);
       break;
     case RecordList::Group:
-      if (const auto* r = SlotObject(Records.GroupTable, id)) FillGroupItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.GroupTable, id)) FillGroupItem(*this, row, *r);
       break;
     case RecordList::City:
-      if (const auto* r = SlotObject(Records.CityTable, id)) FillCityItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.CityTable, id)) FillCityItem(*this, row, *r);
       break;
     case RecordList::Pass:
-      if (const auto* r = SlotObject(Records.PassTable, id)) FillPassItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.PassTable, id)) FillPassItem(*this, row, *r);
       break;
     case RecordList::Port:
-      if (const auto* r = SlotObject(Records.PortTable, id)) FillPortItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.PortTable, id)) FillPortItem(*this, row, *r);
       break;
     case RecordList::Army:
-      if (const auto* r = SlotObject(Records.ArmyTable, id)) FillArmyItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.ArmyTable, id)) FillArmyItem(*this, row, *r);
       break;
     case RecordList::Treasure:
-      if (const auto* r = SlotObject(Records.TreasureTable, id)) FillTreasureItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.TreasureTable, id)) FillTreasureItem(*this, row, *r);
       break;
     case RecordList::Mixer:
-      if (const auto* r = SlotObject(Records.MixerTable, id)) FillMixerItem(*this, row, *r);
+      if (const auto* r = SlotOf(Records.MixerTable, id)) FillMixerItem(*this, row, *r);
       break;
   }
   return row;

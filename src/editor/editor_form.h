@@ -69,6 +69,12 @@ inline constexpr std::size_t kMixerSlots = 84;
 template <class T, std::size_t N>
 using RecordSlots = std::array<std::unique_ptr<T>, N>;
 
+// The object in slot `id`; null for an empty slot or an id outside the table.
+template <class T, std::size_t N>
+T* SlotOf(const RecordSlots<T, N>& table, std::int32_t id) {
+  return id >= 0 && static_cast<std::size_t>(id) < N ? table[static_cast<std::size_t>(id)].get() : nullptr;
+}
+
 struct RecordTables {
   RecordSlots<records::GeneralObject, kGeneralSlots> GeneralTable;
   RecordSlots<records::CountryObject, kCountrySlots> CountryTable;

@@ -24,11 +24,6 @@ constexpr const char* kSaved = "保存成功！";
 
 std::string Dec(std::int64_t value) { return std::to_string(value); }
 
-template <class T, std::size_t N>
-T* SlotObject(const RecordSlots<T, N>& table, std::int32_t id) {
-  return id >= 0 && static_cast<std::size_t>(id) < N ? table[static_cast<std::size_t>(id)].get() : nullptr;
-}
-
 template <class Obj>
 int WriteRecord(Obj& record, records::ByteSource& source) {
   switch (source.Kind()) {
@@ -78,7 +73,7 @@ class SaveRun {
   template <class Obj, std::size_t N>
   void WriteModified(RecordSlots<Obj, N>& table, SlotRange range, const std::function<void(int)>& after = {}) {
     for (int id = range.first; id <= range.last; ++id) {
-      if (Obj* record = SlotObject(table, id); record && record->modified) Write(*record);
+      if (Obj* record = SlotOf(table, id); record && record->modified) Write(*record);
       if (after) after(id);
       pump_.Pump();
     }
@@ -118,7 +113,7 @@ bool TEditorForm::ValidateRecords(std::vector<std::string>& messages) {
   const std::size_t before = messages.size();
   RecordTables& t = Records;
   const auto presentCorps = [&t](std::int32_t id) {
-    records::GroupObject* corps = SlotObject(t.GroupTable, id);
+    records::GroupObject* corps = SlotOf(t.GroupTable, id);
     return corps && corps->IsPresent() ? corps : nullptr;
   };
 
@@ -130,7 +125,7 @@ bool TEditorForm::ValidateRecords(std::vector<std::string>& messages) {
     for (const auto& corps : t.GroupTable) hasCorps = hasCorps || (corps && corps->force == n);
     if (!hasCorps) messages.push_back(name + "没有归属的军团（至少1个）！");
     if (n > 41) continue;
-    const records::GeneralObject* ruler = SlotObject(t.GeneralTable, force->ruler);
+    const records::GeneralObject* ruler = SlotOf(t.GeneralTable, force->ruler);
     if (!ruler) {
       messages.push_back(name + "君主武将不存在！");
     } else if (ruler->status != 0) {
@@ -150,14 +145,14 @@ bool TEditorForm::ValidateRecords(std::vector<std::string>& messages) {
     records::GroupObject* corps = t.GroupTable[static_cast<std::size_t>(n)].get();
     if (!corps || !corps->IsPresent()) continue;
     const std::string name = "军团[" + Dec(n) + "] ";
-    records::CountryObject* force = SlotObject(t.CountryTable, corps->force);
+    records::CountryObject* force = SlotOf(t.CountryTable, corps->force);
     if (!force || !force->IsPresent()) messages.push_back(name + "所属势力不存在！");
     bool hasPlace = false;
     for (const auto& city : t.CityTable) hasPlace = hasPlace || (city && city->corps == n);
     for (const auto& pass : t.PassTable) hasPlace = hasPlace || (pass && pass->corps == n);
     for (const auto& port : t.PortTable) hasPlace = hasPlace || (port && port->corps == n);
     if (!hasPlace) messages.push_back(name + "没有归属的据点（至少1个）！");
-    const records::GeneralObject* commander = SlotObject(t.GeneralTable, corps->commander);
+    const records::GeneralObject* commander = SlotOf(t.GeneralTable, corps->commander);
     if (!commander)
       messages.push_back(name + "军团长不存在！");
     else if (commander->corps != n)
@@ -180,11 +175,11 @@ bool TEditorForm::ValidateRecords(std::vector<std::string>& messages) {
 }
 
 std::int32_t TEditorForm::CityForceByte(std::int32_t city) const {
-  const records::CityObject* place = SlotObject(Records.CityTable, city);
+  const records::CityObject* place = SlotOf(Records.CityTable, city);
   if (!place || place->corps < 0 || place->corps > 41) return -1;
-  const records::GroupObject* corps = SlotObject(Records.GroupTable, place->corps);
+  const records::GroupObject* corps = SlotOf(Records.GroupTable, place->corps);
   if (!corps || !corps->InUse() || corps->force < 0 || corps->force > 41) return -1;
-  const records::CountryObject* force = SlotObject(Records.CountryTable, corps->force);
+  const records::CountryObject* force = SlotOf(Records.CountryTable, corps->force);
   return force && force->InUse() ? force->colour : -1;
 }
 

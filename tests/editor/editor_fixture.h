@@ -96,6 +96,19 @@ struct EditorTest : ::testing::Test {
     button.Click();
   }
 
+  // A record in its slot, as a load would have built it (conversion off).
+  template <class Obj, std::size_t N>
+  Obj& Put(RecordSlots<Obj, N>& table, int id) {
+    table[static_cast<std::size_t>(id)] = std::make_unique<Obj>(id, false);
+    return *table[static_cast<std::size_t>(id)];
+  }
+  records::GeneralObject& General(int id, const std::string& surname = "", const std::string& given = "") {
+    records::GeneralObject& g = Put(editor.Records.GeneralTable, id);
+    g.surname = G(surname);
+    g.givenName = G(given);
+    return g;
+  }
+
   // No force or corps present and nothing in a corps, so the checks pass
   // whatever the pattern put in the references (the objects are not marked
   // modified: nothing of this is written).

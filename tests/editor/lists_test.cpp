@@ -11,18 +11,6 @@ struct Lists : EditorTest {
     list.ClearItems();
     for (TListItem& row : rows) list.AddItem(std::move(row));
   }
-  records::GeneralObject& General(int id, const std::string& surname, const std::string& given) {
-    auto& slot = editor.Records.GeneralTable[static_cast<std::size_t>(id)];
-    slot = std::make_unique<records::GeneralObject>(id, false);
-    slot->surname = G(surname);
-    slot->givenName = G(given);
-    return *slot;
-  }
-  template <class Obj, std::size_t N>
-  Obj& Put(RecordSlots<Obj, N>& table, int id) {
-    table[static_cast<std::size_t>(id)] = std::make_unique<Obj>(id, false);
-    return *table[static_cast<std::size_t>(id)];
-  }
 };
 
 TEST_F(Lists, OneSortColumnAndDirectionServeEveryList) {

@@ -22,11 +22,6 @@ bool AllWithin(const std::vector<std::size_t>& at, std::uint64_t from, std::size
 }
 
 struct Saves : EditorTest {
-  template <class Obj, std::size_t N>
-  Obj& Put(RecordSlots<Obj, N>& table, int id) {
-    table[static_cast<std::size_t>(id)] = std::make_unique<Obj>(id, false);
-    return *table[static_cast<std::size_t>(id)];
-  }
 
   // A consistent world: force 0 ruled by general 0 from corps 0, which
   // holds city 0; every other slot empty.
@@ -285,6 +280,25 @@ TEST_F(Saves, FileSavesWriteOnlyWhatWasEdited) {
     ASSERT_FALSE(changed.empty());
     EXPECT_TRUE(AllWithin(changed, c.record, c.size)) << changed.front();
   }
+}
+
+// The save reads the file again: what another program changed in it since
+// the load stays beside the edit.
+TEST_F(Saves, ChangesMadeToTheFileSinceTheLoadStay) {
+  const std::string path = LoadSave(SaveFileBytes());
+  Bytes disk = FileAt(path);
+  for (std::uint64_t at : std::initializer_list<std::uint64_t>{GameSaveFile::kGenerals.At(7) + 100, 600,
+                                                             GameSaveFile::kBaseSize - 1})
+    disk[at] ^= 0xFF;
+  WriteFileAtomically(path, std::string(disk.begin(), disk.end()));
+  records::GeneralObject& edited = *editor.Records.GeneralTable[5];
+  edited.merit = 321;
+  edited.modified = true;
+  Save();
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"保存成功！"}));
+  const std::vector<std::size_t> changed = Differences(FileAt(path), disk);
+  ASSERT_FALSE(changed.empty());
+  EXPECT_TRUE(AllWithin(changed, GameSaveFile::kGenerals.At(5), 203));
 }
 
 TEST_F(Saves, ARefusedOrFailedFileSaveWritesNothingAndKeepsTheEdits) {
