@@ -34,8 +34,8 @@ std::int64_t KeyValue(const std::string& text) {
 
 const std::string& SubItem(const TListItem& row, int index) {
   static const std::string kNone;
-  return index >= 0 && static_cast<std::size_t>(index) < row.SubItems.size() ? row.SubItems[static_cast<std::size_t>(index)]
-                                                                             : kNone;
+  const auto i = static_cast<std::size_t>(index);
+  return index >= 0 && i < row.SubItems.size() ? row.SubItems[i] : kNone;
 }
 
 // The next character of UTF-8 text as its code (a malformed byte as itself).
@@ -47,7 +47,8 @@ char32_t NextChar(const std::string& s, std::size_t& i) {
     return lead;
   }
   char32_t code = lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+  for (std::size_t k = 1; k < static_cast<std::size_t>(length); ++k)
+    code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
   i += static_cast<std::size_t>(length);
   return code;
 }
@@ -134,6 +135,10 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   multiEdit.Caption = "多项修改";
   multiEdit.OnClick = [this] { NMultiEditClick(); };
   PopMenuList.Items = {multiEdit};
+  // Shown unavailable until the multi-record edit is there.
+  PopMenuList.OnPopup = [this] {
+    if (TMenuItem* item = PopMenuList.Find("NMultiEdit")) item->Enabled = static_cast<bool>(MultiEdit);
+  };
 
   for (TTabSheet* sheet : {&TSGeneral, &TSCountry, &TSGroup, &TSCity, &TSPass, &TSPort, &TSArmy, &TSBuilding,
                            &TSTreasure, &TSOther, &TSExtend})

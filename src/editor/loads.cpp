@@ -223,9 +223,9 @@ void TEditorForm::ListRecords() {
     const RowRange range = RowsOf(kind, Source);
     for (int slot = range.first; slot <= range.last; ++slot) {
       if (range.presentOnly) {
-        const std::size_t s = static_cast<std::size_t>(slot);
-        const bool present = kind == RecordList::General ? Records.GeneralTable[s] && Records.GeneralTable[s]->IsPresent()
-                                                          : Records.ArmyTable[s] && Records.ArmyTable[s]->IsPresent();
+        records::GeneralObject* general = SlotOf(Records.GeneralTable, slot);
+        records::ArmyObject* army = SlotOf(Records.ArmyTable, slot);
+        const bool present = kind == RecordList::General ? general && general->IsPresent() : army && army->IsPresent();
         if (!present) continue;
       }
       TListItem row = RowOf(kind, slot);

@@ -297,8 +297,10 @@ void TEditorForm::SaveToFile(const EditorFileSource& source) {
 
       // The extended block: written whole when the flag is set (whatever
       // the file holds beyond it stays), else the file ends at its base.
-      const std::size_t base = scenario ? records::GameScenarioFile::kBaseSize : records::GameSaveFile::kBaseSize;
-      const std::size_t block = scenario ? records::GameScenarioFile::kExtendedSize : records::GameSaveFile::kExtendedSize;
+      namespace Scen = records::GameScenarioFile;
+      namespace Save = records::GameSaveFile;
+      const std::size_t base = scenario ? Scen::kBaseSize : Save::kBaseSize;
+      const std::size_t block = scenario ? Scen::kExtendedSize : Save::kExtendedSize;
       if (t.CurrentScenario && t.CurrentScenario->extended) {
         if (file.Size() < base + block) file.Resize(base + block);
         std::vector<std::uint8_t> bytes(block, 0);

@@ -151,7 +151,8 @@ TEST_F(Loads, FileTestsRunInOrderAndARefusalChangesNothing) {
     std::string message;
   } cases[] = {
       {"magic's zero byte", editor.SpBtnReadSave, SaveFile({U8(18, 'X')}, "save101.dr8"), "非Dorv8存档文件，无法打开！"},
-      {"magic before type", editor.SpBtnReadSave, SaveFile({U8(9, 'X'), U8(4, 22)}, "save102.dr8"), "非Dorv8存档文件，无法打开！"},
+      {"magic before type", editor.SpBtnReadSave, SaveFile({U8(9, 'X'), U8(4, 22)}, "save102.dr8"),
+       "非Dorv8存档文件，无法打开！"},
       {"save type", editor.SpBtnReadSave, SaveFile({U8(4, 22)}, "save103.dr8"), "存档文件类型不匹配，无法打开！"},
       {"type before compression", editor.SpBtnReadSave, SaveFile({U8(4, 2), U8(32, 1)}, "save104.dr8"),
        "存档文件类型不匹配，无法打开！"},
