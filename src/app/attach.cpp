@@ -89,7 +89,9 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
     return status;
   }
 
-  const std::uint32_t marker = check ? ReadWord(game.get(), kVersionMarkerAddress) : kSupportedVersionMarker;
+  // An unreadable build word counts as another build.
+  const std::uint32_t marker =
+      !check ? kSupportedVersionMarker : game ? platform::ReadVersionMarker(*game).value_or(0) : 0;
   if (marker != kSupportedVersionMarker) {
     AttachStatus status = StatusOf(kOtherBuild);
     status.processId = entry->id;
@@ -127,6 +129,11 @@ int AttachToGame(TMainForm& form, bool check) {
   return status.result;
 }
 
-void TMainForm::TimerScanTimer() { AttachToGame(*this, true); }
+// While a command that lets events run is busy it may hold the game's
+// handle, which an attach replaces: the scan waits for the next tick.
+void TMainForm::TimerScanTimer() {
+  if (Busy) return;
+  AttachToGame(*this, true);
+}
 
 }  // namespace kelm

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/game_check.h"
 #include "platform/process.h"
 
 namespace kelm {
@@ -17,11 +18,11 @@ class TMainForm;
 // MailboxBlock: fixed words of the game that the tool and its injected code share.
 inline constexpr std::uint32_t kExtRecordBlockSlot = 0x7201940;
 inline constexpr std::uint32_t kExtMemSlot = 0x7201954;
-inline constexpr std::uint32_t kVersionMarkerAddress = 0x7201958;
+inline constexpr std::uint32_t kVersionMarkerAddress = platform::kVersionMarkerAddress;
 inline constexpr std::uint32_t kDataLoadedFirst = 0x720195C;   // signed
 inline constexpr std::uint32_t kDataLoadedSecond = 0x7201960;
 
-inline constexpr std::uint32_t kSupportedVersionMarker = 0x0079C134;
+inline constexpr std::uint32_t kSupportedVersionMarker = platform::kSupportedVersionMarker;
 inline constexpr std::size_t kExtMemSize = 0x100000;
 
 enum AttachResult : int { kAttached = 0, kOtherBuild = 1, kGameNotRunning = 2, kNoAccess = 3 };

@@ -187,6 +187,12 @@ void TMainForm::SpBtnAboutClick() {
   ui->ShowModal(AboutForm);
 }
 
+// The data editor is modeless; a click on an open one brings it to the front.
+void TMainForm::SpBtnEditorClick() {
+  if (Busy || !ui || !EditorForm) return;
+  ui->ShowForm(*EditorForm);
+}
+
 void TMainForm::SpBtnGameClick() {
   if (Busy || !ui) return;
   {

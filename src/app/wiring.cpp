@@ -34,8 +34,8 @@ void WireMainForm(TMainForm& form) {
       {&form.SpBtnDefault, &TMainForm::SpBtnDefaultClick},
       {&form.SpBtnSChn, &TMainForm::SpBtnSChnClick},
       {&form.SpBtnTChn, &TMainForm::SpBtnTChnClick},
-      // The editor, the cipher tool and the Seal maker join with their windows.
-      {&form.SpBtnEditor, nullptr},
+      {&form.SpBtnEditor, &TMainForm::SpBtnEditorClick},
+      // The cipher tool and the Seal maker join with their windows.
       {&form.SpBtnCypher, nullptr},
       {&form.SpBtnSeal, nullptr},
       {&form.SpBtnLog, &TMainForm::SpBtnLogClick},

@@ -137,6 +137,9 @@ class TMainForm : public TForm,
   TLevelForm LevelForm;
   TWaitingForm WaitingForm;
   TNotifyForm NotifyForm{AppDir};
+  // The data editor's window (a TEditorForm, src/editor), made hidden at
+  // start-up after the waiting window; null until then.
+  std::unique_ptr<TForm> EditorForm;
 
   // Effects the window's logic asks for; set by the window or a test.
   Ui* ui = nullptr;

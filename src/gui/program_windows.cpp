@@ -2,6 +2,8 @@
 
 #include "app/wiring.h"
 #include "gui/skill_window.h"
+#include "editor/editor_form.h"
+#include "gui/editor_window.h"
 #include "gui/status_window.h"
 
 namespace kelm::gui {
@@ -26,6 +28,9 @@ ProgramWindows::ProgramWindows(TMainForm& form)
     auto* skill = dynamic_cast<TSkillForm*>(&dialog);
     return skill ? new SkillWindow(*skill, main_->Builder(), parent) : nullptr;
   });
+  // The data editor: made hidden after the waiting window, shown by its toolbar button.
+  form.EditorForm = std::make_unique<TEditorForm>(form);
+  ui_.AddWindow(new EditorWindow(static_cast<TEditorForm&>(*form.EditorForm), main_->Builder(), main_.get()));
   form.ui = &ui_;
   WireMainForm(form);
   main_->OnFirstShow = [&form] { form.FormShow(); };

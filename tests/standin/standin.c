@@ -18,6 +18,7 @@
  *   --load-after=MS   start not loaded, become loaded after MS milliseconds
  *   --marker-after=MS VersionMarker 0 at start, the --marker value after MS
  *                     milliseconds (a game that has just started)
+ *   --records         a small world in the record tables (see SeedRecords)
  *   --timeout=S       end after S seconds whatever happens; 0: no limit
  *                     (default 3600, or KELM_STANDIN_TIMEOUT from the
  *                     environment, for a stand-in started without options)
@@ -75,6 +76,93 @@ static uint32_t GetWord(uint32_t address) {
 static void SeedGameCode(void) {
   SetWord(BUILDING_SWITCH_OPERAND, BUILDING_SWITCH_TABLE);
   for (uint32_t i = 0; i < 5; ++i) SetWord(BUILDING_SWITCH_TABLE + 4 * i, 0x5bb580u + 0x10u * i);
+}
+
+/* A small world in the game's record tables, so that the data editor lists
+ * every kind: four generals serving two forces, a corps each holding a
+ * city, an army in the field, a treasure and two state titles; every other
+ * record absent (its references -1). Texts in the game's codes. */
+#define SCENARIO_NAME 0x7201A0Au
+#define CITIES 0x07201B30u
+#define PASSES 0x07207B00u
+#define PORTS 0x072080A0u
+#define FORCES 0x07209450u
+#define CORPS 0x0720CB64u
+#define GENERALS 0x0720DA14u
+#define TREASURES 0x072790D4u
+#define STATE_TITLES 0x07280630u
+#define ARMIES 0x0736B088u
+#define NONE 0xFFFFFFFFu
+
+static void SetBytes(uint32_t address, const char* bytes, size_t size) {
+  memcpy((void*)(uintptr_t)address, bytes, size);
+}
+
+static void SeedRecords(void) {
+  static const char* const surnames[] = {"\xB1\x69", "\xA7\xF5", "\xA4\xFD", "\xBB\xAF"}; /* 张 李 王 赵 */
+  static const char* const givenNames[] = {"\xA5\xD2", "\xA4\x41", "\xA4\xFE", "\xA4\x42"}; /* 甲 乙 丙 丁 */
+  static const char* const titles[] = {"\xA5\xD2\xB0\xEA", "\xA4\x41\xB0\xEA"};         /* 甲国 乙国 */
+  uint32_t i, k;
+  SetBytes(SCENARIO_NAME, "\xA5\xDC\xA8\xD2\xBC\x40\xA5\xBB", 8); /* 示例剧本 */
+  SetWord(VERSION_MARKER + 12, 1);    /* month; the number and year are the loaded flags */
+  SetWord(VERSION_MARKER + 16, 1);    /* ten-day */
+  SetWord(VERSION_MARKER + 20, NONE); /* no emperor */
+  for (i = 0; i < 47; ++i) {
+    const uint32_t force = FORCES + 300u * i, corps = CORPS + 80u * i;
+    const int held = i < 2;
+    SetWord(force + 4, held ? i : NONE);  /* ruler */
+    SetWord(force + 8, NONE);             /* adviser */
+    SetWord(force + 60, 9);               /* rank: none */
+    SetWord(force + 64, held ? i : NONE); /* state title */
+    SetWord(force + 68, 3 + 4 * i);       /* colour */
+    SetWord(force + 72, held ? i : NONE); /* technology series */
+    SetWord(force + 96, i == 0 ? 0 : NONE); /* player */
+    SetWord(force + 156, NONE);           /* research */
+    SetWord(corps + 4, held ? i : NONE);  /* force */
+    SetWord(corps + 8, held ? 1 : 0);     /* number */
+    SetWord(corps + 12, held ? i : NONE); /* commander */
+  }
+  for (i = 0; i < 42; ++i) {
+    SetWord(CITIES + 584u * i + 52, i < 2 ? i : NONE); /* governor */
+    SetWord(CITIES + 584u * i + 56, i < 2 ? i : NONE); /* corps */
+  }
+  for (i = 0; i < 45; ++i) {
+    const uint32_t outpost = i < 10 ? PASSES + 144u * i : PORTS + 144u * (i - 10);
+    SetWord(outpost + 32, NONE);  /* corps */
+    SetWord(outpost + 100, NONE); /* governor */
+  }
+  for (i = 0; i < 4; ++i) {
+    const uint32_t general = GENERALS + 400u * i;
+    SetBytes(general + 4, surnames[i], 2);
+    SetBytes(general + 9, givenNames[i], 2);
+    for (k = 84; k <= 100; k += 4) SetWord(general + k, NONE);  /* family */
+    for (k = 108; k < 148; k += 4) SetWord(general + k, NONE);  /* liked, disliked */
+    SetWord(general + 148, i % 2);        /* corps */
+    SetWord(general + 152, i % 2);        /* home city */
+    SetWord(general + 156, i == 2 ? 87 : i % 2); /* where: general 2 leads army 0 */
+    SetWord(general + 160, i < 2 ? 0 : 3);  /* ruler, or a general of the force */
+    SetWord(general + 164, i < 2 ? 80 : 36);
+    SetWord(general + 168, NONE);
+    SetWord(general + 232, NONE);          /* skill */
+    SetWord(general + 352, i % 2);         /* own force */
+    SetWord(general + 356, NONE);
+    memset((void*)(uintptr_t)(general + 172), 80, 1);  /* loyalty */
+    for (k = 0; k < 5; ++k) memset((void*)(uintptr_t)(general + 200 + k), (int)(60 + 5 * i + k), 1);
+  }
+  for (i = 0; i < 1000; ++i) {
+    const uint32_t army = ARMIES + 244u * i;
+    SetWord(army + 12, i == 0 ? 2 : NONE); /* leader */
+    SetWord(army + 16, NONE);
+    SetWord(army + 20, NONE);
+  }
+  SetWord(ARMIES + 24, 3000); /* troops of army 0 */
+  for (i = 0; i < 100; ++i) {
+    SetWord(TREASURES + 84u * i + 64, i == 0 ? 0 : NONE); /* owner */
+    SetWord(TREASURES + 84u * i + 68, i == 0 ? 0 : NONE); /* where */
+    memset((void*)(uintptr_t)(TREASURES + 84u * i + 46), 0xFF, 2); /* bonus skill */
+  }
+  SetBytes(TREASURES + 4, "\xC4\x5F\xBC\x43", 4); /* 宝剑 */
+  for (i = 0; i < 2; ++i) SetBytes(STATE_TITLES + 104u * i + 4, titles[i], 4);
 }
 
 static void SetLoaded(int loaded) {
@@ -208,6 +296,7 @@ static unsigned long ProcessId(void) {
 int main(int argc, char** argv) {
   uint32_t marker = 0x0079C134u;
   int loaded = 1;
+  int records = 0;
   char line[256];
   int i;
   const char* timeoutText = getenv("KELM_STANDIN_TIMEOUT");
@@ -223,6 +312,8 @@ int main(int argc, char** argv) {
       loaded = 0;
     } else if (strncmp(arg, "--marker-after=", 15) == 0) {
       markerAfterMs = strtol(arg + 15, NULL, 10);
+    } else if (strcmp(arg, "--records") == 0) {
+      records = 1;
     } else if (strncmp(arg, "--timeout=", 10) == 0) {
       timeoutMs = strtol(arg + 10, NULL, 10) * 1000L;
     } else {
@@ -245,6 +336,7 @@ int main(int argc, char** argv) {
   SetWord(VERSION_MARKER, markerAfterMs >= 0 ? 0u : marker);
   SetLoaded(loaded);
   SeedGameCode();
+  if (records) SeedRecords();
   if (!ProtectImage() || !StartClock()) {
     fprintf(stderr, "DORV8QX.EXE stand-in: setup failed\n");
     return 2;

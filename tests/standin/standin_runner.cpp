@@ -32,6 +32,7 @@ std::vector<std::string> Arguments(const StandInOptions& options) {
   if (!options.dataLoaded) args.push_back("--not-loaded");
   if (options.loadAfterMs >= 0) args.push_back("--load-after=" + std::to_string(options.loadAfterMs));
   if (options.markerAfterMs >= 0) args.push_back("--marker-after=" + std::to_string(options.markerAfterMs));
+  if (options.records) args.push_back("--records");
   return args;
 }
 

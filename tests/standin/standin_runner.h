@@ -31,6 +31,7 @@ struct StandInOptions {
   bool dataLoaded = true;
   int loadAfterMs = -1;  // not loaded at start, loaded this many ms later
   int markerAfterMs = -1;  // version marker 0 at start, versionMarker this many ms later
+  bool records = false;  // a small world of records in the game's tables (see standin.c)
   bool i386 = false;     // the 32-bit Linux build (see StandIn::I386Available)
   int timeoutSeconds = 300;
 };

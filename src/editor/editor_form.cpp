@@ -1,0 +1,413 @@
+#include "editor/editor_form.h"
+
+#include <charconv>
+
+#include "common/gbk.h"
+#include "common/numbers.h"
+#include "editor/editor_lock.h"
+#include "editor/fixed_names.h"
+#include "form/main_form.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::int64_t kGreen = 0x008000;
+constexpr const char* kEmptyKey = "-60000";
+
+// The filter entries of the open dialog, by 1-based index.
+constexpr const char* kFileFilter =
+    "DORV8所有文件(*.dr8)|*.dr8|DORV8存档文件(save???.dr8)|save???.dr8|DORV8剧本文件(scen???.dr8)|scen???.dr8|"
+    "DORV8新武将文件(makedata.dr8)|makedata.dr8|DORV8武将全局数据文件(editprsn.dr8)|editprsn.dr8";
+
+std::string Dec(std::int64_t value) { return std::to_string(value); }
+
+// A decimal key; a cell that is no number (the fillers write none) sorts
+// with the empty ones.
+std::int64_t KeyValue(const std::string& text) {
+  const std::string& key = text.empty() ? std::string(kEmptyKey) : text;
+  std::int64_t value = 0;
+  const char* first = key.data() + (key.starts_with('+') ? 1 : 0);
+  const auto [end, error] = std::from_chars(first, key.data() + key.size(), value);
+  if (error != std::errc() || end != key.data() + key.size()) return -60000;
+  return value;
+}
+
+const std::string& SubItem(const TListItem& row, int index) {
+  static const std::string kNone;
+  const auto i = static_cast<std::size_t>(index);
+  return index >= 0 && i < row.SubItems.size() ? row.SubItems[i] : kNone;
+}
+
+// The next character of UTF-8 text as its code (a malformed byte as itself).
+char32_t NextChar(const std::string& s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+  if (length == 1 || i + static_cast<std::size_t>(length) > s.size()) {
+    ++i;
+    return lead;
+  }
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < static_cast<std::size_t>(length); ++k)
+    code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += static_cast<std::size_t>(length);
+  return code;
+}
+
+char32_t FoldAscii(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// By character code, a-z folded to A-Z; the difference of the first
+// characters that differ, else of the lengths.
+int CompareTexts(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  int lengthA = 0, lengthB = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t x = FoldAscii(NextChar(a, i));
+    const char32_t y = FoldAscii(NextChar(b, j));
+    ++lengthA;
+    ++lengthB;
+    if (x != y) return static_cast<int>(x) - static_cast<int>(y);
+  }
+  for (; i < a.size(); ++lengthA) NextChar(a, i);
+  for (; j < b.size(); ++lengthB) NextChar(b, j);
+  return lengthA - lengthB;
+}
+
+}  // namespace
+
+const char* EditorSourceText(EditorSource source) {
+  switch (source) {
+    case EditorSource::Memory: return "内存";
+    case EditorSource::Save: return "存档";
+    case EditorSource::Scenario: return "剧本";
+    case EditorSource::NewGeneral: return "创作";
+    case EditorSource::GeneralGlobal: return "编辑";
+    case EditorSource::None: break;
+  }
+  return "无";
+}
+
+int PageOfList(RecordList list) {
+  const int index = static_cast<int>(list);
+  return index < static_cast<int>(RecordList::Treasure) ? index : index + 1;  // past the building page
+}
+
+PlaceSlot SlotOfPlace(std::int32_t index) {
+  using records::PlaceIndex;
+  if (index < PlaceIndex::kFirstCity || index > PlaceIndex::kLastArmy) return {};
+  if (index < PlaceIndex::kFirstPass) return {PlaceKind::City, index};
+  if (index < PlaceIndex::kFirstPort) return {PlaceKind::Pass, index - PlaceIndex::kFirstPass};
+  if (index < PlaceIndex::kFirstArmy) return {PlaceKind::Port, index - PlaceIndex::kFirstPort};
+  return {PlaceKind::Army, index - PlaceIndex::kFirstArmy};
+}
+
+TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工具"), Main(main) {
+  ClientWidth = 1080;
+  ClientHeight = 600;
+
+  PnlTitle.SetHeight(32);
+  const std::pair<TSpeedButton*, const char*> buttons[] = {
+      {&SpBtnReadMemory, "修改游戏实时内存数据"}, {&SpBtnReadSave, "修改游戏存档数据"},
+      {&SpBtnReadScen, "修改游戏剧本数据"},       {&SpBtnReadMake, "修改新武将和新宝物数据"},
+      {&SpBtnReadGlobal, "修改武将全局编辑数据"}, {&SpBtnSave, "保存变动的数据"},
+  };
+  for (const auto& [button, hint] : buttons) {
+    button->SetHint(hint);
+    button->CanClick = [this] { return !Locked(); };
+  }
+  SpBtnSave.SetFontColor(kGreen);
+  BvlTitle.SetWidth(2);
+  SpBtnReadMemory.OnClick = [this] { SpBtnReadMemoryClick(); };
+  SpBtnReadSave.OnClick = [this] { SpBtnReadSaveClick(); };
+  SpBtnReadScen.OnClick = [this] { SpBtnReadScenClick(); };
+  SpBtnReadMake.OnClick = [this] { SpBtnReadMakeClick(); };
+  SpBtnReadGlobal.OnClick = [this] { SpBtnReadGlobalClick(); };
+  SpBtnSave.OnClick = [this] { SpBtnSaveClick(); };
+  SkillList = &main.LstVwSkill;
+
+  for (TEdit* edit : {&EdSceNo, &EdSceName, &EdSceDate}) {
+    edit->ReadOnly = true;
+    edit->SetEnabled(false);
+  }
+  BtnModifySce.SetEnabled(false);
+  BtnModifySce.OnClick = [this] { BtnModifySceClick(); };
+
+  TMenuItem multiEdit;
+  multiEdit.Name = "NMultiEdit";
+  multiEdit.Caption = "多项修改";
+  multiEdit.OnClick = [this] { NMultiEditClick(); };
+  PopMenuList.Items = {multiEdit};
+  // Shown unavailable until the multi-record edit is there.
+  PopMenuList.OnPopup = [this] {
+    if (TMenuItem* item = PopMenuList.Find("NMultiEdit")) item->Enabled = static_cast<bool>(MultiEdit);
+  };
+
+  for (TTabSheet* sheet : {&TSGeneral, &TSCountry, &TSGroup, &TSCity, &TSPass, &TSPort, &TSArmy, &TSBuilding,
+                           &TSTreasure, &TSOther, &TSExtend})
+    PageCtrl.AddPage(*sheet);
+  PageCtrl.OnChange = [this] {
+    if (PageCtrl.ActivePageIndex() == kExtendPage)
+      TSExtendShow();
+    else
+      TSTabShow();
+  };
+
+  for (int i = 0; i < kRecordLists; ++i) {
+    const auto kind = static_cast<RecordList>(i);
+    TListView& list = ListOf(kind);
+    list.SetColumns(ColumnsOf(kind));
+    list.MultiSelect = true;
+    list.GridLines = true;
+    list.RowSelect = true;
+    list.ReadOnly = true;
+    list.PopupMenu = &PopMenuList;
+    list.OnCompare = [this, &list](const TListItem& a, const TListItem& b) { return LstVwCompare(list, a, b); };
+    list.OnColumnClick = [this, &list](int column) { LstVwColumnClick(list, column); };
+    list.OnClick = [this, &list] { LstVwClick(list); };
+    list.OnDblClick = [this, kind] { LstVwDblClick(kind); };
+  }
+
+  StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest
+  StsBar.SetPanelText(0, "共0个对象");
+  StsBar.SetPanelText(1, "选中0个对象");
+  StsBar.SetPanelText(2, EditorSourceText(EditorSource::None));
+
+  OpenDlg.filter = kFileFilter;
+  OpenDlg.defaultExt = "*.dr8";
+}
+
+TListView& TEditorForm::ListOf(RecordList list) {
+  return const_cast<TListView&>(static_cast<const TEditorForm&>(*this).ListOf(list));
+}
+
+const TListView& TEditorForm::ListOf(RecordList list) const {
+  const TListView* lists[] = {&LstVwGeneral, &LstVwCountry, &LstVwGroup, &LstVwCity,  &LstVwPass,
+                              &LstVwPort,    &LstVwArmy,    &LstVwTreasure, &LstVwMixer};
+  return *lists[static_cast<int>(list)];
+}
+
+void TEditorForm::Tell(const std::string& text) const {
+  if (Main.ui) Main.ui->ShowMessage(text);
+}
+
+bool TEditorForm::CanStart() const { return !locked_ && !Main.Busy; }
+
+// --- Lookups ----------------------------------------------------------------
+
+std::string TEditorForm::GeneralNameById(std::int32_t id) const {
+  if (id < 0) return {};
+  const records::GeneralObject* general = SlotOf(Records.GeneralTable, id);
+  if (general && general->InUse()) return Utf8FromGbk(general->surname + general->givenName);
+  return Dec(id);
+}
+
+std::string TEditorForm::CountryNameById(std::int32_t id) const {
+  const records::CountryObject* force = SlotOf(Records.CountryTable, id);
+  return force && force->InUse() ? GeneralNameById(force->ruler) : std::string();
+}
+
+std::string TEditorForm::GroupCountryNameById(std::int32_t id) const {
+  const records::GroupObject* corps = SlotOf(Records.GroupTable, id);
+  return corps && corps->InUse() ? CountryNameById(corps->force) : std::string();
+}
+
+std::string TEditorForm::GroupCommanderNameById(std::int32_t id) const {
+  const records::GroupObject* corps = SlotOf(Records.GroupTable, id);
+  return corps && corps->InUse() ? GeneralNameById(corps->commander) : std::string();
+}
+
+std::string TEditorForm::MixerNameById(std::int32_t id) const {
+  const records::MixerObject* title = SlotOf(Records.MixerTable, id);
+  return title ? Utf8FromGbk(title->name) : std::string();
+}
+
+std::string TEditorForm::PlaceNameByIndex(std::int32_t index) const {
+  if (index < 0) return {};
+  const PlaceSlot place = SlotOfPlace(index);
+  const std::string* name = nullptr;
+  switch (place.kind) {
+    case PlaceKind::City:
+      if (const auto* city = SlotOf(Records.CityTable, place.slot)) name = &city->name;
+      break;
+    case PlaceKind::Pass:
+      if (const auto* pass = SlotOf(Records.PassTable, place.slot)) name = &pass->name;
+      break;
+    case PlaceKind::Port:
+      if (const auto* port = SlotOf(Records.PortTable, place.slot)) name = &port->name;
+      break;
+    case PlaceKind::Army:
+    case PlaceKind::None: return Dec(index);
+  }
+  return name ? Utf8FromGbk(*name) : FixTownNames()[static_cast<std::size_t>(index)];
+}
+
+std::string TEditorForm::PlaceOrArmyNameByIndex(std::int32_t index) const {
+  const PlaceSlot place = SlotOfPlace(index);
+  if (place.kind != PlaceKind::Army) return PlaceNameByIndex(index);
+  const records::ArmyObject* army = SlotOf(Records.ArmyTable, place.slot);
+  if (army && army->InUse()) {
+    if (const records::GeneralObject* leader = SlotOf(Records.GeneralTable, army->leader))
+      return Utf8FromGbk(leader->surname + leader->givenName) + "队";
+  }
+  return Dec(place.slot) + "队";
+}
+
+std::vector<std::string> TEditorForm::BuildGeneralPickList() const {
+  std::vector<std::string> rows;
+  rows.reserve(kGeneralSlots + 1);
+  rows.push_back("无");
+  for (std::size_t id = 0; id < kGeneralSlots; ++id) {
+    std::string row = Dec(static_cast<std::int64_t>(id)) + ": ";
+    if (const auto& general = Records.GeneralTable[id]) row += Utf8FromGbk(general->surname + general->givenName);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The row whose caption is the number itself: a prefix match would give
+// skill 1 the name of skill 10.
+std::string TEditorForm::SkillNameById(std::int32_t skill) const {
+  if (!SkillList || skill < 0) return {};
+  const std::string wanted = Dec(skill);
+  for (const TListItem& row : SkillList->Items())
+    if (row.Caption == wanted) return SubItem(row, 0);
+  return {};
+}
+
+// --- Lists --------------------------------------------------------------------
+
+TListItem TEditorForm::RowOf(RecordList list, int slot) const {
+  TListItem row;
+  const auto id = static_cast<std::int32_t>(slot);
+  switch (list) {
+    case RecordList::General:
+      if (const auto* r = SlotOf(Records.GeneralTable, id)) FillGeneralItem(*this, row, *r);
+      break;
+    case RecordList::Country:
+      if (const auto* r = SlotOf(Records.CountryTable, id)) FillCountryItem(*this, row, *r);
+      break;
+    case RecordList::Group:
+      if (const auto* r = SlotOf(Records.GroupTable, id)) FillGroupItem(*this, row, *r);
+      break;
+    case RecordList::City:
+      if (const auto* r = SlotOf(Records.CityTable, id)) FillCityItem(*this, row, *r);
+      break;
+    case RecordList::Pass:
+      if (const auto* r = SlotOf(Records.PassTable, id)) FillPassItem(*this, row, *r);
+      break;
+    case RecordList::Port:
+      if (const auto* r = SlotOf(Records.PortTable, id)) FillPortItem(*this, row, *r);
+      break;
+    case RecordList::Army:
+      if (const auto* r = SlotOf(Records.ArmyTable, id)) FillArmyItem(*this, row, *r);
+      break;
+    case RecordList::Treasure:
+      if (const auto* r = SlotOf(Records.TreasureTable, id)) FillTreasureItem(*this, row, *r);
+      break;
+    case RecordList::Mixer:
+      if (const auto* r = SlotOf(Records.MixerTable, id)) FillMixerItem(*this, row, *r);
+      break;
+  }
+  return row;
+}
+
+void TEditorForm::FillRow(RecordList list, int row) {
+  TListView& view = ListOf(list);
+  if (row < 0 || row >= view.Count()) return;
+  const std::int64_t slot = KeyValue(view.Item(row).Caption);
+  TListItem filled = RowOf(list, static_cast<int>(slot));
+  if (!filled.Caption.empty()) view.SetItem(row, std::move(filled));
+}
+
+int TEditorForm::LstVwCompare(const TListView& list, const TListItem& a, const TListItem& b) const {
+  int result = 0;
+  if (SortColumn == 0) {
+    result = CompareInts(KeyValue(a.Caption), KeyValue(b.Caption));
+  } else if (SortColumn > 0 && static_cast<std::size_t>(SortColumn) < list.Columns.size()) {
+    const std::int32_t tag = list.Columns[static_cast<std::size_t>(SortColumn)].Tag;
+    if (tag == 1) {
+      result = CompareTexts(SubItem(a, SortColumn - 1), SubItem(b, SortColumn - 1));
+    } else {
+      const int key = tag == 0 ? SortColumn - 1 : tag - 1;
+      result = CompareInts(KeyValue(SubItem(a, key)), KeyValue(SubItem(b, key)));
+    }
+  }
+  return result * SortDirection;
+}
+
+void TEditorForm::LstVwColumnClick(TListView& list, int column) {
+  if (Locked()) return;
+  if (column == SortColumn) SortDirection = -SortDirection;
+  SortColumn = column;
+  list.Sort();
+}
+
+void TEditorForm::LstVwClick(const TListView& list) { ShowSelection(list); }
+
+void TEditorForm::ShowRowCount(const TListView& list) {
+  StsBar.SetPanelText(0, "共" + Dec(list.Count()) + "个对象");
+}
+
+void TEditorForm::ShowSelection(const TListView& list) {
+  StsBar.SetPanelText(1, "选中" + Dec(list.SelCount()) + "个对象");
+}
+
+void TEditorForm::TSTabShow() {
+  const int page = PageCtrl.ActivePageIndex();
+  const TListView* shown = &LstVwGeneral;
+  for (int i = 0; i < kRecordLists; ++i)
+    if (PageOfList(static_cast<RecordList>(i)) == page) shown = &ListOf(static_cast<RecordList>(i));
+  ShowRowCount(*shown);
+  ShowSelection(*shown);
+}
+
+void TEditorForm::TSExtendShow() {
+  StsBar.SetPanelText(0, "共" + Dec(static_cast<std::int64_t>(ExtendedBytes.size())) + "个字节");
+  StsBar.SetPanelText(1, "选中0个对象");
+  if (ExtendShown && !Locked()) ExtendShown();
+}
+
+void TEditorForm::NMultiEditClick() {
+  if (!Locked() && MultiEdit) MultiEdit();
+}
+
+void TEditorForm::BtnModifySceClick() {
+  if (!Locked() && Records.CurrentScenario && ScenarioEditor) ScenarioEditor();
+}
+
+void TEditorForm::LstVwDblClick(RecordList list) {
+  const auto& edit = RowEditors[static_cast<std::size_t>(list)];
+  if (!Locked() && edit && ListOf(list).Selected >= 0) edit();
+}
+
+// --- Lock and events -----------------------------------------------------------
+
+void TEditorForm::RestoreLockedControls() {
+  for (TSpeedButton* button : {&SpBtnReadMemory, &SpBtnReadSave, &SpBtnReadScen, &SpBtnReadMake,
+                               &SpBtnReadGlobal, &SpBtnSave})
+    button->SetEnabled(!locked_);
+  BtnModifySce.SetEnabled(!locked_ && Records.CurrentScenario != nullptr);
+  PopMenuList.SetEnabled(!locked_);
+  TSExtend.SetEnabled(!locked_);
+}
+
+EditorLock::EditorLock(TEditorForm& editor) : editor_(editor), mainWasBusy_(editor.Main.Busy) {
+  editor_.locked_ = true;
+  editor_.Main.Busy = true;
+  editor_.RestoreLockedControls();
+}
+
+EditorLock::~EditorLock() {
+  editor_.locked_ = false;
+  editor_.Main.Busy = mainWasBusy_;
+  editor_.RestoreLockedControls();
+}
+
+EventPump::EventPump(const TEditorForm& editor) : editor_(editor), last_(editor.Clock()) {}
+
+void EventPump::Pump() {
+  if (editor_.Clock() - last_ < kPeriod) return;
+  if (editor_.Main.ui) editor_.Main.ui->ProcessMessages();
+  last_ = editor_.Clock();
+}
+
+}  // namespace kelm
