@@ -11,7 +11,7 @@
 ; Assumes: esi holds the corps, edi its leader and ebx its advisor (0 for
 ; none); a general's five attributes are the bytes at +0x70; the corps'
 ; city count is its virtual slot 0x4c (no arguments); the game takes the
-; recovery value from its stack slot [esp+0x10].
+; recovery value from its stack slot [esp+0x14], which the AI writer's ruler-strength block raises too.
 ;@ owner WritePoliticRules
 ;@ extern 0x5987e9 0x47a630
 ;@ value leader_attr 0x05 1
@@ -23,7 +23,7 @@
 ;@ value kept 0x90 1
 ;@ site closing 2
 ;@ data city_bonus 6
-;@ assumes esi the corps, edi the leader, ebx the advisor at 0x5986fc; attributes at +0x70 of a general; city count at virtual slot 0x4c; the recovery value goes to [esp+0x10]
+;@ assumes esi the corps, edi the leader, ebx the advisor at 0x5986fc; attributes at +0x70 of a general; city count at virtual slot 0x4c; the recovery value goes to [esp+0x14]
 %include "rules/politic/blocks/politic.inc"
 bits 32
 org 0x5986fc
@@ -57,7 +57,7 @@ base    equ $+1
 .few:   movzx ecx, byte [eax+city_bonus-1]
         add [esp], ecx
         pop eax
-        mov [esp+0x10], eax         ; the recovery value so far
+        mov [esp+0x14], eax         ; the recovery value so far
         mov ecx, ebx
         jecxz .no_advisor
         call IS_VALID
@@ -77,9 +77,9 @@ advisor_rate equ $+1
         mov cl, strict byte 50
         push ecx
         call PERCENT_ROUTINE        ; (A - T) x rate / 100
-        push dword [esp+0x10]
+        push dword [esp+0x14]
         call PERCENT_ROUTINE        ; of r
-        add [esp+0x10], eax
+        add [esp+0x14], eax
 .no_advisor:
         mov eax, [esi+0x2c]
 kept    equ $+1
