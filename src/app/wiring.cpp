@@ -8,6 +8,7 @@
 #include "rules/stratagem/wiring.h"
 #include "rules/tactics/wiring.h"
 #include "rules/army/status_wiring.h"
+#include "tech/tech_tables.h"
 
 namespace kelm {
 namespace {
@@ -60,6 +61,7 @@ void WireMainForm(TMainForm& form) {
   WireDiplomacyTab(form);
   WirePoliticTab(form);
   WireArmyStatus(form);
+  WireTechnicalTab(form);
 }
 
 }  // namespace kelm

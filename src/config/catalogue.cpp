@@ -13,6 +13,7 @@
 #include "rules/stratagem/config.h"
 #include "rules/tactics/config.h"
 #include "rules/general/config.h"
+#include "tech/tech_config.h"
 
 namespace kelm::config {
 
@@ -23,6 +24,7 @@ Catalogue ConfigGroups() {
   // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
+      &TechTableElements(),
       &DiplomacyRuleElements(),
       &PoliticRuleElements(),
       &ShelterRuleElements(),

@@ -37,7 +37,7 @@ TEST(DiplomacyConfig, AFreshWindowWritesTheSixElementsInReverseWritingOrder) {
 
 TEST(DiplomacyConfig, TheGroupIsWrittenFirstOfTheRuleTabs) {
   EXPECT_EQ(test::CatalogueNeighbours(DiplomacyRuleElements()),
-            (std::pair<std::string, std::string>{"", "PoliticRuleElements"}));
+            (std::pair<std::string, std::string>{"TechTableElements", "PoliticRuleElements"}));
 }
 
 KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, DiplomacyRoundTrip, kTab);
