@@ -2,6 +2,7 @@
 
 #include "app/wiring.h"
 #include "gui/status_window.h"
+#include "gui/tech_views.h"
 
 namespace kelm::gui {
 
@@ -21,6 +22,7 @@ ProgramWindows::ProgramWindows(TMainForm& form)
     auto* status = dynamic_cast<TStatusForm*>(&dialog);
     return status ? new StatusWindow(*status, main_->Builder(), parent) : nullptr;
   });
+  RegisterTechViews(ui_, main_->Builder(), form);
   form.ui = &ui_;
   WireMainForm(form);
   main_->OnFirstShow = [&form] { form.FormShow(); };
