@@ -18,6 +18,8 @@
 #include "rules/stratagem/stratagem_rules.h"
 #include "rules/tactics/troop_effects.h"
 #include "rules/tactics/tactics_rules.h"
+#include "tech/expanded_tree_writer.h"
+#include "tech/tech_table_writer.h"
 
 namespace kelm {
 
@@ -41,8 +43,8 @@ const ApplyStep kSteps[] = {
     {"WritePopulationRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WritePoliticRules", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites},
     {"WriteTechParameters", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteTechTables", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteExpandedTechTree", WriteExpandedTechTree, nullptr, nullptr, -1, ExpandedTechTreeSites},
+    {"WriteTechTables", WriteTechTables, nullptr, nullptr, -1, TechTablesSites},
     {"WriteFixedPatches", WriteFixedPatches, nullptr, nullptr, -1, FixedPatchSites},
     {"WriteOthersRules", nullptr, nullptr, nullptr, -1, nullptr},
     {"WriteAiRules", nullptr, nullptr, "写入各页配置成功", 5, nullptr},
