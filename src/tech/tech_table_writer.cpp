@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -136,9 +137,11 @@ void WriteTechTables(TMainForm& form) {
       const std::uint32_t b = TechRecord(j);
       w.Bytes(b + 13, Bytes(36, 0));
       w.Text(b + 4, TechCell(row, common_col::kName), 9);
-      // Always terminated: the text takes 39 bytes at most.
-      w.Text(b + 46, TechCell(row, common_col::kDescription), kTechDescriptionBytes - 1);
-      w.U8(b + 46 + kTechDescriptionBytes - 1, 0);
+      // A description that fills its 40 bytes ends with the byte after it.
+      const std::string description = patch::WriterContext::GameText(
+          TechCell(row, common_col::kDescription), kTechDescriptionBytes, form.SpBtnSChn.Down());
+      w.Bytes(b + 46, std::span(reinterpret_cast<const std::uint8_t*>(description.data()), description.size()));
+      if (description.back() != '\0') w.U8(b + 46 + kTechDescriptionBytes, 0);
       w.U32(b + 88, Field(row, common_col::kSeries));
       w.U16(b + 92, Field(row, common_col::kLevel) - 1);
       w.U16(b + 94, Field(row, common_col::kFund));
