@@ -126,13 +126,22 @@ void ReplaceTechTables(TechnicalTab& tab, TechTables tables) {
   RebuildTechLayout(tab);
 }
 
-void SpBtnTechExportClick(TMainForm& form) {
-  if (!form.ui) return;
-  FileDialogSpec spec = form.SaveDlgSeperate;
+namespace {
+
+// The shared table-file dialog on its ".ktch" entry, in the program folder.
+FileDialogSpec TableFileDialog(const TMainForm& form, const FileDialogSpec& shared) {
+  FileDialogSpec spec = shared;
   spec.initialDir = form.AppDir;
   spec.filterIndex = kTableFilterIndex;
   spec.defaultExt = "*.ktch";
-  const auto path = form.ui->SaveFile(spec);
+  return spec;
+}
+
+}  // namespace
+
+void SpBtnTechExportClick(TMainForm& form) {
+  if (!form.ui) return;
+  const auto path = form.ui->SaveFile(TableFileDialog(form, form.SaveDlgSeperate));
   if (!path) return;
   const TechTableText text = FormatTechTableFile(CurrentTechTables(form));
   if (!text.bytes) return form.ui->ShowMessage(text.error);
@@ -145,11 +154,7 @@ void SpBtnTechExportClick(TMainForm& form) {
 
 void SpBtnTechImportClick(TMainForm& form) {
   if (!form.ui) return;
-  FileDialogSpec spec = form.OpenDlgSeperate;
-  spec.initialDir = form.AppDir;
-  spec.filterIndex = kTableFilterIndex;
-  spec.defaultExt = "*.ktch";
-  const auto path = form.ui->OpenFile(spec);
+  const auto path = form.ui->OpenFile(TableFileDialog(form, form.OpenDlgSeperate));
   if (!path) return;
   const FileRead read = ReadRegularFile(*path, kTechTableFileLimit);
   if (!read.bytes) {

@@ -35,8 +35,22 @@ void SetSpin(TSpinEdit& spin, const TListItem& row, int col) {
   if (const auto value = TechCellNumber(row, col)) spin.SetValue(*value);
 }
 
-bool Confirmed(ModalResult shown, const TechDialog& dialog) {
-  return shown == ModalResult::Ok && dialog.Outcome() == ModalResult::Ok;
+// Shows the dialog; when it is confirmed, the row it gives with its
+// number, name and series (the columns both technology rows share), the
+// other columns empty.
+template <class Dialog>
+std::optional<TListItem> ConfirmedRow(TMainForm& form, Dialog& dialog, std::int32_t number) {
+  static_assert(common_col::kName == exclusive_col::kName && common_col::kSeries == exclusive_col::kSeries &&
+                common_col::kSeriesName == exclusive_col::kSeriesName && common_col::kCount == exclusive_col::kCount);
+  dialog.FormShow();
+  if (form.ui->ShowModal(dialog) != ModalResult::Ok || dialog.Outcome() != ModalResult::Ok)
+    return std::nullopt;
+  const std::int32_t series = SeriesAt(form.LstVwTechS, dialog.CbBxType.ItemIndex());
+  TListItem row{std::to_string(number), std::vector<std::string>(common_col::kCount)};
+  row.SubItems[common_col::kName] = dialog.EdName.Text();
+  row.SubItems[common_col::kSeriesName] = TechSeriesName(form.LstVwTechS.Items(), series);
+  row.SubItems[common_col::kSeries] = std::to_string(series);
+  return row;
 }
 
 // The row the common-technology dialog gives, or nothing when it was cancelled.
@@ -62,21 +76,15 @@ std::optional<TListItem> EditCommonTech(TMainForm& form, const TListItem* existi
     SetSpin(dialog.EdPoint, *existing, kPoints);
     SetSpin(dialog.EdPeriod, *existing, kPeriod);
   }
-  dialog.FormShow();
-  if (!Confirmed(form.ui->ShowModal(dialog), dialog)) return std::nullopt;
-
-  const std::int32_t series = SeriesAt(form.LstVwTechS, dialog.CbBxType.ItemIndex());
-  TListItem row{std::to_string(number), std::vector<std::string>(kCount)};
-  row.SubItems[kName] = dialog.EdName.Text();
-  row.SubItems[kSeriesName] = TechSeriesName(form.LstVwTechS.Items(), series);
-  row.SubItems[kLevel] = std::to_string(dialog.CbBxLevel.ItemIndex() + 1);
-  row.SubItems[kFund] = dialog.EdFund.Text();
-  row.SubItems[kPoints] = dialog.EdPoint.Text();
-  row.SubItems[kPeriod] = dialog.EdPeriod.Text();
-  row.SubItems[kPrerequisite] = std::to_string(dialog.PreTech());
-  row.SubItems[kDescription] = dialog.MmDescription.Text();
-  row.SubItems[kCell] = existing ? TechCell(*existing, kCell) : std::string();
-  row.SubItems[kSeries] = std::to_string(series);
+  auto row = ConfirmedRow(form, dialog, number);
+  if (!row) return row;
+  row->SubItems[kLevel] = std::to_string(dialog.CbBxLevel.ItemIndex() + 1);
+  row->SubItems[kFund] = dialog.EdFund.Text();
+  row->SubItems[kPoints] = dialog.EdPoint.Text();
+  row->SubItems[kPeriod] = dialog.EdPeriod.Text();
+  row->SubItems[kPrerequisite] = std::to_string(dialog.PreTech());
+  row->SubItems[kDescription] = dialog.MmDescription.Text();
+  row->SubItems[kCell] = existing ? TechCell(*existing, kCell) : std::string();
   return row;
 }
 
@@ -108,20 +116,14 @@ std::optional<TListItem> EditExclusiveTech(TMainForm& form, const TListItem* exi
     for (int e = 0; e < kEffects; ++e)
       SelectNumber(*dialog.EffectBoxes()[e], dialog.EffectMap, *existing, kEffect1 + e);
   }
-  dialog.FormShow();
-  if (!Confirmed(form.ui->ShowModal(dialog), dialog)) return std::nullopt;
-
-  const std::int32_t series = SeriesAt(form.LstVwTechS, dialog.CbBxType.ItemIndex());
-  TListItem row{std::to_string(number), std::vector<std::string>(kCount)};
-  row.SubItems[kName] = dialog.EdName.Text();
-  row.SubItems[kSeriesName] = TechSeriesName(form.LstVwTechS.Items(), series);
-  row.SubItems[kDescription] = dialog.MmDescription.Text();
-  row.SubItems[kUnlock1] = std::to_string(ChoiceNumber(dialog.TechMap, dialog.CbBxNeedTech1.ItemIndex()));
-  row.SubItems[kUnlock2] = std::to_string(ChoiceNumber(dialog.TechMap, dialog.CbBxNeedTech2.ItemIndex()));
+  auto row = ConfirmedRow(form, dialog, number);
+  if (!row) return row;
+  row->SubItems[kDescription] = dialog.MmDescription.Text();
+  row->SubItems[kUnlock1] = std::to_string(ChoiceNumber(dialog.TechMap, dialog.CbBxNeedTech1.ItemIndex()));
+  row->SubItems[kUnlock2] = std::to_string(ChoiceNumber(dialog.TechMap, dialog.CbBxNeedTech2.ItemIndex()));
   for (int e = 0; e < kEffects; ++e)
-    row.SubItems[kEffect1 + e] =
+    row->SubItems[kEffect1 + e] =
         std::to_string(ChoiceNumber(dialog.EffectMap, dialog.EffectBoxes()[e]->ItemIndex()));
-  row.SubItems[kSeries] = std::to_string(series);
   return row;
 }
 
@@ -260,7 +262,7 @@ void LstVwTechSDblClick(TMainForm& form) {
   dialog.CbBxAbility.SetItemIndex(TechCellNumber(row, kAbilityIndex).value_or(0));
   dialog.CbBxColor.SetItemIndex(TechCellNumber(row, kColorIndex).value_or(0));
   dialog.FormShow();
-  if (!Confirmed(form.ui->ShowModal(dialog), dialog)) return;
+  if (form.ui->ShowModal(dialog) != ModalResult::Ok || dialog.Outcome() != ModalResult::Ok) return;
 
   const int ability = dialog.CbBxAbility.ItemIndex() < 0 ? 0 : dialog.CbBxAbility.ItemIndex();
   const int colour = dialog.CbBxColor.ItemIndex() < 0 ? 0 : dialog.CbBxColor.ItemIndex();

@@ -17,6 +17,8 @@
 
 #include "patch/blocks.h"
 #include "patch/emu.h"
+#include "patch/installed.h"
+#include "tech/expanded_tree_writer.h"
 #include "rules/base/hook_code.h"
 #include "rules/support/continuation.h"
 
@@ -44,6 +46,23 @@ constexpr std::uint32_t kCaller = 0x920000;  // game code the tests place around
 
 std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
 std::uint32_t TechRecord(int n) { return n < 36 ? kTechRecords + 108 * n : kExtRecords + 108 * (n - 36); }
+
+// Every jump the writer gives as bytes reaches an entry of the block it
+// lands in (a block's offset 0 or a label it declares an entry).
+TEST(TechBlocks, TheGivenJumpsLandOnTheBlocksEntries) {
+  int checked = 0;
+  for (const patch::Patch& p : ExpandedTechTreeSites().patches) {
+    for (const patch::GivenBranch& b : p.branches) {
+      const patch::Block* block = patch::BlockHolding(b.target, 1);
+      if (!block || block->owner != "WriteExpandedTechTree") continue;
+      bool entry = false;
+      for (const patch::BlockLabel& e : block->entries) entry = entry || block->address + e.offset == b.target;
+      EXPECT_TRUE(entry) << std::hex << p.address << " -> " << b.target << " in " << block->name;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 15);
+}
 
 TEST(TechBlocks, ExtendedTechRecordOverItsWholeRange) {
   Emu e;

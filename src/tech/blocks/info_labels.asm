@@ -9,19 +9,8 @@
 ;@ extern 0x4d7b00 0x62b1fc
 ;@ assumes esi the screen at 0x62b13b; nothing the skipped code up to 0x62b1fc sets is used after it
 %include "tech/blocks/tech.inc"
+%include "tech/blocks/screen_labels.inc"
 bits 32
 org 0x914080
-        push ebx
-        xor ebx, ebx
-.next:  push -1
-        push dword [0x8ae33c+ebx*4]
-        lea eax, [ebx+3269]
-        push eax
-        mov ecx, esi
-        call UI_SET_TEXT
-        inc ebx
-        cmp ebx, 6
-        jb .next
-        pop ebx
-        jmp 0x62b1fc
+        SCREEN_LABELS 3269, 0x62b1fc
         times 40-($-$$) db 0xCC

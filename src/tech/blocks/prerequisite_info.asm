@@ -14,20 +14,8 @@
 %include "tech/blocks/tech.inc"
 bits 32
 org 0x62a894
-hook:   nop
-        nop
-        nop
-        nop
-        nop
-        nop
+hook:   times 6 nop
 back:   mov eax, [esi+TECH_PREREQ]
         test eax, eax
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
+        times 8 nop
         times 19-($-$$) db 0xCC

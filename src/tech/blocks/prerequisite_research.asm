@@ -14,20 +14,10 @@
 %include "tech/blocks/tech.inc"
 bits 32
 org 0x6107ba
-        nop
-        nop
-        nop
-        nop
+        times 4 nop
 hook:   push edi                        ; the description, as before the stub
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
+        times 7 nop
 back:   mov eax, [esi+TECH_PREREQ]
         test eax, eax
-        nop
-        nop
+        times 2 nop
         times 19-($-$$) db 0xCC

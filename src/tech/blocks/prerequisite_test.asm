@@ -15,11 +15,5 @@ org 0x4cbef5
         jns .done
         or eax, -1
 .done:  test eax, eax
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
-        nop
+        times 7 nop
         times 19-($-$$) db 0xCC

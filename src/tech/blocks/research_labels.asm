@@ -9,19 +9,8 @@
 ;@ extern 0x4d7b00 0x61110f
 ;@ assumes esi the screen at 0x61104e; nothing the skipped code up to 0x61110f sets is used after it
 %include "tech/blocks/tech.inc"
+%include "tech/blocks/screen_labels.inc"
 bits 32
 org 0x914058
-        push ebx
-        xor ebx, ebx
-.next:  push -1
-        push dword [0x8ae33c+ebx*4]
-        lea eax, [ebx+4160]
-        push eax
-        mov ecx, esi
-        call UI_SET_TEXT
-        inc ebx
-        cmp ebx, 6
-        jb .next
-        pop ebx
-        jmp 0x61110f
+        SCREEN_LABELS 4160, 0x61110f
         times 40-($-$$) db 0xCC
