@@ -22,7 +22,9 @@
 #include "rules/stratagem/stratagem_rules.h"
 #include "rules/tactics/troop_effects.h"
 #include "rules/tactics/tactics_rules.h"
+#include "tech/expanded_tree_writer.h"
 #include "tech/params/tech_param_writer.h"
+#include "tech/tech_table_writer.h"
 
 namespace kelm {
 
@@ -46,8 +48,8 @@ const ApplyStep kSteps[] = {
     {"WritePopulationRules", WritePopulationRules, nullptr, nullptr, -1, PopulationRulesSites},
     {"WritePoliticRules", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites},
     {"WriteTechParameters", WriteTechParameters, nullptr, nullptr, -1, TechParametersSites},
-    {"WriteExpandedTechTree", nullptr, nullptr, nullptr, -1, nullptr},
-    {"WriteTechTables", nullptr, nullptr, nullptr, -1, nullptr},
+    {"WriteExpandedTechTree", WriteExpandedTechTree, nullptr, nullptr, -1, ExpandedTechTreeSites},
+    {"WriteTechTables", WriteTechTables, nullptr, nullptr, -1, TechTablesSites},
     {"WriteFixedPatches", WriteFixedPatches, nullptr, nullptr, -1, FixedPatchSites},
     {"WriteOthersRules", WriteOthersRules, nullptr, nullptr, -1, OthersRulesSites},
     {"WriteAiRules", WriteAiRules, nullptr, "写入各页配置成功", 5, AiRulesSites},

@@ -9,6 +9,7 @@
 #include "rules/stratagem/wiring.h"
 #include "rules/tactics/wiring.h"
 #include "rules/army/status_wiring.h"
+#include "tech/tech_tables.h"
 
 namespace kelm {
 namespace {
@@ -62,6 +63,7 @@ void WireMainForm(TMainForm& form) {
   WirePoliticTab(form);
   WireArmyStatus(form);
   WireSkillTab(form);
+  WireTechnicalTab(form);
 }
 
 }  // namespace kelm

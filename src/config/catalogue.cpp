@@ -17,6 +17,7 @@
 #include "rules/tactics/config.h"
 #include "rules/general/config.h"
 #include "tech/params/config.h"
+#include "tech/tech_config.h"
 
 namespace kelm::config {
 
@@ -28,6 +29,7 @@ Catalogue ConfigGroups() {
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
       &SkillTableElements(),
+      &TechTableElements(),
       &OthersRuleElements(),
       &TechParameterElements(),
       &PopulationRuleElements(),

@@ -33,6 +33,12 @@ void TControl::SetParent(TControl* parent) {
   if (parent_) parent_->children_.push_back(this);
 }
 
+void TControl::SetHint(const std::string& hint) {
+  if (hint_ == hint) return;
+  hint_ = hint;
+  Notify();
+}
+
 void TControl::SetCaption(const std::string& caption) {
   if (caption_ == caption) return;
   caption_ = caption;

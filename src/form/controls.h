@@ -76,7 +76,7 @@ class TControl {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible);
   const std::string& Hint() const { return hint_; }
-  void SetHint(const std::string& hint) { hint_ = hint; }
+  void SetHint(const std::string& hint);
   int Width() const { return width_; }
   void SetWidth(int width);
   int Height() const { return height_; }

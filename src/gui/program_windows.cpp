@@ -5,6 +5,7 @@
 #include "editor/editor_form.h"
 #include "gui/editor_window.h"
 #include "gui/status_window.h"
+#include "gui/tech_views.h"
 
 namespace kelm::gui {
 
@@ -31,6 +32,7 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   // The data editor: made hidden after the waiting window, shown by its toolbar button.
   form.EditorForm = std::make_unique<TEditorForm>(form);
   ui_.AddWindow(new EditorWindow(static_cast<TEditorForm&>(*form.EditorForm), main_->Builder(), main_.get()));
+  RegisterTechViews(ui_, main_->Builder(), form);
   form.ui = &ui_;
   WireMainForm(form);
   main_->OnFirstShow = [&form] { form.FormShow(); };

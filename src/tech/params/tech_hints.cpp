@@ -26,4 +26,15 @@ void RefreshTechHints(TechParamControls& controls, const TListView& commonTechs)
   }
 }
 
+void FollowTechHints(TechParamControls& controls, TListView& commonTechs) {
+  for (const TechParam& p : TechParams()) {
+    TSpinEdit& spin = controls.*p.spin;
+    spin.Changed.Connect([&spin, &commonTechs] { spin.SetHint(TechNumberHint(commonTechs, spin.Value())); });
+  }
+  commonTechs.Changed.Connect([&controls, &commonTechs] {
+    RefreshTechHints(controls, commonTechs);
+  });
+  RefreshTechHints(controls, commonTechs);
+}
+
 }  // namespace kelm::tech

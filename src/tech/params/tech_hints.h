@@ -16,4 +16,8 @@ std::string TechNumberHint(const TListView& commonTechs, int number);
 // Every spin edit of the 101 parameters gets the hint of its number.
 void RefreshTechHints(TechParamControls& controls, const TListView& commonTechs);
 
+// Keeps the hints current: a spin edit's when its value changes, all of
+// them when the common technologies change.
+void FollowTechHints(TechParamControls& controls, TListView& commonTechs);
+
 }  // namespace kelm::tech

@@ -48,7 +48,7 @@ TEST(OthersConfig, FortyOneElementsFromAIInitResToRealRandom) {
   EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
   // After the tables.
   EXPECT_EQ(test::CatalogueNeighbours(OthersRuleElements()),
-            (std::pair<std::string, std::string>{"SkillTableElements", "TechParameterElements"}));
+            (std::pair<std::string, std::string>{"TechTableElements", "TechParameterElements"}));
 
   TMainForm form;
   const std::string text = kTab.Save(form);

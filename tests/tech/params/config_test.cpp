@@ -30,6 +30,10 @@ void SpinLines(TMainForm& f, std::vector<std::string>& out) {
 const test::ConfigTab kTab{
     .groups = {&TechParameterElements()},
     .roots = [](TMainForm& f) { return test::Controls{&f.GroupBox4, &f.GroupBox55}; },
+    // The technology tables and their switches, in the same group box.
+    .leftOut = [](TMainForm& f) {
+      return test::Controls{&f.CkBxExpandTech, &f.CkBxShowExclusiveTech, &f.PnlTechSL, &f.PCTech};
+    },
     .moreLines = SpinLines,
     .after =
         [](TMainForm& f, bool flip) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "form/main_form.h"
+#include "tech/tech_tables.h"
 
 namespace kelm::tech {
 namespace {
@@ -40,6 +41,25 @@ TEST(TechNumberHint, RefreshGivesEverySpinEditTheHintOfItsNumber) {
   EXPECT_EQ(form.EdSpinTechMilitaryFarm.Hint(), "袭击兵粮");
   EXPECT_EQ(form.EdSpinTechNavigation.Hint(), "无须科技");
   EXPECT_EQ(form.EdSpinTechQAPierce.Hint(), "无");
+}
+
+}  // namespace
+}  // namespace kelm::tech
+
+namespace kelm::tech {
+namespace {
+
+TEST(TechNumberHint, AWiredTabKeepsTheHintsAsValuesAndRowsChange) {
+  TMainForm form;
+  WireTechnicalTab(form);
+  form.EdSpinTechQAAtk.SetValue(0);
+  EXPECT_EQ(form.EdSpinTechQAAtk.Hint(), form.LstVwTechC.Item(0).SubItems.front());
+  form.EdSpinTechQAAtk.SetValue(40);
+  EXPECT_EQ(form.EdSpinTechQAAtk.Hint(), "无");
+  form.LstVwTechC.AddItem({"40", {"新科技"}, false});
+  EXPECT_EQ(form.EdSpinTechQAAtk.Hint(), "新科技");
+  form.LstVwTechC.SetSubItem(form.LstVwTechC.Count() - 1, 0, "改名");
+  EXPECT_EQ(form.EdSpinTechQAAtk.Hint(), "改名");
 }
 
 }  // namespace

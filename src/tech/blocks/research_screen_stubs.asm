@@ -1,0 +1,46 @@
+; ResearchScreenStubs: the research screen shows a technology that the
+; screen's force may not research as "───" and with the description
+; "勢力禁止研究此項科技".
+; `name_stub` is reached from the jump at 0x6111e8, which replaces the
+; screen's call that sets the technology's name: it puts "───" in place of
+; the text argument when DisabledUnresearched says so, makes the call and
+; goes on at 0x6111ed. `description_stub` is reached from the jump at
+; 0x6107be in the rewritten prerequisite test: it pushes the description
+; or the banned text and goes back to 0x6107c6.
+; Entry: the force kept at 0x8e8400 (hook at 0x6111aa); at the name stub the
+; call's arguments (record, text, colour) on the stack and ecx the screen,
+; ebx the technology's number; at the description stub ebx the number and
+; edi the description.
+; Assumes: the displaced instruction at 0x6111e8 is the screen's call of
+; the text setter with the arguments above; ebx the technology's number at
+; both sites; ecx and edx are not live at 0x6107be.
+;@ owner WriteExpandedTechTree
+;@ entry description_stub
+;@ extern 0x4d7b00 0x6111ed 0x6107c6
+;@ assumes the text setter's call (record, text, colour; ecx the screen) displaced at 0x6111e8; ebx the technology's number at 0x6111e8 and 0x6107be
+%include "tech/blocks/tech.inc"
+bits 32
+org 0x914118
+name_stub:
+        push ecx
+        push ebx
+        push dword [SCREEN_FORCE]
+        call DISABLED_UNRESEARCHED
+        pop ecx
+        test eax, eax
+        jz .call
+        mov dword [esp+4], TEXT_BANNED_NAME
+.call:  call UI_SET_TEXT
+        jmp 0x6111ed
+        times 0x30-($-$$) db 0xCC
+description_stub:
+        push ebx
+        push dword [SCREEN_FORCE]
+        call DISABLED_UNRESEARCHED
+        test eax, eax
+        jz .own
+        push TEXT_BANNED_DESC
+        jmp 0x6107c6
+.own:   push edi
+        jmp 0x6107c6
+        times 80-($-$$) db 0xCC
