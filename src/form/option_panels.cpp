@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "common/errors.h"
+#include "common/gbk.h"
+#include "common/hex.h"
 #include "common/numbers.h"
 #include "form/main_form.h"
 
@@ -77,6 +79,28 @@ std::string ColorCaption(std::uint32_t color) {
   char text[8];
   std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
   return text;
+}
+
+std::string CaptionColorDigits(std::string_view caption) {
+  std::size_t start = 0;
+  int chars = 0;
+  std::size_t i = 0;
+  for (; i < caption.size(); ++i) {
+    if ((static_cast<unsigned char>(caption[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (chars == 1) start = i;
+    if (chars == 7) break;
+    ++chars;
+  }
+  if (chars <= 1) return {};
+  return GbkFromUtf8(caption.substr(start, i - start));
+}
+
+std::optional<std::uint32_t> CaptionColor(std::string_view caption) {
+  try {
+    return HexTextToUint(CaptionColorDigits(caption));
+  } catch (const ConvertError&) {
+    return std::nullopt;
+  }
 }
 
 void WireColorSwatch(TMainForm& form, TColorPanel& swatch) {
