@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
+#include "config/writer.h"
 #include "form/main_form.h"
 #include "rules/base/combo_skill_base.h"
 #include "rules/base/common_functions.h"
@@ -140,6 +141,8 @@ void TMainForm::SpBtnSaveClick() {
     // Names the file in CurrentConfigFile and the caption once it is written.
     SaveConfigFile(*this, *chosen);
     SettingsFile(AppDir).SetLine(1, *chosen);
+  } catch (const config::ConfigTooLargeError&) {
+    Tell(*this, kConfigTooLarge);
   } catch (const std::exception&) {
     Tell(*this, kBadConfig);
   }

@@ -78,7 +78,7 @@ QWidget* MakeEdit(TControl& control, ViewBuilder& builder, QWidget* parent) {
     const QString text = Q(model.Text());
     if (edit->text() != text) edit->setText(text);  // keeps the cursor while typing
     edit->setReadOnly(model.ReadOnly);
-    edit->SetTypedLimit(model.MaxLength);
+    edit->SetTypedLimit(model.MaxLength > 0 ? model.MaxLength : kDefaultEditLength);
     ApplyColors(edit, model.Color(), model.FontColor());
   };
   Follow(edit, control, sync);
