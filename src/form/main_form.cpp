@@ -58,9 +58,6 @@ TMainForm::TMainForm() : TForm("MainForm") {
 
   EdRSEmployed.OnChange = [this] { EdRSEmployedChange(); };
   EdRSDiscovered.OnChange = [this] { EdRSEmployedChange(); };
-  AboutForm.OpenLink = [this](const std::string& target) {
-    if (Shell) Shell->Open(target);
-  };
 }
 
 void TMainForm::UpdateCaption() {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -106,11 +110,20 @@ pid_t ForkExec(const std::string& file, std::vector<char*>& argv, const std::str
   _exit(127);
 }
 
-void Reap(pid_t child, int flags) {
+// The child's wait status once it ended.
+int Reap(pid_t child, int flags) {
   int status = 0;
   while (waitpid(child, &status, flags) < 0 && errno == EINTR) {
   }
+  return status;
 }
+
+// How a child that stays ours ended, told by the thread that reaps it.
+struct Ending {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::optional<int> status;
+};
 
 // Runs `args` in its own session in `dir`. Detached, it is a grandchild that
 // init reaps. Otherwise it stays our child, so that where the kernel lets a
@@ -118,8 +131,9 @@ void Reap(pid_t child, int flags) {
 // this one. Then a thread of ours forks it and reaps it when it ends, waiting
 // on its own children only: a ptrace stop is reported to the tracing thread
 // and must not be taken from it. Returns whether the exec succeeded.
+// A child that stays ours tells `ending`, when given, how it ended.
 bool Spawn(const std::string& file, const std::vector<std::string>& args, const std::string& dir,
-           bool detached) {
+           bool detached, std::shared_ptr<Ending> ending = nullptr) {
   auto argv = std::make_shared<std::vector<char*>>();
   auto owned = std::make_shared<std::vector<std::string>>(args);
   for (auto& a : *owned) argv->push_back(a.data());
@@ -137,11 +151,16 @@ bool Spawn(const std::string& file, const std::vector<std::string>& args, const 
     Reap(child, 0);  // the first child ends at once
   } else {
     try {
-      std::thread([file, argv, owned, dir, report = fds[1]] {
+      std::thread([file, argv, owned, dir, report = fds[1], ending] {
         const pid_t child = ForkExec(file, *argv, dir, false, report);
         if (child < 0) ReportErrno(report);
         close(report);
-        if (child > 0) Reap(child, __WNOTHREAD);
+        if (child <= 0) return;
+        const int status = Reap(child, __WNOTHREAD);
+        if (!ending) return;
+        const std::lock_guard<std::mutex> lock(ending->mutex);
+        ending->status = status;
+        ending->ended.notify_all();
       }).detach();
     } catch (const std::system_error&) {  // no thread to be had
       close(fds[0]);
@@ -156,11 +175,6 @@ bool Spawn(const std::string& file, const std::vector<std::string>& args, const 
   } while (n < 0 && errno == EINTR);
   close(fds[0]);
   return n == 0;
-}
-
-bool SpawnDetached(const std::string& file, const std::vector<std::string>& args,
-                   const std::string& dir) {
-  return Spawn(file, args, dir, true);
 }
 
 // The game stays our child (see Spawn).
@@ -190,12 +204,21 @@ bool EndsWithExe(const std::string& path) {
   return tail == ".exe";
 }
 
+constexpr std::chrono::milliseconds kOpenerVerdict{1500};
+
 class LinuxShell : public Shell {
  public:
+  // The opener ends at once, and not well, when no program takes the
+  // document; one still running after a moment is showing it (some desktops
+  // keep it running until the viewer closes), which is taken as opened.
   bool Open(const std::string& target) override {
     std::string opener = FindInPath("xdg-open");
     if (opener.empty() || target.empty()) return false;
-    return SpawnDetached(opener, {opener, target}, {});
+    auto ending = std::make_shared<Ending>();
+    if (!Spawn(opener, {opener, target}, {}, false, ending)) return false;
+    std::unique_lock<std::mutex> lock(ending->mutex);
+    if (!ending->ended.wait_for(lock, kOpenerVerdict, [&] { return ending->status.has_value(); })) return true;
+    return WIFEXITED(*ending->status) && WEXITSTATUS(*ending->status) == 0;
   }
 
   bool Start(const std::string& program, const std::string& workingDir) override {
