@@ -109,7 +109,9 @@ void WireColorSwatch(TMainForm& form, TColorPanel& swatch) {
 
 void TMainForm::PnlGHBaseColorClick(TControl& sender) {
   if (!ui) return;
-  auto chosen = ui->PickColor(ColorDialogGH.Color);
+  // On the swatch's own colour, so that a small change starts from it.
+  const std::uint32_t shown = sender.Color() >= 0 ? static_cast<std::uint32_t>(sender.Color()) : ColorDialogGH.Color;
+  auto chosen = ui->PickColor(shown);
   if (!chosen) return;
   ColorDialogGH.Color = *chosen;
   SetPanelColor(*this, *chosen, sender);
