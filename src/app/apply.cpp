@@ -1,5 +1,6 @@
 #include "app/apply.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -12,6 +13,8 @@
 #include "common/gbk.h"
 #include "common/paths.h"
 #include "form/main_form.h"
+#include "patch/installed.h"
+#include "patch/site.h"
 #include "patch/writer_context.h"
 
 namespace kelm {
@@ -121,7 +124,7 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
     Show(form, e.what());
     whole = false;
   } catch (...) {
-    Show(form, std::string(step.name) + " failed");
+    Show(form, std::string(step.caption) + "：" + step.name + " failed");
     whole = false;
   }
   for (const WriterOutcome& o : form.WriterOutcomes) {
@@ -133,6 +136,45 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
   if (step.logAfter && whole) log.emplace_back(step.logAfter);
   if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
   return whole;
+}
+
+bool Holds(const patch::SiteTable& table, std::uint32_t address, std::uint32_t length) {
+  const std::uint64_t end = std::uint64_t{address} + length;
+  for (const patch::Patch& p : table.patches)
+    if (address >= p.address && end <= p.address + p.bytes.size()) return true;
+  for (const patch::Site& site : table.sites)
+    if (address >= site.address && end <= std::uint64_t{site.address} + site.length) return true;
+  return false;
+}
+
+// The step whose code holds address..address+length, as "caption（writer）":
+// a block by its owner, in-place code by the step whose site table holds it.
+std::string HostCodeName(std::uint32_t address, std::uint32_t length) {
+  const ApplyStep* step = nullptr;
+  if (const patch::Block* block = patch::BlockHolding(address, length)) {
+    step = StepOfWriter(block->owner);
+  } else {
+    for (const ApplyStep& s : ApplySteps())
+      if (s.sites && Holds(s.sites(), address, length)) {
+        step = &s;
+        break;
+      }
+  }
+  return step ? std::string(step->caption) + "（" + step->name + "）" : std::string();
+}
+
+// "应用修改未完成：...未写入游戏，其余各项已写入。" naming each step once by its
+// caption; for the log also by its writer.
+std::string IncompleteText(const std::vector<const ApplyStep*>& steps, bool withWriters) {
+  std::vector<std::string> names;
+  for (const ApplyStep* step : steps) {
+    std::string name = step->caption;
+    if (withWriters) name += std::string("（") + step->name + "）";
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  }
+  std::string joined;
+  for (const std::string& n : names) joined += (joined.empty() ? "" : "、") + n;
+  return "应用修改未完成：" + joined + "未写入游戏，其余各项已写入。";
 }
 
 void SaveLog(TMainForm& form, const ApplyLog& log) {
@@ -217,16 +259,26 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.Busy = true;
   form.TimerScan.SetEnabled(false);
 
-  // The game is found and its build checked before anything is written into it.
-  const bool wasAttached = form.GameProcess != nullptr;
-  const int attached = AttachToGame(form, true);
-  if (attached != kAttached || form.ExtMem == 0) {
+  auto refuse = [&form](const char* message) {
     form.TimerScan.SetEnabled(true);
     form.Busy = false;
-    if (wasAttached && attached == kGameNotRunning) Show(form, kGameGoneMessage);
+    if (message) Show(form, message);
+  };
+  // The game Apply was enabled for, not another one that runs beside it.
+  if (form.GameProcess && !AttachedGameRuns(form)) {
+    refuse(kGameGoneMessage);
+    AttachToGame(form, true);  // the panel as it is now
     return;
   }
-  // Once written, the hold is released on every way out.
+  // The game is found and its build checked before anything is written into it.
+  const int attached = AttachToGame(form, true);
+  if (attached != kAttached || form.ExtMem == 0) return refuse(nullptr);
+  // Held while this run holds the game, so that no other copy of the program
+  // takes the hold for one left behind; a copy in its own Apply holds it now.
+  const platform::GameLock lock = form.Processes->LockGame(form.GameProcess->Id());
+  if (lock.State() == platform::GameLock::Held) return refuse(kGameInUseMessage);
+  patch::SetHostCodeNamer(HostCodeName);
+  // Once written, the hold is released on every way out (before the lock goes).
   struct Release {
     TMainForm& form;
     ~Release() {
@@ -262,9 +314,9 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   ApplyLog log{"开始应用修改...", "开始写入修改..."};
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
-  std::vector<std::string> incomplete;
+  std::vector<const ApplyStep*> incomplete;
   for (const ApplyStep& step : steps)
-    if (!RunStep(form, step, log)) incomplete.emplace_back(step.name);
+    if (!RunStep(form, step, log)) incomplete.push_back(&step);
   try {
     SpecialSoldierModelCheck(form);
   } catch (const std::exception& e) {
@@ -285,11 +337,8 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   if (incomplete.empty()) {
     log.emplace_back("应用修改完成！");
   } else {
-    std::string names;
-    for (const std::string& n : incomplete) names += (names.empty() ? "" : "、") + n;
-    const std::string text = "应用修改未完成：" + names + "未写入游戏，其余各项已写入。";
-    log.push_back(text);
-    Show(form, text);
+    log.push_back(IncompleteText(incomplete, true));
+    Show(form, IncompleteText(incomplete, false));
   }
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }

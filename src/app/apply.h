@@ -28,6 +28,8 @@ inline constexpr const char* kDataNotLoadedMessage =
     "DORV8QX的游戏数据没有加载，未写入任何修改！请在游戏载入剧本或存档后再应用修改。";
 inline constexpr const char* kGameExitedMessage = "DORV8QX已经退出，未写入任何修改！";
 inline constexpr const char* kGameGoneMessage = "DORV8QX已经退出，无法应用修改！";
+inline constexpr const char* kGameInUseMessage =
+    "另一个KELM正在向这个DORV8QX应用修改，请等它完成后再应用修改！";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 
@@ -53,9 +55,12 @@ enum class DataWait { Loaded, GameExited, WindowClosing, TimedOut };
 bool WriteHold(TMainForm& form, bool held);
 
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
-// Refused while the form is busy. Writes nothing but the hold and its
-// release unless the game's data loaded; logs per step how its writers
-// ended, and ends with "应用修改完成！" only when every step committed.
+// Refused while the form is busy, when the game it has open has ended, and
+// while another copy of the program applies into the same game (its lock).
+// Writes nothing but the hold and its release unless the game's data
+// loaded; logs per step how its writers ended, and ends with "应用修改完成！"
+// only when every step committed; a message names the steps that did not,
+// by their captions.
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps);
 
 }  // namespace kelm

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelm {
@@ -15,7 +16,10 @@ struct SiteTable;
 using ApplyLog = std::vector<std::string>;
 
 struct ApplyStep {
-  const char* name;
+  const char* name;  // the writer's function, as the log and the code blocks name it
+  // What the user knows the step by: its tab, or tab and group box, as the
+  // window captions them. Messages name steps by it.
+  const char* caption;
   // The writer; null until the writer exists (the step's log line and
   // progress still come). The skill-effect and package steps take the log.
   void (*write)(TMainForm&) = nullptr;
@@ -28,5 +32,8 @@ struct ApplyStep {
 
 // The twenty-five steps of an Apply run.
 std::span<const ApplyStep> ApplySteps();
+
+// The step whose writer is `owner` (a block's or a site table's owner), or null.
+const ApplyStep* StepOfWriter(std::string_view owner);
 
 }  // namespace kelm

@@ -32,15 +32,38 @@ std::uint32_t AllocateExtMem(platform::Process& game) {
 }
 
 // A hold patch that no run of ours holds: the game stays frozen until its
-// bytes are put back.
+// bytes are put back. Another copy of the program may be in the middle of
+// its Apply: it holds the game's lock then, and its hold is left alone. The
+// lock is kept while the bytes are put back, so that no copy starts an
+// Apply in between.
 void ReleaseLeftHold(TMainForm& form) {
   std::uint8_t site[sizeof kHoldPatchHeld] = {};
   platform::IoResult r = form.GameProcess->Read(kHoldPatchAddress, site, sizeof site);
   if (!r.ok || r.bytes != sizeof site || !std::equal(std::begin(site), std::end(site), std::begin(kHoldPatchHeld)))
     return;
+  const platform::GameLock lock = form.Processes->LockGame(form.GameProcess->Id());
+  if (lock.State() == platform::GameLock::Held) return;
   form.GameProcess->BeginStep("HoldPatch");
   r = form.GameProcess->Write(kHoldPatchAddress, kHoldPatchReleased, sizeof kHoldPatchReleased);
   if (r.ok && form.ui) form.ui->ShowMessage(kLeftHeldMessage);
+}
+
+// Of several running games, the one the handle has open, else the first.
+std::optional<platform::ProcessEntry> ChooseGame(const std::vector<platform::ProcessEntry>& games,
+                                                 const platform::Process* open) {
+  if (games.empty()) return std::nullopt;
+  if (open)
+    for (const platform::ProcessEntry& entry : games)
+      if (entry.id == open->Id()) return entry;
+  return games.front();
+}
+
+// " 已打开DORV8QX进程（进程号 n，共k个在运行），..." when several run.
+void NameAmongSeveral(AttachStatus& status) {
+  if (status.result != kAttached || status.gamesRunning < 2) return;
+  const std::string head = " 已打开DORV8QX进程";
+  status.text.insert(head.size(), "（进程号 " + std::to_string(status.processId) + "，共" +
+                                      std::to_string(status.gamesRunning) + "个在运行）");
 }
 
 }  // namespace
@@ -78,36 +101,39 @@ AttachStatus StatusOf(int result, std::uint32_t extMem) {
 
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
                         bool check) {
-  const std::optional<platform::ProcessEntry> entry = platform::FindProcess(processes, platform::kGameExeName);
+  const std::vector<platform::ProcessEntry> games = platform::FindProcesses(processes.List(), platform::kGameExeName);
+  const std::optional<platform::ProcessEntry> entry = ChooseGame(games, game.get());
   if (!entry) return StatusOf(kGameNotRunning);
+  const bool switched = game && game->Id() != entry->id;
+
+  auto finish = [&](AttachStatus status) {
+    status.processId = entry->id;
+    status.gamesRunning = static_cast<int>(games.size());
+    status.switched = switched;
+    NameAmongSeveral(status);
+    return status;
+  };
 
   // A game that cannot be opened leaves no handle and reads as zeros.
   game = processes.Open(entry->id);
-  if (!game && processes.OpenDenied()) {
-    AttachStatus status = StatusOf(kNoAccess);
-    status.processId = entry->id;
-    return status;
-  }
+  if (!game && processes.OpenDenied()) return finish(StatusOf(kNoAccess));
 
   // An unreadable build word counts as another build.
   const std::uint32_t marker =
       !check ? kSupportedVersionMarker : game ? platform::ReadVersionMarker(*game).value_or(0) : 0;
-  if (marker != kSupportedVersionMarker) {
-    AttachStatus status = StatusOf(kOtherBuild);
-    status.processId = entry->id;
-    return status;
-  }
+  if (marker != kSupportedVersionMarker) return finish(StatusOf(kOtherBuild));
 
   std::uint32_t extMem = ReadWord(game.get(), kExtMemSlot);
   const bool found = extMem != 0;
   if (!found && game) extMem = AllocateExtMem(*game);
   AttachStatus status = StatusOf(kAttached, extMem);
-  status.processId = entry->id;
   status.extMemFound = found;
-  return status;
+  return finish(status);
 }
 
 int AttachToGame(TMainForm& form, bool check) {
+  // A new game after the panel said none runs is no switch the user has to be told of.
+  const bool showedAGame = form.PnlStatus.Color() != kColorNotRunning;
   const AttachStatus status =
       form.Processes ? AttachGame(*form.Processes, form.GameProcess, check) : StatusOf(kGameNotRunning);
   form.PnlStatus.SetCaption(status.text);
@@ -125,8 +151,18 @@ int AttachToGame(TMainForm& form, bool check) {
       form.GamePatchedBefore = status.extMemFound;
     }
   }
+  if (status.switched && (showedAGame || status.gamesRunning > 1) && form.ui)
+    form.ui->ShowMessage(kSwitchedGameMessage + std::to_string(status.processId) + "）。");
   if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
   return status.result;
+}
+
+bool AttachedGameRuns(TMainForm& form) {
+  if (!form.GameProcess || !form.Processes) return false;
+  const std::uint32_t id = form.GameProcess->Id();
+  for (const platform::ProcessEntry& entry : platform::FindProcesses(form.Processes->List(), platform::kGameExeName))
+    if (entry.id == id) return true;
+  return false;
 }
 
 // While a command that lets events run is busy it may hold the game's

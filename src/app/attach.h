@@ -39,6 +39,8 @@ inline constexpr const char* kNoAccessText =
     " 没有权限打开DORV8QX：请用本程序的游戏按钮启动游戏，或以root或ptrace权限运行本程序";
 inline constexpr const char* kLeftHeldMessage =
     "DORV8QX仍处于上次应用修改时的暂停状态（上次没有正常结束），已恢复游戏运行。";
+// Shown when the scan attaches to another game than the one it held.
+inline constexpr const char* kSwitchedGameMessage = "已改为连接另一个DORV8QX进程（进程号 ";
 
 struct AttachStatus {
   int result = kGameNotRunning;
@@ -49,6 +51,8 @@ struct AttachStatus {
   std::uint32_t extMem = 0;    // attached: the block, 0 when it could not be had
   std::uint32_t processId = 0; // the game found, 0 when none runs
   bool extMemFound = false;    // the game already held its block (nothing allocated)
+  int gamesRunning = 0;        // processes of the game's name found
+  bool switched = false;       // found another game than the handle had open
 };
 
 // The panel state of a result; `extMem` counts for kAttached only. Attached
@@ -58,15 +62,21 @@ AttachStatus StatusOf(int result, std::uint32_t extMem = 0);
 
 // Finds the game among `processes`, opens it into `game` (closing the handle
 // it replaces; kept as it is when the game is not running), checks the
-// build when `check` is on, and finds or allocates the game's ExtMem.
+// build when `check` is on, and finds or allocates the game's ExtMem. Of
+// several games the one the handle has open is kept while it runs, else the
+// first; with several, the status names the one attached by its process id.
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
                         bool check);
 
 // AttachGame on the main window's process system and handle; shows the
 // state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and
-// GamePatchedBefore. A game still held by a run that ended without
-// releasing it (form.GameHeld off) is released, with a message. Returns
-// the result.
+// GamePatchedBefore; a switch to another game is shown in a message. A game
+// still held by a run that ended without releasing it (form.GameHeld off)
+// is released, with a message, unless a live copy of the program holds the
+// game's lock (its Apply is under way). Returns the result.
 int AttachToGame(TMainForm& form, bool check);
+
+// Whether the game the main window has open still runs (false with none open).
+bool AttachedGameRuns(TMainForm& form);
 
 }  // namespace kelm

@@ -1,7 +1,10 @@
 #include "app/toolbar.h"
 
 #include <exception>
+#include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "app/apply.h"
 #include "app/attach.h"
@@ -11,6 +14,7 @@
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
+#include "config/writer.h"
 #include "form/main_form.h"
 #include "rules/base/combo_skill_base.h"
 #include "rules/base/common_functions.h"
@@ -18,12 +22,14 @@
 namespace kelm {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kBadDefault = "加载默认配置时出错！";
 constexpr const char* kGameRunning = "DORV8QX.exe已打开！";
 constexpr const char* kNoGamePath = "没有找到DORV8QX.exe的路径！";
 constexpr const char* kAskDefault = "当前未保存的配置将丢失，确定要恢复默认配置么？";
 
-void Tell(TMainForm& form, const char* text) {
+void Tell(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
 
@@ -140,6 +146,8 @@ void TMainForm::SpBtnSaveClick() {
     // Names the file in CurrentConfigFile and the caption once it is written.
     SaveConfigFile(*this, *chosen);
     SettingsFile(AppDir).SetLine(1, *chosen);
+  } catch (const config::ConfigTooLargeError&) {
+    Tell(*this, kConfigTooLarge);
   } catch (const std::exception&) {
     Tell(*this, kBadConfig);
   }
@@ -176,10 +184,24 @@ void TMainForm::SpBtnLogClick() {
   RememberSetting(*this, 6, SpBtnLog.Down() ? "LOGO" : "LOGC");
 }
 
+void OpenWithDesktop(TMainForm& form, const std::string& target) {
+  const std::string_view help = kHelpFileName;
+  const bool isHelp = target.size() >= help.size() && target.compare(target.size() - help.size(), help.size(), help) == 0;
+  std::error_code ec;
+  const fs::path path = PathFromUtf8(target);
+  const bool folder = fs::is_directory(path, ec);
+  if (!folder && !fs::is_regular_file(path, ec)) {
+    Tell(form, (isHelp ? kHelpMissingMessage : kFileMissingMessage) + target);
+    return;
+  }
+  if (form.Shell && form.Shell->Open(target)) return;
+  Tell(form, (folder ? kFolderNoViewerMessage : kHelpNoViewerMessage) + target);
+}
+
 void TMainForm::SpBtnFAQClick() {
-  if (Busy || !Shell) return;
+  if (Busy) return;
   // From the program folder: the current directory follows the file dialogs.
-  Shell->Open(JoinAppPath(AppDir, "\\KELM2.0 FAQ.pdf"));
+  OpenWithDesktop(*this, JoinAppPath(AppDir, std::string("\\") + kHelpFileName));
 }
 
 void TMainForm::SpBtnAboutClick() {

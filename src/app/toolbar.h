@@ -17,4 +17,18 @@ inline constexpr const char* kLaunchWaitText = " 等待DORV8QX启动...";
 // last "\" or "/"; no folder when there is none.
 std::pair<std::string, std::string> SplitAtLastSeparator(const std::string& path);
 
+// The help document of the program folder, as the FAQ button and the About
+// box open it.
+inline constexpr const char* kHelpFileName = "KELM2.0 FAQ.pdf";
+inline constexpr const char* kHelpMissingMessage = "找不到帮助文档“KELM2.0 FAQ.pdf”：";
+inline constexpr const char* kHelpNoViewerMessage = "无法打开帮助文档：系统中没有可以打开PDF文件的程序。文件在：";
+inline constexpr const char* kFileMissingMessage = "找不到：";
+inline constexpr const char* kFolderNoViewerMessage = "无法打开程序文件夹：系统中没有可以打开文件夹的程序。文件夹在：";
+
+class TMainForm;
+// Opens a file or folder of the program folder with the desktop. A missing
+// one, or a desktop with no program to show it, is said in a message that
+// names where it is (or should be).
+void OpenWithDesktop(TMainForm& form, const std::string& target);
+
 }  // namespace kelm

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "packages/skill/wiring.h"
+#include "app/toolbar.h"
 #include "rules/army/wiring.h"
 #include "rules/castle/wiring.h"
 #include "rules/diplomacy/wiring.h"
@@ -53,6 +54,8 @@ void WireMainForm(TMainForm& form) {
       button->SetEnabled(false);
     }
   }
+
+  form.AboutForm.OpenLink = [&form](const std::string& target) { OpenWithDesktop(form, target); };
 
   WireArmyTab(form);
   WireTacticsTab(form);

@@ -134,6 +134,9 @@ FileRead ReadRegularFile(const std::string& path, std::size_t limit) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const fs::path target = FinalTarget(PathFromUtf8(path), path);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    throw FileError("read-only: " + path);
   fs::path temp;
   Handle out{INVALID_HANDLE_VALUE};
   for (int attempt = 0; attempt < kTemporaryAttempts && out.h == INVALID_HANDLE_VALUE; ++attempt) {
@@ -188,6 +191,11 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const fs::path target = FinalTarget(PathFromUtf8(path), path);
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // The rename would replace a file its owner made read-only (or one we may
+  // not write) without a word: such a file is left as it is. The mode is
+  // looked at as well, since the system lets a privileged user write any file.
+  if (replacing && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0))
+    throw FileError("read-only: " + path);
 
   fs::path temp;
   Descriptor out{-1};

@@ -46,9 +46,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path,
 // Writes bytes to a new file beside the target, then moves it over the
 // target. A path that is a symbolic link (or a chain of them) is written
 // through: its final target is replaced and the link stays. The replaced
-// file's permissions are kept (and its owner, where the system allows). On
-// failure the temporary file is removed, the target is left as it was and
-// FileError is raised. path is UTF-8 text of a native path.
+// file's permissions are kept (and its owner, where the system allows). A
+// target that exists and may not be written (read-only, or not ours to
+// write) is refused, as an in-place write would be. On failure the
+// temporary file is removed, the target is left as it was and FileError is
+// raised. path is UTF-8 text of a native path.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace kelm

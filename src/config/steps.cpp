@@ -41,24 +41,9 @@ void Put(ElementWriter& out, std::string_view attr, std::string_view value) {
     out.SetAttr(attr, value);
 }
 
-// The caption's characters after the first, up to six, as 8-bit text.
-std::string ColorDigits(const std::string& caption) {
-  std::size_t start = 0;
-  int chars = 0;
-  std::size_t i = 0;
-  for (; i < caption.size(); ++i) {
-    if ((static_cast<unsigned char>(caption[i]) & 0xC0) == 0x80) continue;
-    if (chars == 1) start = i;
-    if (chars == 7) break;
-    ++chars;
-  }
-  if (chars <= 1) return {};
-  return GbkFromUtf8(std::string_view(caption).substr(start, i - start));
-}
-
 void SetColor(TMainForm& form, TColorPanel& panel, std::string_view value) {
   panel.SetCaption(std::string(value));
-  const std::int32_t color = HexTextToInt(ColorDigits(panel.Caption()));
+  const std::int32_t color = HexTextToInt(CaptionColorDigits(panel.Caption()));
   SetPanelColor(form, static_cast<std::uint32_t>(color), panel);
 }
 

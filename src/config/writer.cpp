@@ -3,6 +3,7 @@
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "config/busy_scope.h"
+#include "config/config_file.h"
 #include "config/steps.h"
 #include "config/xml_text.h"
 
@@ -27,6 +28,9 @@ std::string ConfigDocumentText(TMainForm& form, Catalogue groups) {
 void SaveConfig(TMainForm& form, const std::string& path, Catalogue groups) {
   BusyScope busy(form);
   const std::string text = ConfigDocumentText(form, groups);
+  if (text.size() > kMaxConfigBytes) throw ConfigTooLargeError("configuration larger than 16 MiB");
+  pugi::xml_document check;
+  ParseConfigBytes(text, check);  // what the load will do with the file
   WriteFileAtomically(NativePath(path), text);
   form.CurrentConfigFile = path;
   form.UpdateCaption();

@@ -329,6 +329,9 @@ void TEditorForm::SaveToFile(const EditorFileSource& source) {
   } catch (const FileError& error) {
     Tell(SaveFailed(path, error.what()));
     return;
+  } catch (const records::GameFileError& error) {  // the file went or changed kind meanwhile
+    Tell(SaveFailed(path, error.what()));
+    return;
   }
   run.Commit();
   Tell(kSaved);

@@ -192,6 +192,11 @@ class TRadioButton : public TControl {
   bool checked_;
 };
 
+// What the user may type into an edit that has no length of its own: far
+// more than any value needs, and small enough that every edit of the window
+// at its limit still makes a configuration the reader takes.
+inline constexpr int kDefaultEditLength = 255;
+
 class TEdit : public TControl {
  public:
   TEdit(TControl* parent, std::string name, std::string text = {},
@@ -201,7 +206,8 @@ class TEdit : public TControl {
   std::function<void()> OnChange;
 
   std::int32_t Tag = 0;
-  int MaxLength = 0;  // typed characters; 0 for no limit; text set by code is taken whole
+  // Typed characters; 0 for kDefaultEditLength. Text set by code is taken whole.
+  int MaxLength = 0;
   bool ReadOnly = false;
   KeyFilter Filter = KeyFilter::None;
   bool Password = false;  // typed characters are shown masked

@@ -65,9 +65,6 @@ TMainForm::TMainForm() : TForm("MainForm") {
                         &CbBxBuildingSBEffect, &CbBxTechQAStatusType};
   StatusChoiceChecks = {&CkLstCalmStatus};
 
-  AboutForm.OpenLink = [this](const std::string& target) {
-    if (Shell) Shell->Open(target);
-  };
 }
 
 int TMainForm::LstVwCompare(const TListItem& a, const TListItem& b) {

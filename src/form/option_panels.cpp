@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "common/errors.h"
+#include "common/gbk.h"
+#include "common/hex.h"
+#include "common/numbers.h"
 #include "form/main_form.h"
 
 namespace kelm {
@@ -77,13 +81,37 @@ std::string ColorCaption(std::uint32_t color) {
   return text;
 }
 
+std::string CaptionColorDigits(std::string_view caption) {
+  std::size_t start = 0;
+  int chars = 0;
+  std::size_t i = 0;
+  for (; i < caption.size(); ++i) {
+    if ((static_cast<unsigned char>(caption[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (chars == 1) start = i;
+    if (chars == 7) break;
+    ++chars;
+  }
+  if (chars <= 1) return {};
+  return GbkFromUtf8(caption.substr(start, i - start));
+}
+
+std::optional<std::uint32_t> CaptionColor(std::string_view caption) {
+  try {
+    return HexTextToUint(CaptionColorDigits(caption));
+  } catch (const ConvertError&) {
+    return std::nullopt;
+  }
+}
+
 void WireColorSwatch(TMainForm& form, TColorPanel& swatch) {
   swatch.OnClick = [&form](TControl& sender) { form.PnlGHBaseColorClick(sender); };
 }
 
 void TMainForm::PnlGHBaseColorClick(TControl& sender) {
   if (!ui) return;
-  auto chosen = ui->PickColor(ColorDialogGH.Color);
+  // On the swatch's own colour, so that a small change starts from it.
+  const std::uint32_t shown = sender.Color() >= 0 ? static_cast<std::uint32_t>(sender.Color()) : ColorDialogGH.Color;
+  auto chosen = ui->PickColor(shown);
   if (!chosen) return;
   ColorDialogGH.Color = *chosen;
   SetPanelColor(*this, *chosen, sender);

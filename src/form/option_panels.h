@@ -4,6 +4,9 @@
 // tab wires its own controls with these when it is built.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/controls.h"
@@ -43,6 +46,13 @@ void WirePairSwitch(TCheckBox& box, TSpeedButton& first, TSpeedButton& second);
 void SetPanelColor(TMainForm& form, std::uint32_t color, TControl& panel);
 // "#" and the colour's six upper-case hexadecimal digits, blue first.
 std::string ColorCaption(std::uint32_t color);
+// The digits of a swatch caption as everything reads them: its characters
+// after the first (whatever that is), up to six, as 8-bit text; fewer when
+// the caption is shorter.
+std::string CaptionColorDigits(std::string_view caption);
+// Those digits as a colour: "#80FFFF" gives 0x80FFFF, "#FF" 0xFF, "#" 0.
+// Nothing when one of them is no hexadecimal digit.
+std::optional<std::uint32_t> CaptionColor(std::string_view caption);
 // The swatch's click runs TMainForm::PnlGHBaseColorClick.
 void WireColorSwatch(TMainForm& form, TColorPanel& swatch);
 

@@ -11,6 +11,8 @@ namespace kelm::gui {
 
 bool ConfigureApplication(QApplication& app) {
   const QLocale chinese(QLocale::Chinese, QLocale::China);
+  // Dates, sizes and numbers in Qt's dialogs follow the default locale.
+  QLocale::setDefault(chinese);
   // Qt's own catalogue where Qt keeps it, else one laid out beside the program.
   const QString folders[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
                              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};

@@ -9,7 +9,8 @@
 namespace kelm::gui {
 
 // What every run of the program sets up on its application: Qt's own texts
-// (dialog buttons, file dialogs) in Simplified Chinese. The window system's
+// (dialog buttons, file dialogs) and its formatting of dates and numbers in
+// Simplified Chinese, whatever the system's locale. The window system's
 // application name is left unset, so it is not added to every window title
 // beside the program's own title. Returns whether Qt's translations were found.
 bool ConfigureApplication(QApplication& app);

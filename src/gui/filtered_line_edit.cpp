@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "form/controls.h"
+
 namespace kelm::gui {
 namespace {
 
@@ -149,6 +151,7 @@ FilteredItemDelegate::FilteredItemDelegate(KeyFilter filter, KeyGate gate, QObje
 QWidget* FilteredItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                             const QModelIndex&) const {
   auto* editor = new FilteredLineEdit(filter_, gate_, parent);
+  editor->SetTypedLimit(kDefaultEditLength);
   editor->setFrame(false);
   return editor;
 }

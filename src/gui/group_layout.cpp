@@ -6,7 +6,9 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "gui/view_builder.h"
@@ -32,6 +34,12 @@ bool TakesOwnRow(const TControl& c) {
     default:
       return false;
   }
+}
+
+// Anything of the tab's own beyond timers.
+bool HasControls(const TControl& container) {
+  return std::any_of(container.Children().begin(), container.Children().end(),
+                     [](const TControl* c) { return c->Kind() != ControlKind::Timer; });
 }
 
 // Rows of inline controls and blocks, in order.
@@ -140,8 +148,14 @@ class FloatFilter : public QObject {
 
 }  // namespace
 
-void FloatOver(QWidget* panel, QWidget* host) {
+void FloatOver(QWidget* panel, QWidget* host, TControl& model) {
   new FloatFilter(panel, host);
+  // Escape closes the panel as its "×" does, wherever the focus is in the
+  // window; the shortcut lives only while the panel shows.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), panel, nullptr, nullptr, Qt::WindowShortcut);
+  const auto close = [&model] { model.SetVisible(false); };
+  QObject::connect(escape, &QShortcut::activated, panel, close);
+  QObject::connect(escape, &QShortcut::activatedAmbiguously, panel, close);
   auto* shadow = new QGraphicsDropShadowEffect(panel);
   shadow->setBlurRadius(14);
   shadow->setOffset(2, 3);
@@ -164,7 +178,7 @@ void LayOutChildren(TControl& container, QWidget* host, ViewBuilder& builder) {
     }
     if (child->Kind() == ControlKind::Panel && !child->Visible() && builder.OverlayHost()) {
       if (QWidget* panel = builder.Build(*child, builder.OverlayHost()))
-        FloatOver(panel, builder.OverlayHost());
+        FloatOver(panel, builder.OverlayHost(), *child);
       continue;
     }
     QWidget* widget = builder.Build(*child, host);
@@ -183,6 +197,14 @@ void LayOutChildren(TControl& container, QWidget* host, ViewBuilder& builder) {
   }
   columns.FlushInto(rows);
   rows.EndRow();
+  if (onTab && !HasControls(container)) {
+    // Like the tools that are not there yet: said, not left blank.
+    auto* note = new QLabel(QString::fromUtf8(kTabNotProvided).arg(QString::fromStdString(container.Caption())), host);
+    note->setObjectName(QStringLiteral("TabNotProvided"));
+    note->setAlignment(Qt::AlignCenter);
+    outer->addWidget(note, 1);
+    return;
+  }
   if (onTab) outer->addStretch(1);
 }
 

@@ -8,8 +8,9 @@
 // consecutive group boxes share two columns, each going to the shorter one;
 // a group box wider than a column gets the full width. Panels hidden when
 // the window is built (detail panels) float over the tab when shown rather
-// than taking room in it. Timers have no widget. Children that already have
-// a view are skipped.
+// than taking room in it, and Escape closes them. Timers have no widget.
+// Children that already have a view are skipped. A tab with no controls of
+// its own says that this version does not provide it.
 
 #include <QWidget>
 
@@ -24,7 +25,11 @@ inline constexpr int kDesignPageWidth = 830;  // the tab's content width at desi
 
 void LayOutChildren(TControl& container, QWidget* host, ViewBuilder& builder);
 
-// Keeps `panel` floating at the top right of `host` whenever it is shown.
-void FloatOver(QWidget* panel, QWidget* host);
+// What a tab without controls shows; %1 is the tab's caption.
+inline constexpr const char* kTabNotProvided = "此版本尚未提供“%1”页的功能。";
+
+// Keeps `panel` floating at the top right of `host` whenever it is shown;
+// Escape hides its model.
+void FloatOver(QWidget* panel, QWidget* host, TControl& model);
 
 }  // namespace kelm::gui

@@ -79,7 +79,7 @@ QWidget* MakeEdit(TControl& control, ViewBuilder& builder, QWidget* parent) {
     if (edit->text() != text) edit->setText(text);  // keeps the cursor while typing
     edit->setReadOnly(model.ReadOnly);
     edit->setEchoMode(model.Password ? QLineEdit::Password : QLineEdit::Normal);
-    edit->SetTypedLimit(model.MaxLength);
+    edit->SetTypedLimit(model.MaxLength > 0 ? model.MaxLength : kDefaultEditLength);
     ApplyColors(edit, model.Color(), model.FontColor());
   };
   Follow(edit, control, sync);

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +71,38 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
   start_ = new StartPanel(form, this);
   start_->setGeometry(rect());
   FollowForm();
+}
+
+namespace {
+
+// Shows and hides the notice's row with the notice.
+class RowFollower : public QObject {
+ public:
+  RowFollower(QWidget* notice, QWidget* row) : QObject(notice), row_(row) { notice->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Sent on show() and hide() even while the row itself is hidden.
+    if (event->type() == QEvent::ShowToParent) row_->show();
+    if (event->type() == QEvent::HideToParent) row_->hide();
+    return false;
+  }
+
+ private:
+  QWidget* row_;
+};
+
+}  // namespace
+
+void MainWindow::AddNoticeRow(QWidget* notice) {
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("NoticeRow"));
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 2, 0, 2);
+  notice->setParent(row);
+  line->addWidget(notice);
+  line->addStretch(1);
+  row->setVisible(notice->isVisibleTo(this));
+  new RowFollower(notice, row);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, row);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window over the TMainForm model: the toolbar with the status
-// panel, its progress bar over it and the Apply button; the tabs; the Seal
-// panel at the bottom; the start panel over everything until clicked. The
+// panel, its progress bar over it and the Apply button; a row for the notice
+// under it while that shows; the tabs; the Seal panel at the bottom; the
+// start panel over everything until clicked. The
 // caption and the client size follow the model; the model's Left and Top
 // follow the window.
 
@@ -25,6 +26,9 @@ class MainWindow : public QWidget {
   ViewBuilder& Builder() { return builder_; }
   // Runs once, when the window is first shown (the model's FormShow).
   std::function<void()> OnFirstShow;
+  // Takes `notice` into a row of its own under the toolbar: while it shows,
+  // the tabs move down rather than lie under it.
+  void AddNoticeRow(QWidget* notice);
 
  protected:
   void showEvent(QShowEvent* event) override;

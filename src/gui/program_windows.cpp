@@ -18,6 +18,7 @@ ProgramWindows::ProgramWindows(TMainForm& form)
       notify_(new NoticeWindow(form.NotifyForm, main_->Builder(), main_.get(),
                                main_->Builder().ViewOf(form.SpBtnGame))),
       ui_(main_.get(), form.ProgramTitle) {
+  main_->AddNoticeRow(notify_);
   for (FormWindow* window : {about_, static_cast<FormWindow*>(level_),
                              static_cast<FormWindow*>(waiting_), static_cast<FormWindow*>(notify_)})
     ui_.AddWindow(window);

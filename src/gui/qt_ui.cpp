@@ -45,6 +45,9 @@ std::optional<std::string> QtUi::RunFileDialog(const FileDialogSpec& spec, bool 
   QFileDialog dialog(main_);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Qt's own dialog: its texts and columns come from Qt's catalogue, in the
+  // program's language whatever the desktop's dialog would speak.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (save && !spec.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = QtNameFilters(spec.filter);
@@ -68,7 +71,8 @@ std::optional<std::string> QtUi::SaveFile(const FileDialogSpec& spec) {
 }
 
 std::optional<std::uint32_t> QtUi::PickColor(std::uint32_t initial) {
-  const QColor chosen = QColorDialog::getColor(*ToQColor(initial & 0xFFFFFF), main_);
+  const QColor chosen = QColorDialog::getColor(*ToQColor(initial & 0xFFFFFF), main_, QString(),
+                                               QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return std::nullopt;
   return ToWindowColor(chosen);
 }

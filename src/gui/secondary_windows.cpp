@@ -1,5 +1,7 @@
 #include "gui/secondary_windows.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -45,16 +47,26 @@ LevelWindow::LevelWindow(TLevelForm& form, ViewBuilder& builder, QWidget* parent
 
 NoticeWindow::NoticeWindow(TNotifyForm& form, ViewBuilder& builder, QWidget* parent,
                            QWidget* target)
-    : FormWindow(form, builder, parent), notice_(form), target_(target) {}
+    : FormWindow(form, builder, parent), notice_(form), target_(target) {
+  setWindowFlags(Qt::Widget);
+  setAttribute(Qt::WA_Moved);  // placed by its row, not centred over the window
+  setAutoFillBackground(true);
+  hide();
+}
 
 void NoticeWindow::showEvent(QShowEvent* event) {
-  FormWindow::showEvent(event);
+  QDialog::showEvent(event);  // not where the model's Left and Top say: in its row
   QWidget* arrow = Builder().ViewOf(notice_.ImgArrow);
-  if (!target_ || !arrow) return;
+  QWidget* row = parentWidget();
+  if (!target_ || !arrow || !row || !row->layout()) return;
   if (layout()) layout()->activate();
-  const QPoint tip = arrow->mapTo(this, QPoint(arrow->width() / 2, 0));
-  const QRect button(target_->mapToGlobal(QPoint(0, 0)), target_->size());
-  move(button.center().x() - tip.x(), button.bottom() + 2);
+  // The row's left margin puts the arrow's tip under the button's middle.
+  const int tip = arrow->mapTo(this, QPoint(arrow->width() / 2, 0)).x();
+  const int middle = target_->mapTo(row->window(), QPoint(target_->width() / 2, 0)).x() -
+                     row->mapTo(row->window(), QPoint(0, 0)).x();
+  QMargins margins = row->layout()->contentsMargins();
+  margins.setLeft(std::max(0, middle - tip));
+  row->layout()->setContentsMargins(margins);
 }
 
 }  // namespace kelm::gui

@@ -31,9 +31,11 @@ class LevelWindow : public FormWindow {
   LevelWindow(TLevelForm& form, ViewBuilder& builder, QWidget* parent);
 };
 
-// The start-up notice: shown just under the button it recommends (the
-// toolbar's game button), its arrow pointing up at it, wherever the window
-// system has put the main window and however tall its title bar is.
+// The start-up notice: a strip in the main window's notice row (see
+// MainWindow::AddNoticeRow), just under the button it recommends (the
+// toolbar's game button), its arrow pointing up at it. It covers no control:
+// while it shows, the tabs make room for it. Its buttons close it, as they
+// would close a window.
 class NoticeWindow : public FormWindow {
   Q_OBJECT
  public:

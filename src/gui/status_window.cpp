@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "gui/model_link.h"
@@ -169,8 +171,12 @@ StatusWindow::StatusWindow(TStatusForm& form, ViewBuilder& builder, QWidget* par
   for (int kind = 0; kind < 4; ++kind) {
     const int row = kind + 1;
     rows->addWidget(builder.Build(*kinds[kind], addition), row, 0);
-    rows->addWidget(builder.Build(form.IncButton(kind), addition), row, 1);
-    rows->addWidget(builder.Build(form.DecButton(kind), addition), row, 2);
+    // "+" and "−" are one choice of two: both drawn as buttons, up or down.
+    for (auto [button, column] : {std::pair{&form.IncButton(kind), 1}, std::pair{&form.DecButton(kind), 2}}) {
+      QWidget* view = builder.Build(*button, addition);
+      if (auto* tool = qobject_cast<QToolButton*>(view)) tool->setAutoRaise(false);
+      rows->addWidget(view, row, column);
+    }
     rows->addWidget(builder.Build(form.ChangeEdit(kind), addition), row, 3);
     rows->addWidget(builder.Build(*percents[kind], addition), row, 4);
   }

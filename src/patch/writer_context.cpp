@@ -262,12 +262,21 @@ bool WriterContext::HostInstalled(std::uint32_t address, std::uint32_t length) c
   return Installed().Covered(process->Id(), address, length) || StagedCovers(address, length);
 }
 
+namespace {
+HostCodeNamer g_hostCodeNamer = nullptr;
+}  // namespace
+
+void SetHostCodeNamer(HostCodeNamer namer) { g_hostCodeNamer = namer; }
+
 void WriterContext::SkipHostWrite(std::uint32_t address, std::uint32_t length) {
   const patch::Block* host = BlockHolding(address, length);
   char where[16];
   std::snprintf(where, sizeof where, "0x%08X", address);
   std::string line = "跳过写入" + std::string(where);
-  if (host)
+  const std::string step = g_hostCodeNamer ? g_hostCodeNamer(address, length) : std::string();
+  if (!step.empty())
+    line += "：" + step + "的代码未写入游戏" + (host ? "（代码块" + std::string(host->name) + "）" : "");
+  else if (host)
     line += "：代码块" + std::string(host->name) + "（" + std::string(host->owner) + "）未写入游戏";
   else
     line += "：该处代码未写入游戏";

@@ -191,6 +191,12 @@ class WriterContext {
   int processWrites_ = 0;
 };
 
+// Names the step whose code holds address..address+length the way the user
+// knows it ("部队（WriteArmyRules）"), empty when none does. The notes of
+// skipped host writes use it; the program sets it from its step table.
+using HostCodeNamer = std::string (*)(std::uint32_t address, std::uint32_t length);
+void SetHostCodeNamer(HostCodeNamer namer);
+
 // Runs one writer: names the step after it in the game process, runs `body`
 // and commits what it staged when it ends normally. WriterStopped ends it
 // quietly with nothing written; other errors leave RunWriter, with nothing

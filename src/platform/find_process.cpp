@@ -40,4 +40,11 @@ std::optional<ProcessEntry> FindProcess(ProcessSystem& system, std::string_view 
   return FindProcess(system.List(), wanted);
 }
 
+std::vector<ProcessEntry> FindProcesses(const std::vector<ProcessEntry>& processes, std::string_view wanted) {
+  std::vector<ProcessEntry> found;
+  for (const ProcessEntry& entry : processes)
+    if (ExeNameMatches(entry.exeName, wanted)) found.push_back(entry);
+  return found;
+}
+
 }  // namespace kelm::platform

@@ -26,4 +26,7 @@ std::optional<ProcessEntry> FindProcess(const std::vector<ProcessEntry>& process
                                         std::string_view wanted);
 std::optional<ProcessEntry> FindProcess(ProcessSystem& system, std::string_view wanted);
 
+// Every entry whose name matches, in the given order.
+std::vector<ProcessEntry> FindProcesses(const std::vector<ProcessEntry>& processes, std::string_view wanted);
+
 }  // namespace kelm::platform

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_lock.h"
+
 namespace kelm::platform {
 
 // Outcome of one memory call: whether it succeeded and how many bytes moved.
@@ -63,6 +65,9 @@ class ProcessSystem {
   // Whether the last Open failed because the system refused this program
   // the rights to the process (on Linux, the kernel's ptrace scope).
   virtual bool OpenDenied() const { return false; }
+  // The lock of process `id` that a copy of the program holds while it
+  // holds that game; by default the machine-wide one (game_lock.h).
+  virtual GameLock LockGame(std::uint32_t id) { return GameLock::Take(id); }
 };
 
 }  // namespace kelm::platform

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -76,22 +80,13 @@ void ReportErrno(int fd) {
   (void)ignored;
 }
 
-// Forks and execs `argv` in its own session in `dir`; `detached`, through a
-// grandchild that init reaps. The exec's outcome goes to `report`: nothing
-// before it closes on exec, an errno otherwise. Returns the child, or -1.
-pid_t ForkExec(const std::string& file, std::vector<char*>& argv, const std::string& dir,
-               bool detached, int report) {
+// Forks and execs `argv` in its own session in `dir`. The exec's outcome
+// goes to `report`: nothing before it closes on exec, an errno otherwise.
+// Returns the child, or -1.
+pid_t ForkExec(const std::string& file, std::vector<char*>& argv, const std::string& dir, int report) {
   pid_t child = fork();
   if (child != 0) return child;
   setsid();
-  if (detached) {
-    pid_t grandchild = fork();
-    if (grandchild < 0) {
-      ReportErrno(report);
-      _exit(127);
-    }
-    if (grandchild > 0) _exit(0);
-  }
   int devnull = open("/dev/null", O_RDONLY);
   if (devnull >= 0) {
     dup2(devnull, STDIN_FILENO);
@@ -106,20 +101,29 @@ pid_t ForkExec(const std::string& file, std::vector<char*>& argv, const std::str
   _exit(127);
 }
 
-void Reap(pid_t child, int flags) {
+// The child's wait status once it ended.
+int Reap(pid_t child, int flags) {
   int status = 0;
   while (waitpid(child, &status, flags) < 0 && errno == EINTR) {
   }
+  return status;
 }
 
-// Runs `args` in its own session in `dir`. Detached, it is a grandchild that
-// init reaps. Otherwise it stays our child, so that where the kernel lets a
-// program open only the processes it started (the ptrace scope) we may open
-// this one. Then a thread of ours forks it and reaps it when it ends, waiting
-// on its own children only: a ptrace stop is reported to the tracing thread
-// and must not be taken from it. Returns whether the exec succeeded.
+// How a child that stays ours ended, told by the thread that reaps it.
+struct Ending {
+  std::mutex mutex;
+  std::condition_variable ended;
+  std::optional<int> status;
+};
+
+// Runs `args` in its own session in `dir`, as our child, so that where the
+// kernel lets a program open only the processes it started (the ptrace
+// scope) we may open this one. A thread of ours forks it and reaps it when
+// it ends, waiting on its own children only: a ptrace stop is reported to
+// the tracing thread and must not be taken from it. When given, `ending`
+// learns how it ended. Returns whether the exec succeeded.
 bool Spawn(const std::string& file, const std::vector<std::string>& args, const std::string& dir,
-           bool detached) {
+           std::shared_ptr<Ending> ending = nullptr) {
   auto argv = std::make_shared<std::vector<char*>>();
   auto owned = std::make_shared<std::vector<std::string>>(args);
   for (auto& a : *owned) argv->push_back(a.data());
@@ -127,27 +131,22 @@ bool Spawn(const std::string& file, const std::vector<std::string>& args, const 
 
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return false;
-  if (detached) {
-    const pid_t child = ForkExec(file, *argv, dir, true, fds[1]);
+  try {
+    std::thread([file, argv, owned, dir, report = fds[1], ending] {
+      const pid_t child = ForkExec(file, *argv, dir, report);
+      if (child < 0) ReportErrno(report);
+      close(report);
+      if (child <= 0) return;
+      const int status = Reap(child, __WNOTHREAD);
+      if (!ending) return;
+      const std::lock_guard<std::mutex> lock(ending->mutex);
+      ending->status = status;
+      ending->ended.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {  // no thread to be had
+    close(fds[0]);
     close(fds[1]);
-    if (child < 0) {
-      close(fds[0]);
-      return false;
-    }
-    Reap(child, 0);  // the first child ends at once
-  } else {
-    try {
-      std::thread([file, argv, owned, dir, report = fds[1]] {
-        const pid_t child = ForkExec(file, *argv, dir, false, report);
-        if (child < 0) ReportErrno(report);
-        close(report);
-        if (child > 0) Reap(child, __WNOTHREAD);
-      }).detach();
-    } catch (const std::system_error&) {  // no thread to be had
-      close(fds[0]);
-      close(fds[1]);
-      return false;
-    }
+    return false;
   }
   int err = 0;
   ssize_t n;
@@ -158,15 +157,10 @@ bool Spawn(const std::string& file, const std::vector<std::string>& args, const 
   return n == 0;
 }
 
-bool SpawnDetached(const std::string& file, const std::vector<std::string>& args,
-                   const std::string& dir) {
-  return Spawn(file, args, dir, true);
-}
-
 // The game stays our child (see Spawn).
 bool SpawnChild(const std::string& file, const std::vector<std::string>& args,
                 const std::string& dir) {
-  return Spawn(file, args, dir, false);
+  return Spawn(file, args, dir);
 }
 
 // A program of this system (an ELF image), whatever its name ends with.
@@ -190,12 +184,21 @@ bool EndsWithExe(const std::string& path) {
   return tail == ".exe";
 }
 
+constexpr std::chrono::milliseconds kOpenerVerdict{1500};
+
 class LinuxShell : public Shell {
  public:
+  // The opener ends at once, and not well, when no program takes the
+  // document; one still running after a moment is showing it (some desktops
+  // keep it running until the viewer closes), which is taken as opened.
   bool Open(const std::string& target) override {
     std::string opener = FindInPath("xdg-open");
     if (opener.empty() || target.empty()) return false;
-    return SpawnDetached(opener, {opener, target}, {});
+    auto ending = std::make_shared<Ending>();
+    if (!Spawn(opener, {opener, target}, {}, ending)) return false;
+    std::unique_lock<std::mutex> lock(ending->mutex);
+    if (!ending->ended.wait_for(lock, kOpenerVerdict, [&] { return ending->status.has_value(); })) return true;
+    return WIFEXITED(*ending->status) && WEXITSTATUS(*ending->status) == 0;
   }
 
   bool Start(const std::string& program, const std::string& workingDir) override {

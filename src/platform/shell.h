@@ -10,8 +10,9 @@ namespace kelm::platform {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Opens a document or web address with the application the desktop
-  // associates with it. Returns whether that application could be started.
+  // Opens a document, folder or web address with the application the
+  // desktop associates with it. Returns whether that application could be
+  // started: false also when the desktop has none for it.
   virtual bool Open(const std::string& target) = 0;
   // Starts a program with `workingDir` as its current directory. On Linux a
   // Windows executable (".exe") runs through `wine` from PATH. Returns

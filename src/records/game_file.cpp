@@ -48,27 +48,39 @@ std::size_t MinimumFileSize(RecordSource kind) {
 
 std::size_t MaximumFileSize(RecordSource kind) { return kind == RecordSource::Memory ? 0 : kLargestFile; }
 
-GameFile::GameFile(std::vector<std::uint8_t> bytes, RecordSource kind, std::string path)
-    : bytes_(std::move(bytes)), kind_(kind), path_(std::move(path)) {}
+namespace {
 
-GameFile GameFile::Load(const std::string& path, RecordSource kind) {
+// The file's bytes as a load takes them; GameFileError with the load's
+// message when it cannot be read or its length does not fit its kind.
+std::vector<std::uint8_t> ReadWhole(const std::string& path, RecordSource kind) {
   const std::string what = std::string(KindName(kind)) + " " + path;
   FileRead read = ReadRegularFile(path, MaximumFileSize(kind));
   switch (read.failure) {
     case ReadFailure::kNone: break;
     case ReadFailure::kTooLarge: CheckSize(MaximumFileSize(kind) + 1, kind, path); break;  // raises
-    case ReadFailure::kMissing:
+    case ReadFailure::kMissing: throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what + "：文件不存在");
     case ReadFailure::kNotRegularFile: throw GameFileError(GameFileFault::CannotOpen, "无法打开" + what + "：不是文件");
     case ReadFailure::kUnreadable: throw GameFileError(GameFileFault::CannotOpen, "无法读取" + what);
   }
   std::vector<std::uint8_t> bytes(read.bytes->begin(), read.bytes->end());
   CheckSize(bytes.size(), kind, path);
-  return GameFile(std::move(bytes), kind, path);
+  return bytes;
+}
+
+}  // namespace
+
+GameFile::GameFile(std::vector<std::uint8_t> bytes, RecordSource kind, std::string path, bool loaded)
+    : bytes_(std::move(bytes)), kind_(kind), path_(std::move(path)), loaded_(loaded) {
+  if (loaded_) onDisk_ = bytes_;
+}
+
+GameFile GameFile::Load(const std::string& path, RecordSource kind) {
+  return GameFile(ReadWhole(path, kind), kind, path, true);
 }
 
 GameFile GameFile::FromBytes(std::vector<std::uint8_t> bytes, RecordSource kind, std::string path) {
   CheckSize(bytes.size(), kind, path);
-  return GameFile(std::move(bytes), kind, std::move(path));
+  return GameFile(std::move(bytes), kind, std::move(path), false);
 }
 
 std::size_t GameFile::Read(std::uint64_t at, std::span<std::uint8_t> out) {
@@ -98,10 +110,58 @@ int GameFile::Write(std::span<const SourceRun> runs) {
 void GameFile::Resize(std::size_t size) {
   CheckSize(size, kind_, path_);
   bytes_.resize(size, 0);
+  resized_ = true;
 }
 
 void GameFile::Save() const {
-  WriteFileAtomically(path_, std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
+  auto write = [this](const std::vector<std::uint8_t>& bytes) {
+    WriteFileAtomically(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  };
+  if (!loaded_) return write(bytes_);
+
+  std::vector<std::uint8_t> now = ReadWhole(path_, kind_);
+  if (HeaderFault(onDisk_, kind_).empty())
+    if (const std::string fault = HeaderFault(now, kind_); !fault.empty())
+      throw GameFileError(GameFileFault::BadHeader, fault);
+
+  // Changed: differs from the load, or lies past the load's end.
+  auto changed = [this](std::size_t i) { return i >= onDisk_.size() || bytes_[i] != onDisk_[i]; };
+  const std::size_t diskSize = now.size();
+  // The file keeps its length unless Resize set one, or a change lies past its end.
+  std::size_t size = diskSize;
+  if (resized_) {
+    size = bytes_.size();
+  } else {
+    for (std::size_t i = bytes_.size(); i > diskSize; --i)
+      if (changed(i - 1)) {
+        size = i;
+        break;
+      }
+  }
+  now.resize(size, 0);
+  for (std::size_t i = 0; i < std::min(size, bytes_.size()); ++i)
+    if (i >= diskSize || changed(i)) now[i] = bytes_[i];
+  write(now);
+  onDisk_ = bytes_;
+}
+
+std::string HeaderFault(std::span<const std::uint8_t> file, RecordSource kind) {
+  const char* name = nullptr;
+  switch (kind) {
+    case RecordSource::Save: name = "存档"; break;
+    case RecordSource::Scenario: name = "剧本"; break;
+    case RecordSource::NewGeneral: name = "创作"; break;
+    case RecordSource::GeneralGlobal:
+    case RecordSource::Memory: return {};
+  }
+  if (!HasGameMagic(file)) return std::string("非Dorv8") + name + "文件，无法打开！";
+  const int type = FileType(file);
+  const bool typeFits = kind == RecordSource::Save       ? type == GameSaveFile::kType
+                        : kind == RecordSource::Scenario ? type == GameScenarioFile::kType || type == 2
+                                                         : type == NewGeneralFile::kType;
+  if (!typeFits) return std::string(name) + "文件类型不匹配，无法打开！";
+  if (kind == RecordSource::Save && IsCompressedSave(file)) return "存档文件是压缩存档，无法打开！";
+  return {};
 }
 
 int FileType(std::span<const std::uint8_t> file) {

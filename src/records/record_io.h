@@ -2,7 +2,8 @@
 // Reading and writing a record's fields through its layout in one source.
 //
 // A block is read in one call over the bytes its fields span, then decoded;
-// a field whose bytes were not all read keeps its member's value. A write
+// when that call could not read it all, each field it missed is read on its
+// own, and a field whose bytes still cannot be read keeps its member's value. A write
 // puts only the fields whose bytes differ from what the values last read
 // from this source would give (every field when there are none), in one
 // batched call per block; fields that keep some of the source's bits are
@@ -83,24 +84,36 @@ bool ReadFields(ByteSource& source, const Layout<F>& layout, std::int32_t id, F&
       block.decodeAll(fields, data, convert);
       continue;
     }
-    // Part of the block could not be read: field by field, those whose bytes are there.
+    // Part of the block could not be read (a source may answer a call that
+    // crosses an unreadable page with nothing at all): the fields the read
+    // covered from its bytes, every other one by a read of its own.
+    const auto readAlone = [&](std::uint32_t offset, std::uint32_t width, std::uint8_t* out) {
+      return source.Read(block.table.At(index) + offset, {out, width}) == width;
+    };
     for (const Field<F>& f : block.fields) {
       if (!f.codec.decode || (f.when && !f.when(fields))) continue;
       if (f.tailWidth != 0) {
-        if (!detail::Covered(f, 0, e.begin, got)) {
+        std::array<std::uint8_t, kMaxFieldBytes> joined;
+        if (detail::Covered(f, 0, e.begin, got)) {
+          detail::Gather(f, 0, data, e.begin, joined.data());
+        } else if (!readAlone(f.At(0), f.width, joined.data()) ||
+                   !readAlone(f.tailOffset, f.tailWidth, joined.data() + f.width)) {
           whole = false;
           continue;
         }
-        std::array<std::uint8_t, kMaxFieldBytes> joined;
-        detail::Gather(f, 0, data, e.begin, joined.data());
         f.codec.decode(fields, joined.data(), 1, 0, f.firstElement, f.Bytes(), convert);
       } else {
         for (int k = 0; k < f.count; ++k) {
-          if (detail::Covered(f, k, e.begin, got)) {
-            f.codec.decode(fields, data + (f.At(k) - e.begin), 1, 0, f.firstElement + k, f.width, convert);
-          } else {
-            whole = false;
+          std::array<std::uint8_t, kMaxFieldBytes> alone;
+          const std::uint8_t* bytes = data + (f.At(k) - e.begin);
+          if (!detail::Covered(f, k, e.begin, got)) {
+            if (!readAlone(f.At(k), f.width, alone.data())) {
+              whole = false;
+              continue;
+            }
+            bytes = alone.data();
           }
+          f.codec.decode(fields, bytes, 1, 0, f.firstElement + k, f.width, convert);
         }
       }
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "form/main_form.h"
+#include "patch/installed.h"
+#include "patch/site.h"
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
@@ -99,6 +102,15 @@ void AddsToTheLog(TMainForm&, ApplyLog& log) { log.emplace_back("写入特技效
 void TriesApplyAgain(TMainForm& form) {
   g_called.push_back("again");
   form.BtnApplyClick();
+}
+
+// A site of in-place code that a step declares and no block holds.
+std::uint32_t g_inPlaceSite = 0;
+void WritesIntoAbsentHosts(TMainForm& form) {
+  patch::RunWriter(form, "WritesIntoAbsentHosts", [](patch::WriterContext& w) {
+    w.HostBytes(0x91203c, {0x0F, 0x85, 0x00, 0x00, 0x00, 0x00});  // in the army rules' block
+    w.HostBytes(g_inPlaceSite, {0x90});
+  });
 }
 
 struct ApplyFixture : ::testing::Test {
@@ -209,7 +221,7 @@ TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassAndWritesNothingAfterAHundre
 
 TEST_F(ApplyFixture, TheWaitEndsWhenTheGameExitsOrTheWindowCloses) {
   SetLoaded(0, 0);
-  const ApplyStep steps[] = {{"WritesAfter", &WritesAfter}};
+  const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
 
   ui.onSleep = [&](int) { form.Closing = true; };
   RunApply(form, steps);
@@ -300,7 +312,7 @@ TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
 TEST_F(ApplyFixture, AGameThatChangesDuringTheWaitStillGetsItsHoldReleased) {
   SetLoaded(0, 0);
   ui.onSleep = [&](int) { game.PresetU32(kVersionMarkerAddress, 0x12345678); };
-  const ApplyStep steps[] = {{"WritesAfter", &WritesAfter}};
+  const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
   RunApply(form, steps);
   EXPECT_TRUE(g_called.empty());
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
@@ -310,15 +322,18 @@ TEST_F(ApplyFixture, AGameThatChangesDuringTheWaitStillGetsItsHoldReleased) {
 
 TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
   const ApplyStep steps[] = {
-      {"WritesBlockMarker", &WritesBlockMarker, nullptr, "写入公共函数与参数成功", 1},
-      {"RaisesAFileError", &RaisesAFileError},
-      {"StopsOnABadValue", &StopsOnABadValue, nullptr, nullptr, 3},
-      {"WritesAfter", &WritesAfter, nullptr, "写入各页配置成功", 5},
-      {"AddsToTheLog", nullptr, &AddsToTheLog, nullptr, 90},
+      {"WritesBlockMarker", "标记", &WritesBlockMarker, nullptr, "写入公共函数与参数成功", 1},
+      {"RaisesAFileError", "武将", &RaisesAFileError},
+      {"StopsOnABadValue", "部队", &StopsOnABadValue, nullptr, nullptr, 3},
+      {"WritesAfter", "后续", &WritesAfter, nullptr, "写入各页配置成功", 5},
+      {"AddsToTheLog", "特技效果", nullptr, &AddsToTheLog, nullptr, 90},
   };
   RunApply(form, steps);
   EXPECT_EQ(g_called, (std::vector<std::string>{"writes", "raises", "stops", "after"}));
-  const std::string end = "应用修改未完成：RaisesAFileError、StopsOnABadValue未写入游戏，其余各项已写入。";
+  // The message names the steps as the window captions them; the log keeps the writers too.
+  const std::string end = "应用修改未完成：武将、部队未写入游戏，其余各项已写入。";
+  const std::string logEnd =
+      "应用修改未完成：武将（RaisesAFileError）、部队（StopsOnABadValue）未写入游戏，其余各项已写入。";
   EXPECT_EQ(ui.messages,
             (std::vector<std::string>{"Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".",
                                       "请正确填写经验上限【0～100】!", end}));
@@ -333,7 +348,7 @@ TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
                                       "RaisesAFileError：出错，未写入任何内容",
                                       "StopsOnABadValue：数值错误而停止，未写入任何内容",
                                       "WritesAfter：已提交（1次进程写入）", "写入各页配置成功",
-                                      "写入特技效果成功！", end}));
+                                      "写入特技效果成功！", logEnd}));
   EXPECT_EQ(progress, (std::vector<int>{1, 3, 5, 90, 100}));
   ExpectReleasedAndIdle();
 }
@@ -341,8 +356,8 @@ TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
 TEST_F(ApplyFixture, FailedWritesAreCountedLoggedAndShownOnce) {
   game.SetWritable(0x8e9000, 1, false);
   game.SetWritable(0x8ea000, 1, false);
-  const ApplyStep steps[] = {{"WritesIntoRefusedPage", &WritesIntoRefusedPage},
-                             {"WritesAfter", &WritesAfter}};
+  const ApplyStep steps[] = {{"WritesIntoRefusedPage", "拒写页", &WritesIntoRefusedPage},
+                             {"WritesAfter", "后续", &WritesAfter}};
   RunApply(form, steps);
   const std::string text = "有2处写入游戏内存失败，修改可能不完整！";
   EXPECT_EQ(ui.messages, (std::vector<std::string>{text}));
@@ -362,7 +377,7 @@ TEST_F(ApplyFixture, ApplyIsRefusedWhileARunIsUnderWay) {
   EXPECT_TRUE(game.Writes().empty());
 
   form.Busy = false;
-  const ApplyStep steps[] = {{"TriesApplyAgain", &TriesApplyAgain}};
+  const ApplyStep steps[] = {{"TriesApplyAgain", "再次应用", &TriesApplyAgain}};
   RunApply(form, steps);
   EXPECT_EQ(g_called, (std::vector<std::string>{"again"}));
   EXPECT_EQ(HoldWrites().size(), 2u);
@@ -401,7 +416,7 @@ TEST(ApplyInStandIn, HoldsTheRealGameWritesIntoItsCodeAndReleasesIt) {
   ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   form.ui = &ui;
   form.Processes = &game.Processes();
-  const ApplyStep steps[] = {{"ReadsTheHoldAndPlacesARoutine", &ReadsTheHoldAndPlacesARoutine}};
+  const ApplyStep steps[] = {{"ReadsTheHoldAndPlacesARoutine", "暂停检查", &ReadsTheHoldAndPlacesARoutine}};
   RunApply(form, steps);
   EXPECT_EQ(g_holdSeen, kHeld);
   EXPECT_EQ(game.WordAt(kHoldPatchAddress), 0x00C2850Fu);  // 0F 85 C2 00: released
@@ -409,6 +424,108 @@ TEST(ApplyInStandIn, HoldsTheRealGameWritesIntoItsCodeAndReleasesIt) {
   EXPECT_LT(ui.sleeps.size(), 100u);  // the wait ended when the game had loaded
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(form.TimerScan.Enabled());
+}
+
+// The log names the step whose code a skipped write needed, as the user
+// knows it, and its writer.
+TEST_F(ApplyFixture, ASkippedHostWriteNamesTheStepWhoseCodeIsMissing) {
+  const ApplyStep* owner = nullptr;
+  for (const ApplyStep& step : ApplySteps()) {
+    if (!step.sites) continue;
+    for (const patch::Patch& p : step.sites().patches)
+      if (!patch::BlockHolding(p.address, 1)) {
+        g_inPlaceSite = p.address;
+        owner = &step;
+        break;
+      }
+    if (owner) break;
+  }
+  ASSERT_NE(owner, nullptr);
+  const ApplyStep steps[] = {{"WritesIntoAbsentHosts", "测试", &WritesIntoAbsentHosts}};
+  RunApply(form, steps);
+  const std::vector<std::string> log = ReadLog(LogFile());
+  auto logged = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+  const patch::Block* army = patch::BlockHolding(0x91203c, 6);
+  ASSERT_NE(army, nullptr);
+  EXPECT_TRUE(logged("  跳过写入0x0091203C：部队（WriteArmyRules）的代码未写入游戏（代码块" + std::string(army->name) + "）"));
+  char site[16];
+  std::snprintf(site, sizeof site, "0x%08X", g_inPlaceSite);
+  EXPECT_TRUE(logged("  跳过写入" + std::string(site) + "：" + owner->caption + "（" + owner->name + "）的代码未写入游戏"))
+      << owner->name;
+}
+
+// Apply is for the game it was enabled for: when that one ended, another
+// that runs beside it gets nothing.
+TEST_F(ApplyFixture, AnApplyAfterTheAttachedGameEndedWritesIntoNoOtherGame) {
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  MemoryProcess& other = system.Add("DORV8QX.EXE");
+  other.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+  game.Exit();
+  const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
+  RunApply(form, steps);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameGoneMessage, kSwitchedGameMessage +
+                                                                         std::to_string(other.Id()) + "）。"}));
+  EXPECT_TRUE(g_called.empty());
+  EXPECT_TRUE(other.WritesOfStep("HoldPatch").empty());
+  EXPECT_TRUE(form.TimerScan.Enabled());
+  EXPECT_FALSE(form.Busy);
+}
+
+// Two main windows over one game: while one applies, the other may neither
+// apply nor take the hold for one left behind.
+TEST_F(ApplyFixture, AnotherWindowOverTheGameWaitsForThisOnesApply) {
+  TMainForm other;
+  FakeUi otherUi;
+  other.ui = &otherUi;
+  other.Processes = &system;
+  SetLoaded(0, 0);
+  int pauses = 0;
+  ui.onSleep = [&](int) {
+    if (++pauses == 1) {
+      EXPECT_EQ(AttachToGame(other, true), kAttached);
+      EXPECT_EQ(game.Peek(kHoldPatchAddress, 6), kHeld) << "the hold stays";
+      RunApply(other, ApplySteps());
+      SetLoaded(0, 1);
+    }
+  };
+  const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
+  RunApply(form, steps);
+  EXPECT_EQ(otherUi.messages, (std::vector<std::string>{kGameInUseMessage}));
+  EXPECT_EQ(g_called, (std::vector<std::string>{"after"}));
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+
+  // Once the holder is done a hold left behind is the other's to release.
+  game.Preset(kHoldPatchAddress, kHeld);
+  EXPECT_EQ(AttachToGame(other, true), kAttached);
+  EXPECT_EQ(game.Peek(kHoldPatchAddress, 6), kReleased);
+  EXPECT_EQ(otherUi.messages.back(), kLeftHeldMessage);
+}
+
+// Two programs, each with the system's own process layer, over one running
+// game: the second's scans during the first's Apply leave its hold alone.
+TEST(ApplyInStandIn, ASecondProgramNeverReleasesTheFirstsHoldDuringItsApply) {
+  test::StandIn game({.loadAfterMs = 1500});
+  TMainForm first, second;
+  FakeUi firstUi, secondUi;
+  first.ui = &firstUi;
+  second.ui = &secondUi;
+  first.Processes = &game.Processes();
+  test::OnlyProcesses secondSystem({game.Id()});  // a process layer of its own
+  second.Processes = &secondSystem;
+  std::vector<std::uint32_t> holdSeen;
+  firstUi.onSleep = [&](int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    AttachToGame(second, true);  // its scan
+    holdSeen.push_back(game.WordAt(kHoldPatchAddress));
+  };
+  const ApplyStep steps[] = {{"ReadsTheHoldAndPlacesARoutine", "暂停检查", &ReadsTheHoldAndPlacesARoutine}};
+  RunApply(first, steps);
+  ASSERT_GE(holdSeen.size(), 2u);
+  for (std::uint32_t word : holdSeen) EXPECT_EQ(word, 0x021046C6u) << "C6 46 10 02: still held";
+  EXPECT_TRUE(secondUi.messages.empty()) << secondUi.messages.front();
+  EXPECT_EQ(game.WordAt(kHoldPatchAddress), 0x00C2850Fu) << "released by its holder";
+  EXPECT_EQ(g_holdSeen, kHeld);
 }
 
 TEST(ApplyLogName, IsMonthDayHourMinuteSecondAndMilliseconds) {

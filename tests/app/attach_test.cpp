@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "form/main_form.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
+#include "support/fake_ui.h"
 
 namespace kelm {
 namespace {
@@ -164,6 +169,43 @@ TEST_F(AttachTest, TheFirstOfTwoGamesIsUsedOnEveryTick) {
   EXPECT_EQ(first.Allocations().size(), 1u);
   EXPECT_EQ(second.OpenCount(), 0);
   EXPECT_TRUE(second.Allocations().empty());
+}
+
+// With several games running the status names the one attached, which is
+// kept while it runs; a switch to another is told, not made in silence.
+TEST_F(AttachTest, OfSeveralGamesTheOneAttachedIsNamedKeptAndASwitchIsShown) {
+  FakeUi ui;
+  form.ui = &ui;
+  MemoryProcess& first = AddGame(system);
+  MemoryProcess& second = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.GameProcess->Id(), first.Id());
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(form.ExtMem));
+  EXPECT_EQ(form.PnlStatus.Caption(), " 已打开DORV8QX进程（进程号 " + std::to_string(first.Id()) +
+                                          "，共2个在运行），ExtMem=[" + hex + "]");
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Held by its handle: the one open stays, though another comes first.
+  form.GameProcess = system.Open(second.Id());
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.GameProcess->Id(), second.Id());
+  EXPECT_TRUE(ui.messages.empty());
+
+  second.Exit();
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.GameProcess->Id(), first.Id());
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kSwitchedGameMessage + std::to_string(first.Id()) + "）。"}));
+  EXPECT_EQ(form.PnlStatus.Caption().find("进程号"), std::string::npos) << "one game: the plain text";
+
+  // A game started after the panel said none runs is no switch to tell.
+  ui.messages.clear();
+  first.Exit();
+  ASSERT_EQ(AttachToGame(form, true), kGameNotRunning);
+  MemoryProcess& third = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.GameProcess->Id(), third.Id());
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(AttachTest, AFailedAllocationKeepsApplyOffAndIsRetriedNextTick) {

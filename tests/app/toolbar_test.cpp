@@ -11,6 +11,7 @@
 
 #include "app/apply.h"
 #include "app/attach.h"
+#include "app/wiring.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "common/temp_dir.h"
@@ -35,9 +36,10 @@ class FakeShell : public platform::Shell {
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::string>> started;  // program, folder
   std::function<bool(const std::string&)> startResult = [](const std::string&) { return true; };
+  bool openResult = true;  // false: the desktop has no program for it
   bool Open(const std::string& target) override {
     opened.push_back(target);
-    return true;
+    return openResult;
   }
   bool Start(const std::string& program, const std::string& workingDir) override {
     started.emplace_back(program, workingDir);
@@ -221,12 +223,38 @@ TEST_F(ToolbarTest, EditionAndLogButtonsRememberTheChoice) {
   EXPECT_EQ(Setting(8), "ninth");
 }
 
-TEST_F(ToolbarTest, HelpOpensFromTheProgramFolder) {
+TEST_F(ToolbarTest, HelpOpensFromTheProgramFolderOrSaysWhyNot) {
+  const std::string help = JoinAppPath(appDir_, "\\KELM2.0 FAQ.pdf");
+  form_.SpBtnFAQClick();
+  EXPECT_TRUE(shell_.opened.empty()) << "nothing to open";
+  EXPECT_EQ(ui_.messages, (std::vector<std::string>{kHelpMissingMessage + help}));
+
+  Write("KELM2.0 FAQ.pdf", "%PDF-1.4\n");
+  ui_.messages.clear();
   fs::path old = fs::current_path();
   fs::current_path(fs::temp_directory_path());  // where a file dialog may have left it
   form_.SpBtnFAQClick();
   fs::current_path(old);
-  EXPECT_EQ(shell_.opened, (std::vector<std::string>{JoinAppPath(appDir_, "\\KELM2.0 FAQ.pdf")}));
+  EXPECT_EQ(shell_.opened, (std::vector<std::string>{help}));
+  EXPECT_TRUE(ui_.messages.empty());
+
+  shell_.openResult = false;
+  form_.SpBtnFAQClick();
+  EXPECT_EQ(ui_.messages, (std::vector<std::string>{kHelpNoViewerMessage + help}));
+
+  // The About box's two links, as the window wires them.
+  WireMainForm(form_);
+  shell_.opened.clear();
+  ui_.messages.clear();
+  shell_.openResult = true;
+  form_.AboutForm.Label8Click();
+  form_.AboutForm.Label14Click();
+  EXPECT_EQ(shell_.opened, (std::vector<std::string>{help, NativePath(appDir_)}));
+  EXPECT_TRUE(ui_.messages.empty());
+  shell_.openResult = false;
+  form_.AboutForm.Label14Click();
+  EXPECT_EQ(ui_.messages, (std::vector<std::string>{kFolderNoViewerMessage + NativePath(appDir_)}));
+
   form_.SpBtnAboutClick();
   EXPECT_EQ(ui_.modalForms, (std::vector<std::string>{"AboutForm"}));
 }

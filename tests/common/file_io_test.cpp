@@ -233,7 +233,7 @@ TEST(WriteFileAtomically, LoopOfLinksWritesNothing) {
 
 TEST(WriteFileAtomically, KeepsTheReplacedFilesMode) {
   test::TempDir dir;
-  for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}, mode_t{0444}}) {
+  for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}, mode_t{0200}}) {
     const std::string path = dir.file("mode" + std::to_string(mode));
     WriteFileAtomically(path, "first");
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
@@ -245,6 +245,25 @@ TEST(WriteFileAtomically, KeepsTheReplacedFilesMode) {
     EXPECT_EQ(ModeOf(path), mode);
     EXPECT_EQ(ReadFileBytes(path), "third");
   }
+}
+
+// A file made read-only is the user's "do not change": the rename beside it
+// would go through, so the write is refused before any temporary is made.
+TEST(WriteFileAtomically, AReadOnlyTargetIsRefusedAndLeftUnchanged) {
+  test::TempDir dir;
+  for (mode_t mode : {mode_t{0444}, mode_t{0400}, mode_t{0555}}) {
+    const std::string path = dir.file("locked" + std::to_string(mode) + ".kelm");
+    WriteFileAtomically(path, "as the user left it");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    const std::string link = path + ".link";
+    std::filesystem::create_symlink(path, link);
+    for (const std::string& target : {path, link}) {
+      EXPECT_THROW(WriteFileAtomically(target, "new"), FileError) << target;
+      EXPECT_EQ(ReadFileBytes(path), "as the user left it");
+      EXPECT_EQ(ModeOf(path), mode);
+    }
+  }
+  EXPECT_EQ(EntriesIn(dir.path()), 6) << "no temporary left behind";
 }
 
 TEST(WriteFileAtomically, NewFileTakesTheUsualMode) {

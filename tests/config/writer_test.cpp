@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
+#include "config/config_file.h"
+#include "config/writer.h"
 #include "sample_io.h"
 #include "sample_state.h"
 #include "second_parser.h"
@@ -193,6 +195,26 @@ TEST_F(SaveFile, NameThatIsNoXmlNameIsRefusedBeforeWriting) {
   EXPECT_THROW(SaveConfig(form_, path_, SampleCatalogue()), std::invalid_argument);
   EXPECT_EQ(ReadFileBytes(path_), before);
   ExpectUnchanged();
+}
+
+// A file the reader would refuse is not written: it could not be loaded back.
+TEST_F(SaveFile, ADocumentLargerThanTheReaderTakesIsRefusedBeforeWriting) {
+  SaveConfig(form_, path_, SampleCatalogue());
+  const auto before = ReadFileBytes(path_);
+  form_.CurrentConfigFile = "old.kelm";
+  form_.SetCaption("caption before");
+  form_.EdTexted.SetText(std::string(kMaxConfigBytes, '7'));  // set by code: taken whole
+  EXPECT_THROW(SaveConfig(form_, path_, SampleCatalogue()), ConfigTooLargeError);
+  EXPECT_EQ(ReadFileBytes(path_), before);
+  ExpectUnchanged();
+  // Just under the limit the file is written and loads back.
+  form_.EdTexted.SetText(std::string(kMaxConfigBytes - 64 * 1024, '7'));
+  SaveConfig(form_, path_, SampleCatalogue());
+  const auto bytes = ReadFileBytes(path_, kMaxConfigBytes);
+  ASSERT_TRUE(bytes);
+  SampleForm read;
+  LoadText(read, *bytes);
+  EXPECT_EQ(read.EdTexted.Text().size(), kMaxConfigBytes - 64 * 1024);
 }
 
 TEST_F(SaveFile, UnwritablePathRaisesAndChangesNothing) {

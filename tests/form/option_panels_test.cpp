@@ -76,7 +76,7 @@ TEST(PanelColor, CaptionContrastsWithTheColour) {
   }
 }
 
-TEST(PanelColor, SwatchClickPicksFromTheLastChosenColour) {
+TEST(PanelColor, SwatchClickPicksFromTheSwatchsColour) {
   TMainForm form;
   FakeUi ui;
   form.ui = &ui;
@@ -94,8 +94,8 @@ TEST(PanelColor, SwatchClickPicksFromTheLastChosenColour) {
   EXPECT_EQ(b.Color(), 0x55AAFF);
   b.Click();
   EXPECT_EQ(b.Caption(), "#C08000");
-  // Each dialog opened on the colour chosen last, not on the swatch's own.
-  EXPECT_EQ(ui.colorDialogs, (std::vector<std::uint32_t>{0x000000, 0x0080FF, 0x0080FF}));
+  // Each dialog opened on the colour of the swatch clicked, as it was then.
+  EXPECT_EQ(ui.colorDialogs, (std::vector<std::uint32_t>{0x8080FF, 0x55AAFF, 0x55AAFF}));
 }
 
 TEST(Enablers, DependantsFollowTheBox) {

@@ -112,6 +112,30 @@ TEST_F(ShellTest, DocumentsOpenWithTheDesktopOpener) {
   EXPECT_EQ(lines[1], doc);
 }
 
+// The desktop's opener ends at once, and not well, when no program takes the
+// document; one that keeps running is showing it.
+TEST_F(ShellTest, AnOpenerThatFindsNoProgramIsAFailedOpen) {
+  const struct {
+    const char* what;
+    const char* body;
+    bool opened;
+  } cases[] = {
+      {"no program for it", "exit 3", false},
+      {"the viewer's error", "exit 4", false},
+      {"opened and ended", "exit 0", true},
+      {"still showing it", "exec /bin/sleep 3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ofstream out(bin_ / "xdg-open");
+      out << "#!/bin/sh\n" << c.body << "\n";
+    }
+    fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
+    EXPECT_EQ(SystemShell().Open((dir_.path() / "KELM2.0 FAQ.pdf").string()), c.opened);
+  }
+}
+
 }  // namespace
 }  // namespace kelm::platform
 #endif

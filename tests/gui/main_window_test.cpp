@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -254,6 +255,47 @@ TEST(MainWindow, DetailPanelsOfAGroupShowOneAtATime) {
   EXPECT_FALSE(lvExp->isVisible());
   QTest::mouseClick(f.View<QToolButton>("SpBtnNobilityRankClose"), Qt::LeftButton);
   EXPECT_FALSE(nobility->isVisible());
+}
+
+// Escape closes a pop-up panel as its "×" does, wherever the focus is in
+// the window; with none shown it does nothing.
+TEST(MainWindow, EscapeClosesTheDetailPanelShown) {
+  MainFixture f;
+  f.Start();
+  f.Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Main()));
+  auto* nobility = f.View<QWidget>("PnlNobilityRank");
+  auto* show = f.View<QToolButton>("SpBtnNobilityRankShow");
+  QTest::mouseClick(show, Qt::LeftButton);
+  ASSERT_TRUE(nobility->isVisible());
+  f.View<QLineEdit>("EdContribLimit")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(f.form.PnlNobilityRank.Visible());
+  EXPECT_FALSE(nobility->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(nobility->isVisible());
+  QTest::mouseClick(show, Qt::LeftButton);
+  EXPECT_TRUE(nobility->isVisible()) << "and it opens again";
+}
+
+// A tab that has no controls yet says so, like the tools that are not there.
+TEST(MainWindow, ATabWithoutControlsSaysThisVersionDoesNotProvideIt) {
+  MainFixture f;
+  f.Start();
+  auto* tabs = f.View<QTabWidget>("PageCtrl");
+  int empty = 0;
+  for (int i = 0; i < tabs->count(); ++i) {
+    const TTabSheet& sheet = *f.form.PageCtrl.Pages()[i];
+    auto* note = tabs->widget(i)->findChild<QLabel*>("TabNotProvided");
+    if (!sheet.Children().empty()) {
+      EXPECT_EQ(note, nullptr) << sheet.Name();
+      continue;
+    }
+    ++empty;
+    ASSERT_NE(note, nullptr) << sheet.Name();
+    EXPECT_EQ(note->text().toStdString(), "此版本尚未提供“" + sheet.Caption() + "”页的功能。");
+  }
+  if (empty == 0) GTEST_SKIP() << "every tab has its controls";
 }
 
 // The level dialog end to end: the real dialog over the real handler.

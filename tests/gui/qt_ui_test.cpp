@@ -8,9 +8,12 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -79,34 +82,44 @@ TEST(QtUi, TwoCharacterEditsRefuseAThirdTypedCharacter) {
   EXPECT_EQ(f.form.LevelForm.EdLv(5).Text(), "甲乙");
 }
 
-// The notice stands just under the game button, its arrow pointing at it,
-// wherever the main window is.
-TEST(QtUi, NoticeShowsUnderTheGameButton) {
+// The notice takes a row of its own just under the game button, its arrow
+// pointing at it; the tabs make room for it while it shows, so it covers no
+// control, and take the room back when a button closes it.
+TEST(QtUi, NoticeTakesItsOwnRowUnderTheGameButton) {
   UiFixture f;
   auto* button = f.View<QToolButton>("SpBtnGame");
+  auto* tabs = f.View<QTabWidget>("PageCtrl");
   auto* arrow = f.windows->Notify().findChild<QWidget*>("ImgArrow");
   ASSERT_NE(arrow, nullptr);
-  for (QPoint at : {QPoint(0, 0), QPoint(240, 130)}) {
-    f.Main().move(at);
-    f.form.NotifyForm.Left = f.Main().x() + 3;
-    f.form.NotifyForm.Top = f.Main().y() + 56;
-    QRect shown;
+  QApplication::processEvents();
+  const int tabsTop = tabs->mapTo(&f.Main(), QPoint(0, 0)).y();
+  for (const char* close : {"BtnOK", "BtnNeverRemind"}) {
+    SCOPED_TRACE(close);
+    QRect shown, tabsShown;
     QPoint tip;
-    WhenModal<QDialog>([&](QDialog* dialog) {
-      shown = dialog->geometry();
-      tip = arrow->mapToGlobal(QPoint(arrow->width() / 2, 0));
-      QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOK"), Qt::LeftButton);
+    bool aWindow = true;
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      NoticeWindow& notice = f.windows->Notify();
+      aWindow = notice.isWindow();
+      shown = QRect(notice.mapTo(&f.Main(), QPoint(0, 0)), notice.size());
+      tabsShown = QRect(tabs->mapTo(&f.Main(), QPoint(0, 0)), tabs->size());
+      tip = arrow->mapTo(&f.Main(), QPoint(arrow->width() / 2, 0));
+      QTest::mouseClick(notice.findChild<QPushButton*>(close), Qt::LeftButton);
     });
     EXPECT_EQ(f.Ui().ShowModal(f.form.NotifyForm), ModalResult::Ok);
-    const QRect target(button->mapToGlobal(QPoint(0, 0)), button->size());
-    EXPECT_GE(tip.x(), target.left()) << at.x();
-    EXPECT_LE(tip.x(), target.right()) << at.x();
-    EXPECT_GT(shown.top(), target.bottom()) << at.x();
-    EXPECT_LE(shown.top(), target.bottom() + 6) << at.x();
+    const QRect target(button->mapTo(&f.Main(), QPoint(0, 0)), button->size());
+    EXPECT_FALSE(aWindow) << "a strip of the main window, not a window over it";
+    EXPECT_GE(tip.x(), target.left());
+    EXPECT_LE(tip.x(), target.right());
+    EXPECT_GT(shown.top(), target.bottom());
+    EXPECT_LE(shown.top(), target.bottom() + 6);
+    EXPECT_GE(tabsShown.top(), shown.bottom()) << "the tabs below it, not under it";
+    EXPECT_EQ(shown.size(), QSize(480, 72));
+    QApplication::processEvents();
+    EXPECT_FALSE(f.windows->Notify().isVisible());
+    EXPECT_EQ(tabs->mapTo(&f.Main(), QPoint(0, 0)).y(), tabsTop) << "the room given back";
   }
-  EXPECT_EQ(f.windows->Notify().size(), QSize(480, 72));
-  EXPECT_TRUE(f.windows->Notify().windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_NEAR(f.windows->Notify().windowOpacity(), 224 / 255.0, 0.01);
 }
 
 // Qt's own texts (dialog buttons) in the program's language.
@@ -120,6 +133,28 @@ TEST(QtUi, QtsOwnButtonsAreInChinese) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   ASSERT_NE(buttons, nullptr);
   EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "取消");
+  // The columns of the file list, whatever the system's language.
+  QFileSystemModel files;
+  EXPECT_EQ(files.headerData(0, Qt::Horizontal).toString(), "名称");
+  EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+}
+
+// The program's file dialogs are Qt's own, whose texts that catalogue gives.
+TEST(QtUi, FileAndColourDialogsAreQtsOwn) {
+  UiFixture f;
+  bool nativeFile = true, nativeColour = true;
+  WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    nativeFile = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+    dialog->reject();
+  });
+  f.Ui().OpenFile(f.form.OpenDlg);
+  WhenModal<QColorDialog>([&](QColorDialog* dialog) {
+    nativeColour = !dialog->testOption(QColorDialog::DontUseNativeDialog);
+    dialog->reject();
+  });
+  f.Ui().PickColor(0x808080);
+  EXPECT_FALSE(nativeFile);
+  EXPECT_FALSE(nativeColour);
 }
 
 TEST(QtUi, WaitingWindowShowsModelessAndAnimates) {

@@ -99,6 +99,17 @@ TEST(Screenshot, EveryTab) {
   }
 }
 
+// The first-run notice in its row under the toolbar, the tabs below it.
+TEST(Screenshot, NoticeRow) {
+  MainFixture s(false);
+  s.Start();
+  QTimer::singleShot(0, [&s] {
+    SaveShot(s.Main(), "notice_row.png");
+    s.windows->Notify().done(static_cast<int>(ModalResult::Ok));
+  });
+  s.windows->Ui().ShowModal(s.form.NotifyForm);
+}
+
 TEST(Screenshot, StartPanel) {
   MainFixture s;
   s.Main().OnFirstShow = [&s] { s.form.PnlStart.SetVisible(true); };

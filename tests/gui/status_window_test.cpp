@@ -141,6 +141,23 @@ TEST(StatusWindow, TheNameEditTakesFourBytesOfGameText) {
   EXPECT_EQ(f.form.LstVwStatus.Item(5).Caption, "a混");
 }
 
+// "+" and "-" of a change are one choice of two, and both look like buttons,
+// up or down.
+TEST(StatusWindow, ThePlusAndMinusButtonsLookLikeButtonsUpOrDown) {
+  StatusWindowFixture f;
+  f.EditRow(3, [&](QDialog* d) {
+    for (const char* name : {"SpBtnSInc", "SpBtnSDec", "SpBtnMInc", "SpBtnMDec", "SpBtnGInc", "SpBtnGDec",
+                             "SpBtnFInc", "SpBtnFDec"}) {
+      auto* button = Find<QToolButton>(d, name);
+      EXPECT_FALSE(button->autoRaise()) << name << ": a frame whether up or down";
+      EXPECT_TRUE(button->isCheckable()) << name;
+    }
+    EXPECT_TRUE(Find<QToolButton>(d, "SpBtnSInc")->isChecked());
+    EXPECT_FALSE(Find<QToolButton>(d, "SpBtnSDec")->isChecked());
+    QTest::mouseClick(Find<QPushButton>(d, "BtnCancel"), Qt::LeftButton);
+  });
+}
+
 // A picture of the dialog for a person to look at, beside the test program.
 TEST(StatusWindow, Screenshot) {
   StatusWindowFixture f;

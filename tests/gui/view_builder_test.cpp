@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -154,6 +155,24 @@ TEST(ViewBuilder, EditLimitAppliesToTypingNotToCode) {
   edit->selectAll();
   QTest::keyClicks(edit, "987654");
   EXPECT_EQ(f.ed.Text(), "9876");
+}
+
+// An edit without a length of its own takes no more typed or pasted text
+// than every edit of the window may hold and still make a configuration the
+// reader takes.
+TEST(ViewBuilder, AnEditWithoutALengthTakesTheDefaultLength) {
+  Fixture f;
+  ASSERT_EQ(f.ed.MaxLength, 0);
+  auto* edit = f.View<QLineEdit>("EdLimit");
+  edit->setFocus();
+  edit->selectAll();
+  QApplication::clipboard()->setText(QString(kDefaultEditLength + 40, QChar('1')));
+  QTest::keySequence(edit, QKeySequence::Paste);
+  EXPECT_EQ(f.ed.Text().size(), static_cast<std::size_t>(kDefaultEditLength));
+  QTest::keyClicks(edit, "2");
+  EXPECT_EQ(f.ed.Text().size(), static_cast<std::size_t>(kDefaultEditLength));
+  f.ed.SetText(std::string(kDefaultEditLength + 5, '3'));  // code may set more
+  EXPECT_EQ(edit->text().size(), kDefaultEditLength + 5);
 }
 
 TEST(ViewBuilder, ComboRunsOnChangeOnlyForTheUsersChoice) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -131,6 +132,115 @@ TEST(GameFileTest, SavingWhereNoFileCanBeWrittenRaises) {
   GameFile save = GameFile::FromBytes(fixtures::SaveFileBytes(), RecordSource::Save, dir.file("no/such/folder.sav"));
   EXPECT_THROW(save.Save(), FileError);
 }
+
+// Another program (the game itself, say) may change the file while it is
+// loaded here: a save lays only the bytes changed here over the file as it
+// is then.
+TEST(GameFileTest, ASaveKeepsWhatChangedOnDiskSinceTheLoad) {
+  kelm::test::TempDir dir;
+  const std::string path = dir.file("save.dr8");
+  const Bytes bytes = fixtures::SaveFileBytes();
+  WriteBytes(path, bytes);
+  GameFile save = GameFile::Load(path, RecordSource::Save);
+  const std::uint64_t ours = GameSaveFile::kTreasures.At(0) + 51, theirs = GameSaveFile::kGenerals.At(7) + 3;
+  const Bytes nine{9}, seven{7};
+  const SourceRun run[] = {{ours, nine}};
+  ASSERT_EQ(save.Write(run), 0);
+
+  Bytes meanwhile = fixtures::Applied(bytes, {fixtures::U8(theirs, 0x5A)});
+  meanwhile.resize(meanwhile.size() + 4, 0xEE);  // and grown at its end
+  WriteBytes(path, meanwhile);
+  save.Save();
+  EXPECT_EQ(ReadBytes(path), fixtures::Applied(meanwhile, {fixtures::U8(ours, 9)}));
+
+  // The next save starts from what this one wrote.
+  WriteBytes(path, fixtures::Applied(meanwhile, {fixtures::U8(ours, 1)}));
+  const SourceRun other[] = {{theirs + 1, seven}};
+  ASSERT_EQ(save.Write(other), 0);
+  save.Save();
+  EXPECT_EQ(ReadBytes(path), fixtures::Applied(meanwhile, {fixtures::U8(ours, 1), fixtures::U8(theirs + 1, 7)}));
+
+  // A length set here is the file's length: the extended bytes cut off.
+  save.Resize(GameSaveFile::kBaseSize);
+  save.Save();
+  EXPECT_EQ(ReadBytes(path).size(), GameSaveFile::kBaseSize);
+}
+
+TEST(GameFileTest, ASaveRefusesAFileThatWentOrChangedKind) {
+  kelm::test::TempDir dir;
+  const std::string path = dir.file("save.dr8");
+  const Bytes bytes = fixtures::SaveFileBytes();
+  const struct {
+    const char* what;
+    std::function<void()> meanwhile;
+    GameFileFault fault;
+    const char* message;
+  } cases[] = {
+      {"deleted", [&] { fs::remove(path); }, GameFileFault::CannotOpen, "文件不存在"},
+      {"no magic", [&] { WriteBytes(path, fixtures::Applied(bytes, {fixtures::U8(9, 'X')})); },
+       GameFileFault::BadHeader, "非Dorv8存档文件，无法打开！"},
+      {"a scenario now", [&] { WriteBytes(path, fixtures::Applied(bytes, {fixtures::U8(4, 22)})); },
+       GameFileFault::BadHeader, "存档文件类型不匹配，无法打开！"},
+      {"compressed", [&] { WriteBytes(path, fixtures::Applied(bytes, {fixtures::U8(32, 1)})); },
+       GameFileFault::BadHeader, "存档文件是压缩存档，无法打开！"},
+      {"cut short", [&] { WriteBytes(path, Bytes(bytes.begin(), bytes.begin() + 1000)); }, GameFileFault::TooShort,
+       "过短"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, bytes);
+    GameFile save = GameFile::Load(path, RecordSource::Save);
+    const Bytes nine{9};
+    const SourceRun run[] = {{GameSaveFile::kTreasures.At(0) + 51, nine}};
+    ASSERT_EQ(save.Write(run), 0);
+    c.meanwhile();
+    const bool existed = fs::exists(path);
+    const Bytes before = existed ? ReadBytes(path) : Bytes{};
+    try {
+      save.Save();
+      ADD_FAILURE() << "saved";
+    } catch (const GameFileError& e) {
+      EXPECT_EQ(e.fault, c.fault);
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fs::exists(path), existed) << "a file that went is not made again";
+    if (existed) {
+      EXPECT_EQ(ReadBytes(path), before);
+    }
+  }
+}
+
+TEST(GameFileTest, AMissingFileSaysItDoesNotExist) {
+  kelm::test::TempDir dir;
+  try {
+    GameFile::Load(dir.file("missing.dr8"), RecordSource::Scenario);
+    ADD_FAILURE();
+  } catch (const GameFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "无法打开剧本文件 " + dir.file("missing.dr8") + "：文件不存在");
+  }
+  try {
+    GameFile::Load(dir.str(), RecordSource::Scenario);
+    ADD_FAILURE();
+  } catch (const GameFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("不是文件"), std::string::npos) << e.what();
+  }
+}
+
+#ifndef _WIN32
+TEST(GameFileTest, AReadOnlyFileIsNotSavedOver) {
+  kelm::test::TempDir dir;
+  const std::string path = dir.file("save.dr8");
+  const Bytes bytes = fixtures::SaveFileBytes();
+  WriteBytes(path, bytes);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  GameFile save = GameFile::Load(path, RecordSource::Save);
+  const Bytes nine{9};
+  const SourceRun run[] = {{GameSaveFile::kTreasures.At(0) + 51, nine}};
+  ASSERT_EQ(save.Write(run), 0);
+  EXPECT_THROW(save.Save(), FileError);
+  EXPECT_EQ(ReadBytes(path), bytes);
+}
+#endif
 
 TEST(GameFileTest, HeaderFields) {
   const Bytes save = fixtures::SaveFileBytes();

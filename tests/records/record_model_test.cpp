@@ -176,6 +176,34 @@ TEST(RecordModelTest, AFailedReadKeepsEveryMember) {
   EXPECT_EQ(a.troops, 42);
 }
 
+// The in-memory game, like a real one may, answers a read that crosses an
+// unreadable page with no bytes at all.
+TEST(RecordModelTest, ARecordAcrossARefusedPageKeepsTheFieldsThatCanBeRead) {
+  auto game = MemoryGame();
+  MemorySource memory(*game);
+  // General 3's record runs into the next page at its offset 316.
+  const auto r = static_cast<std::uint32_t>(GameMemory::kGenerals.At(3));
+  ASSERT_EQ((r + 316) % platform::kMemoryPageSize, 0u);
+  game->PresetU32(r + 60, 123);  // portrait
+  game->Preset(r + 296, {77});   // stamina
+  game->PresetU32(r + 348, 55);  // health, on the next page
+  game->SetReadable(r + 316, 84, false);
+  GeneralObject g(3, false);
+  g.health = 5;
+  EXPECT_FALSE(g.ReadFromMemory(memory));
+  EXPECT_EQ(g.portrait, 123) << "before the refused page: read";
+  EXPECT_EQ(g.stamina, 77);
+  EXPECT_EQ(g.health, 5) << "on it: kept";
+
+  // Through a preload of the whole table the same.
+  GeneralObject h(3, false);
+  h.health = 6;
+  PreloadedSource loaded(memory, GameMemory::kRecordRanges);
+  EXPECT_FALSE(h.ReadFromMemory(loaded));
+  EXPECT_EQ(h.portrait, 123);
+  EXPECT_EQ(h.health, 6);
+}
+
 TEST(RecordModelTest, FailedWritesAreCountedAndLeaveTheObjectModified) {
   auto game = MemoryGame();
   MemorySource memory(*game);

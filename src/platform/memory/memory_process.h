@@ -147,9 +147,13 @@ class MemoryProcessSystem : public ProcessSystem {
   // Null for an unknown, exited or refusing process.
   std::unique_ptr<Process> Open(std::uint32_t id) override;
   bool OpenDenied() const override { return denied_; }
+  // Locks of this system's own: every main window over it sees them, no
+  // other program does (its ids are not the machine's).
+  GameLock LockGame(std::uint32_t id) override;
 
  private:
   bool denied_ = false;
+  std::shared_ptr<std::set<std::uint32_t>> locked_ = std::make_shared<std::set<std::uint32_t>>();
   std::vector<std::shared_ptr<MemoryProcess>> processes_;
   std::uint32_t nextId_ = 1000;
 };

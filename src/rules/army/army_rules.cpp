@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "form/main_form.h"
+#include "form/option_panels.h"
 #include "patch/blocks.h"
 #include "patch/ui_data.h"
 #include "patch/writer_context.h"
@@ -312,7 +313,7 @@ void WriteCombinedCavalry(WriterContext& w, TMainForm& form) {
   if (on) {
     std::array<std::uint8_t, 16> colours{};
     for (std::size_t i = 0; i < variants.size(); ++i) {
-      const auto caption = SwatchColour(variants[i].colour.Caption());
+      const auto caption = CaptionColor(variants[i].colour.Caption());
       if (!caption) w.Stop(variants[i].colourMessage);
       const std::uint32_t c = RgbToBgr(*caption);
       for (int b = 0; b < 4; ++b) colours[4 * i + b] = static_cast<std::uint8_t>(c >> (8 * b));

@@ -3,55 +3,12 @@
 // folder's) goes between ComplexCavalry and CommandInitial.
 #include "rules/army/config.h"
 
-#include <string>
-
-#include "form/option_panels.h"
-#include "rules/army/options.h"
 #include "rules/army/status_config.h"
 
 namespace kelm::config {
-namespace {
-
-using F = TMainForm;
-
-// The colour attributes of ComplexCavalry: the swatch's caption, read back
-// only as "#" and six hexadecimal digits. Another text fails the element and
-// leaves the swatch as it was, caption and colour alike.
-template <int K>
-TColorPanel& Swatch(TMainForm& form) {
-  TColorPanel* swatches[] = {&form.PnlComplexCavalryColor0, &form.PnlComplexCavalryColor1,
-                             &form.PnlComplexCavalryColor2, &form.PnlComplexCavalryColor3};
-  return *swatches[K];
-}
-
-template <int K>
-std::string ColourAttr() {
-  return "Color" + std::to_string(K);
-}
-
-template <int K>
-void WriteColour(TMainForm& form, ElementWriter& out) {
-  out.SetAttr(ColourAttr<K>(), Swatch<K>(form).Caption());
-}
-
-template <int K>
-void ReadColour(TMainForm& form, const ElementReader& in) {
-  const std::string text(in.AttrText(ColourAttr<K>()));
-  const auto colour = army::SwatchColour(text);
-  if (!colour) throw ReadError("colour expected as #RRGGBB");
-  TColorPanel& swatch = Swatch<K>(form);
-  swatch.SetCaption(text);
-  SetPanelColor(form, *colour, swatch);
-}
-
-template <int K>
-Step Colour() {
-  return Hook(WriteColour<K>, ReadColour<K>);
-}
-
-}  // namespace
 
 const ElementGroup& ArmyRuleElements() {
+  using F = TMainForm;
   static const ElementGroup group{
       "ArmyRuleElements",
       {
@@ -62,7 +19,8 @@ const ElementGroup& ArmyRuleElements() {
           {"ComplexCavalry", &F::CkBxComplexCavalry,
            {Attr("Text0", &F::EdComplexCavalryText0), Attr("Text1", &F::EdComplexCavalryText1),
             Attr("Text2", &F::EdComplexCavalryText2), Attr("Text3", &F::EdComplexCavalryText3),
-            Colour<0>(), Colour<1>(), Colour<2>(), Colour<3>(),
+            Attr("Color0", &F::PnlComplexCavalryColor0), Attr("Color1", &F::PnlComplexCavalryColor1),
+            Attr("Color2", &F::PnlComplexCavalryColor2), Attr("Color3", &F::PnlComplexCavalryColor3),
             Attr("PikeAtk", &F::EdPikeCCAtk), Attr("PikeDef", &F::EdPikeCCDef),
             Attr("PikeMov", &F::EdPikeCCMov), Attr("ArmorAtk", &F::EdArmorCCAtk),
             Attr("ArmorDef", &F::EdArmorCCDef), Attr("ArmorMov", &F::EdArmorCCMov),

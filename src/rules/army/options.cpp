@@ -470,18 +470,4 @@ std::vector<Adjustment> Adjustments(const ArmyRuleControls& t) {
   };
 }
 
-std::optional<std::uint32_t> SwatchColour(std::string_view caption) {
-  if (caption.size() != 7 || caption[0] != '#') return std::nullopt;
-  std::uint32_t value = 0;
-  for (char c : caption.substr(1)) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return std::nullopt;
-    value = value << 4 | static_cast<std::uint32_t>(digit);
-  }
-  return value;
-}
-
 }  // namespace kelm::army

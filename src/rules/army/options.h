@@ -196,7 +196,4 @@ struct Adjustment {
 // Spear, halberd, crossbow: attack, defence, movement each.
 std::vector<Adjustment> Adjustments(const ArmyRuleControls& tab);
 
-// "#" and exactly six hexadecimal digits, blue first; anything else is no colour.
-std::optional<std::uint32_t> SwatchColour(std::string_view caption);
-
 }  // namespace kelm::army

@@ -8,13 +8,6 @@
 
 namespace kelm {
 
-const std::array<const char*, kRestrictionBits>& RestrictionCaptions() {
-  static const std::array<const char*, kRestrictionBits> captions = {
-      "不可控制", "强制回城", "强制攻击", "反击/还射不可", "普攻/齐攻不可", "战法不可",
-      "计策不可", "移动不可", "建设不可", "无ZOC",        "补给不可",      "单挑不可"};
-  return captions;
-}
-
 std::vector<std::string> AnimationChoiceNames() {
   return {"无",   "混乱", "伪报", "瘟疫", "飞蝗",   "闪耀",   "荧光",   "黑烟",
           "着火", "白雾", "火球小", "火球中", "火球大", "光牢", "音符红", "音符绿"};
@@ -124,15 +117,7 @@ std::optional<int> TStatusForm::GetStatusAdditionEffect(int kind) {
   }
 }
 
-std::string TStatusForm::GetStatusDescription(std::uint32_t mask) {
-  std::string text;
-  for (int bit = 0; bit < kRestrictionBits; ++bit) {
-    if (((mask >> bit) & 1u) == 0) continue;
-    if (!text.empty()) text += "|";
-    text += RestrictionCaptions()[bit];
-  }
-  return text.empty() ? "无" : text;
-}
+std::string TStatusForm::GetStatusDescription(std::uint32_t mask) { return StatusDescription(mask); }
 
 void TStatusForm::LockNameAndEffects() {
   EdStatusName.SetEnabled(false);

@@ -13,15 +13,13 @@
 
 #include "form/controls.h"
 #include "form/ui.h"
+#include "rules/army/status_restrictions.h"
 
 namespace kelm {
 
-inline constexpr int kRestrictionBits = 12;
 inline constexpr int kAnimationChoices = 16;
 inline constexpr int kStatusNameBytes = 4;  // of game text
 
-// Captions of the restriction boxes, bit 0 first.
-const std::array<const char*, kRestrictionBits>& RestrictionCaptions();
 // The animation choices, index 0..15.
 std::vector<std::string> AnimationChoiceNames();
 // The four kinds of per-turn change: soldiers, morale, gold, food.

@@ -4,12 +4,14 @@
 // of the other tabs in step. Header only: the army tab binds the change in
 // its constructor.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/list_item.h"
 #include "form/controls.h"
 #include "rules/army/status_ids.h"
+#include "rules/army/status_restrictions.h"
 
 namespace kelm {
 
@@ -34,23 +36,23 @@ inline std::vector<TListColumn> StatusColumns() {
 }
 
 // The rows the window starts with: rows 0 and 1 enabled, the others not.
+// A row's description is made from its mask, as every later change makes it.
 inline std::vector<TListItem> DefaultStatusRows() {
-  auto row = [](std::string name, std::string description, std::string atk, std::string def,
-                std::string anim, std::string mask, std::string soldiers, bool on) {
+  auto row = [](std::string name, std::string atk, std::string def, std::string anim, std::uint32_t mask,
+                std::string soldiers, bool on) {
     return TListItem{std::move(name),
-                     {std::move(description), std::move(atk), std::move(def), std::move(anim),
-                      std::move(mask), std::move(soldiers), "0", "0", "0"},
+                     {StatusDescription(mask), std::move(atk), std::move(def), std::move(anim),
+                      std::to_string(mask), std::move(soldiers), "0", "0", "0"},
                      on};
   };
   return {
-      row("混乱", "不可控制|无ZOC", "80", "80", "1", "4089", "0", true),
-      row("伪报", "不可控制|强制回城", "100", "100", "2", "3451", "0", true),
-      row("禁锢", "不可移动", "100", "100", "13", "128", "0", false),
-      row("沉默", "不可战法|不可计策|不可普攻|不可反击|不可单挑", "100", "100", "9", "2168", "0",
-          false),
-      row("激怒", "不可控制|强制攻击", "120", "80", "10", "1349", "0", false),
-      row("破甲", "无", "100", "50", "6", "0", "0", false),
-      row("中毒", "不可单挑", "50", "100", "3", "2048", "-2", false),
+      row("混乱", "80", "80", "1", 4089, "0", true),
+      row("伪报", "100", "100", "2", 3451, "0", true),
+      row("禁锢", "100", "100", "13", 128, "0", false),
+      row("沉默", "100", "100", "9", 2168, "0", false),
+      row("激怒", "120", "80", "10", 1349, "0", false),
+      row("破甲", "100", "50", "6", 0, "0", false),
+      row("中毒", "50", "100", "3", 2048, "-2", false),
   };
 }
 

@@ -67,6 +67,8 @@ const patch::SiteTable& CommonFunctionsSites() {
     patch::SiteTable t{kWriter, {}, {}};
     patch::AddGivenPatches(t, CommonFunctionsFixedWrites());
     for (const patch::Patch& p : ExtRecordSitePatches()) t.patches.push_back(p);
+    // The slot that keeps the extended record block's address, written when it is allocated.
+    t.sites.push_back({kExtRecordSlot, 4});
     return t;
   }();
   return table;

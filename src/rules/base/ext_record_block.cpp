@@ -11,7 +11,6 @@ namespace kelm {
 
 namespace {
 
-constexpr std::uint32_t kBlockSlot = 0x7201940;  // MailboxBlock +0
 constexpr std::uint32_t kClassTable = 0x769c20;
 constexpr std::uint32_t kUnusedSize = 0x80;      // the game's own size where the block is missing
 
@@ -48,16 +47,16 @@ void PutU32(std::uint8_t* at, std::uint32_t v) {
 // writer), so that the game holds it before the sites that read it are
 // patched and a slot that refuses the write is seen.
 std::uint32_t FindOrAllocate(patch::WriterContext& w) {
-  std::uint32_t address = w.ReadU32(kBlockSlot).value_or(0);
+  std::uint32_t address = w.ReadU32(kExtRecordSlot).value_or(0);
   if (address != 0) return address;
   platform::Process* game = w.form.GameProcess.get();
   const std::optional<std::uint32_t> allocated = game ? game->Allocate(kExtRecordBlockSize) : std::nullopt;
   if (!allocated || *allocated == 0) return 0;
   std::uint8_t slot[4];
   PutU32(slot, *allocated);
-  game->Write(kBlockSlot, slot, sizeof slot);
+  game->Write(kExtRecordSlot, slot, sizeof slot);
   std::uint8_t back[4] = {};
-  if (!w.ReadGame(kBlockSlot, back, sizeof back) || !std::equal(back, back + 4, slot)) return 0;
+  if (!w.ReadGame(kExtRecordSlot, back, sizeof back) || !std::equal(back, back + 4, slot)) return 0;
   return *allocated;
 }
 

@@ -16,6 +16,7 @@ namespace patch {
 class WriterContext;
 }
 
+inline constexpr std::uint32_t kExtRecordSlot = 0x7201940;  // MailboxBlock +0
 inline constexpr std::uint32_t kExtRecordBlockSize = 0x1000000;
 inline constexpr std::uint32_t kExtRecordCount = 8810;
 inline constexpr std::uint32_t kExtRecordSize = 1904;

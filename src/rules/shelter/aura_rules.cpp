@@ -2,11 +2,11 @@
 
 #include "common/numbers.h"
 #include "form/main_form.h"
+#include "form/option_panels.h"
 #include "patch/blocks.h"
 #include "patch/options.h"
 #include "patch/writer_context.h"
 #include "rules/shelter/aura_options.h"
-#include "rules/shelter/swatch_color.h"
 
 namespace kelm {
 namespace {
@@ -24,7 +24,7 @@ std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
 // The colour the game draws with: the swatch's window colour, red and blue swapped.
 std::uint32_t AuraColor(patch::WriterContext& w, const TColorPanel& swatch,
                         const std::string& message) {
-  const auto color = SwatchColor(swatch.Caption());
+  const auto color = CaptionColor(swatch.Caption());
   if (!color) w.Stop(message);
   return RgbToBgr(*color);
 }

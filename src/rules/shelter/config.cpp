@@ -1,38 +1,11 @@
 // The defensive-works tab's configuration elements, in writing order: the
 // extra auras from the sixth down, the base aura, then the works.
 //
-// A colour travels as its swatch's caption. Reading takes "#" and exactly
-// six hexadecimal digits only: any other text fails the element before the
-// swatch changes, so caption and colour stay one.
+// A colour travels as its swatch's caption, read back as every swatch is.
 #include "rules/shelter/config.h"
-
-#include <string>
-
-#include "form/option_panels.h"
-#include "rules/shelter/swatch_color.h"
 
 namespace kelm::config {
 namespace {
-
-template <TColorPanel ShelterTab::*Swatch>
-void WriteColor(TMainForm& form, ElementWriter& out) {
-  out.SetAttr("Color", (form.*Swatch).Caption());
-}
-
-template <TColorPanel ShelterTab::*Swatch>
-void ReadColor(TMainForm& form, const ElementReader& in) {
-  const std::string caption(in.AttrText("Color"));
-  const auto color = shelter::SwatchColor(caption);
-  if (!color) throw ReadError("colour expected");
-  TColorPanel& swatch = form.*Swatch;
-  swatch.SetCaption(caption);
-  SetPanelColor(form, *color, swatch);
-}
-
-template <TColorPanel ShelterTab::*Swatch>
-Step Color() {
-  return Hook(WriteColor<Swatch>, ReadColor<Swatch>);
-}
 
 // What the sixth aura restores: "m" morale while SpBtnMorale is down, else
 // "c" command power. Anything but "c", or no Type, puts SpBtnMorale down.
@@ -60,34 +33,34 @@ const ElementGroup& ShelterRuleElements() {
           {"GHPlus6", &F::CkBxGH6,
            {Attr("Prop", &F::CbBxGH6Prop), Attr("Threshold", &F::EdGH6Threshold),
             Attr("Mul", &F::EdGH6Mul), Attr("Min", &F::EdGH6Min), Attr("Max", &F::EdGH6Max),
-            Color<&T::PnlGH6Color>(), Hook(WriteEnergyType, ReadEnergyType)}},
+            Attr("Color", &T::PnlGH6Color), Hook(WriteEnergyType, ReadEnergyType)}},
           {"GHPlus5", &F::CkBxGH5,
            {Attr("Prop", &F::CbBxGH5Prop), Attr("Threshold", &F::EdGH5Threshold),
             Attr("Mul", &F::EdGH5Mul), Attr("Min", &F::EdGH5Min), Attr("Max", &F::EdGH5Max),
-            Color<&T::PnlGH5Color>()}},
+            Attr("Color", &T::PnlGH5Color)}},
           {"GHPlus4", &F::CkBxGH4,
            {Attr("Prop", &F::CbBxGH4Prop), Attr("Threshold", &F::EdGH4Threshold),
             Attr("Mul", &F::EdGH4Mul), Attr("Min", &F::EdGH4Min), Attr("Max", &F::EdGH4Max),
-            Color<&T::PnlGH4Color>()}},
+            Attr("Color", &T::PnlGH4Color)}},
           {"GHPlus3", &F::CkBxGH3,
            {Attr("Prop", &F::CbBxGH3Prop), Attr("Threshold", &F::EdGH3Threshold),
             Attr("Mul", &F::EdGH3Mul), Attr("Min", &F::EdGH3Min), Attr("Max", &F::EdGH3Max),
-            Color<&T::PnlGH3Color>()}},
+            Attr("Color", &T::PnlGH3Color)}},
           {"GHPlus2", &F::CkBxGH2,
            {Attr("Prop", &F::CbBxGH2Prop), Attr("Threshold", &F::EdGH2Threshold),
             Attr("Mul", &F::EdGH2Mul), Attr("Min", &F::EdGH2Min), Attr("Max", &F::EdGH2Max),
-            Color<&T::PnlGH2Color>()}},
+            Attr("Color", &T::PnlGH2Color)}},
           {"GHPlus1", &F::CkBxGH1,
            {Attr("Prop", &F::CbBxGH1Prop), Attr("Threshold", &F::EdGH1Threshold),
             Attr("Mul", &F::EdGH1Mul), Attr("Min", &F::EdGH1Min), Attr("Max", &F::EdGH1Max),
-            Color<&T::PnlGH1Color>()}},
+            Attr("Color", &T::PnlGH1Color)}},
           // --- 基础光环 ---
           {"GHBase", &F::CkBxGHBase,
            {Attr("Prop", &F::CbBxGHBaseProp), Attr("Range", &F::EdGHRange),
             Attr("Threshold1", &F::EdGHThreshold1), Attr("Threshold2", &F::EdGHThreshold2),
             Attr("Threshold3", &F::EdGHThreshold3), Attr("Mul", &F::EdGHBaseMul),
             Attr("Min", &F::EdGHBaseMin), Attr("Max", &F::EdGHBaseMax),
-            Color<&T::PnlGHBaseColor>()}},
+            Attr("Color", &T::PnlGHBaseColor)}},
           // --- 工事建设规则 ---
           {"BuildLimit", &F::CkBxBuildLimit, {Text(&F::EdBuildLimitFix)}},
           {"BuildSpeed", &F::CkBxBuildSpeed, {Text(&F::EdBuildSpeed)}},

@@ -140,9 +140,10 @@ std::string Hex(std::uint32_t address) {
 }
 
 // The game's per-terrain data. The program changes it only while the navy
-// rule uses the program's shore and river settings; the game's own bytes are
-// kept before the first change and put back otherwise, so every Apply leaves
-// the same bytes whatever came before. A source that cannot be read skips
+// rule uses the program's shore and river settings, each copy from a source
+// read just before it; the game's own bytes are kept before the first change
+// and put back when the rule is off, so every Apply leaves the same bytes
+// whatever came before. A source that cannot be read skips
 // its copy and counts as a failed write.
 class NavyData {
  public:
@@ -207,8 +208,10 @@ void WriteNavyData(patch::WriterContext& w, TMainForm& form) {
     data.Set(KindRecordTerrain(kFirstBoat, 8), 0xFF);
     data.Set(MoveCost(kFirstBoat, 8), 0xFF);
   } else {
-    data.Restore(KindRecordTerrain(kFirstBoat, 8), 1);
-    data.Restore(MoveCost(kFirstBoat, 8), 1);
+    // The small boats go to sea as on their own waters: terrain 7's bytes,
+    // read now, so a byte set by an earlier Apply or by the game is replaced.
+    data.Copy(KindRecordTerrain(kFirstBoat, 8), KindRecordTerrain(kFirstBoat, 7));
+    data.Copy(MoveCost(kFirstBoat, 8), MoveCost(kFirstBoat, 7));
   }
   if (form.CkBxNoShipInStream.Checked())
     for (int k : {kFirstBoat + 1, kFirstBoat + 2}) {

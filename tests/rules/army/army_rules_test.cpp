@@ -595,10 +595,6 @@ TEST_F(ArmyRules, TheFirstBadValueShowsItsMessageAndWritesNothingOfTheWriter) {
          f.CkBxComplexCavalry.SetChecked(true);
          f.PnlComplexCavalryColor2.SetCaption("#GG0000");
        }, "复合骑兵戟+马兵模渲染颜色值不正确，请重新设置颜色!"},
-      {"crossbow colour #FF", [](TMainForm& f) {
-         f.CkBxComplexCavalry.SetChecked(true);
-         f.PnlComplexCavalryColor3.SetCaption("#FF");
-       }, "复合骑兵弩+马兵模渲染颜色值不正确，请重新设置颜色!"},
       {"block chance 101", [](TMainForm& f) {
          f.CkBxComplexCavalry.SetChecked(true);
          f.CkBxArmorCCBlock.SetChecked(true);
@@ -666,6 +662,11 @@ TEST_F(ArmyRules, EdgeValuesOfTheRules) {
        0x9133fa, {0xEC}},
       {"default colours", [](TMainForm& f) { f.CkBxComplexCavalry.SetChecked(true); },
        0x91338c, {0x80, 0x80, 0x80, 0x00, 0x80, 0x80, 0xC0, 0x00, 0xC0, 0x80, 0x80, 0x00, 0x80, 0xC0, 0x80, 0x00}},
+      // A caption is read from its second character for six: "#FF" is 0xFF, swapped 0xFF0000.
+      {"crossbow colour #FF", [](TMainForm& f) {
+         f.CkBxComplexCavalry.SetChecked(true);
+         f.PnlComplexCavalryColor3.SetCaption("#FF");
+       }, 0x913398, {0x00, 0x00, 0xFF, 0x00}},
       {"a one-character name", [](TMainForm& f) {
          f.CkBxComplexCavalry.SetChecked(true);
          f.EdComplexCavalryText1.SetText("骑");

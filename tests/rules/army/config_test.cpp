@@ -169,21 +169,38 @@ TEST_F(ArmyReading, ColoursComeFromTheirSixDigitsAndTheCaptionStaysAsWritten) {
   EXPECT_EQ(form.EdArcherCCMov.Text(), "9");
 }
 
-TEST_F(ArmyReading, AColourThatIsNoSixDigitsFailsTheElementAndLeavesThePanel) {
-  for (const char* bad : {"#80FF", "808080", "#8080G0", "#8080C0FF", "#", ""}) {
-    SCOPED_TRACE(bad);
+// As every swatch is read: the characters after the first, up to six, as
+// hexadecimal digits; a shorter caption gives what it holds. The later
+// panels and the nine modifier edits load after it.
+TEST_F(ArmyReading, AColourOfAnyLengthLoadsAndSoDoTheLaterPanels) {
+  const struct {
+    const char* text;
+    std::int64_t colour;
+  } cases[] = {{"#FF", 0xFF}, {"#80FF", 0x80FF}, {"808080", 0x08080}, {"#8080C0FF", 0x8080C0}, {"#", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     TMainForm f;
     FakeUi seen;
     f.ui = &seen;
-    kTab.Load(f, Doc(Cavalry(bad)));
-    ASSERT_EQ(seen.messages.size(), 1u);
-    EXPECT_NE(seen.messages[0].find("ComplexCavalry"), std::string::npos) << seen.messages[0];
-    EXPECT_EQ(f.PnlComplexCavalryColor1.Caption(), "#8080C0");
-    EXPECT_EQ(f.PnlComplexCavalryColor1.Color(), 0x8080C0);
-    EXPECT_EQ(f.PnlComplexCavalryColor0.Color(), 0x000000) << "the panel before it is set";
-    EXPECT_EQ(f.PnlComplexCavalryColor2.Caption(), "#C08080") << "the later panels keep theirs";
-    EXPECT_EQ(f.EdPikeCCAtk.Text(), "5");
+    kTab.Load(f, Doc(Cavalry(c.text)));
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_EQ(f.PnlComplexCavalryColor1.Caption(), c.text);
+    EXPECT_EQ(f.PnlComplexCavalryColor1.Color(), c.colour);
+    EXPECT_EQ(f.PnlComplexCavalryColor2.Caption(), "#c08080");
+    EXPECT_EQ(f.PnlComplexCavalryColor3.Color(), 0x80C080);
+    EXPECT_EQ(f.EdArcherCCMov.Text(), "9");
   }
+}
+
+TEST_F(ArmyReading, ADigitThatIsNoneFailsTheElementWithTheCaptionShowingIt) {
+  Load(Cavalry("#8080G0"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].find("ComplexCavalry"), std::string::npos) << ui.messages[0];
+  EXPECT_EQ(form.PnlComplexCavalryColor1.Caption(), "#8080G0");
+  EXPECT_EQ(form.PnlComplexCavalryColor1.Color(), 0x8080C0) << "the colour stays";
+  EXPECT_EQ(form.PnlComplexCavalryColor0.Color(), 0x000000) << "the panel before it is set";
+  EXPECT_EQ(form.PnlComplexCavalryColor2.Caption(), "#C08080") << "the later panels keep theirs";
+  EXPECT_EQ(form.EdPikeCCAtk.Text(), "5");
 }
 
 TEST_F(ArmyReading, TheCavalrySwitchEnablesItsAbilitiesWhichAreReadAlsoWhileDisabled) {

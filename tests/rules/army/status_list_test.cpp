@@ -19,9 +19,19 @@ TEST_F(StatusList, AWindowStartsWithTheSevenStatuses) {
   ASSERT_EQ(List().Columns.size(), 5u);
   EXPECT_EQ(List().Columns[1].caption, "状态效果");
   EXPECT_EQ(List().Columns[1].width, 200);
-  EXPECT_EQ(Row(0), (TListItem{"混乱", {"不可控制|无ZOC", "80", "80", "1", "4089", "0", "0", "0", "0"}, true}));
-  EXPECT_EQ(Row(4), (TListItem{"激怒", {"不可控制|强制攻击", "120", "80", "10", "1349", "0", "0", "0", "0"}, false}));
-  EXPECT_EQ(Row(6), (TListItem{"中毒", {"不可单挑", "50", "100", "3", "2048", "-2", "0", "0", "0"}, false}));
+  // The description lists what the mask holds, as the dialog shows it.
+  EXPECT_EQ(Row(0), (TListItem{"混乱",
+                               {"不可控制|反击/还射不可|普攻/齐攻不可|战法不可|计策不可|移动不可|建设不可|无ZOC|"
+                                "补给不可|单挑不可",
+                                "80", "80", "1", "4089", "0", "0", "0", "0"},
+                               true}));
+  EXPECT_EQ(Row(4), (TListItem{"激怒", {"不可控制|强制攻击|计策不可|建设不可|补给不可", "120", "80", "10", "1349", "0",
+                                        "0", "0", "0"},
+                               false}));
+  EXPECT_EQ(Row(6), (TListItem{"中毒", {"单挑不可", "50", "100", "3", "2048", "-2", "0", "0", "0"}, false}));
+  for (int i = 0; i < List().Count(); ++i)
+    EXPECT_EQ(Row(i).SubItems[0], TStatusForm::GetStatusDescription(static_cast<std::uint32_t>(std::stoi(Row(i).SubItems[4]))))
+        << Row(i).Caption;
   EXPECT_EQ(form.GroupBox18.Caption(), " 部队状态 ");
   EXPECT_EQ(form.LstVwStatus.Parent(), &form.GroupBox18);
   EXPECT_EQ(form.GroupBox18.Parent(), &form.TSArmy);

@@ -12,6 +12,8 @@
 #include "app/attach.h"
 #include "form/main_form.h"
 #include "patch/blocks.h"
+#include "patch/installed.h"
+#include "patch/site.h"
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
 #include "rules/base/common_functions.h"
@@ -204,6 +206,27 @@ TEST_F(CommonFunctionsFixture, DeclaresEveryGivenWriteForTheRegistryChecks) {
   int jumps = 0;
   for (const patch::Patch& p : table.patches) jumps += static_cast<int>(p.branches.size());
   EXPECT_EQ(jumps, 4);
+}
+
+// The registry's overlap check sees only what the table declares: every game
+// address the first run writes, outside the block it allocates, is in it.
+TEST_F(CommonFunctionsFixture, EveryGameWriteOfAFirstRunIsDeclared) {
+  game->SetAllocationBase(0x30000000);
+  WriteCommonFunctions(form);
+  const patch::SiteTable& table = CommonFunctionsSites();
+  auto declared = [&](std::uint32_t at) {
+    for (const patch::Patch& p : table.patches)
+      if (at >= p.address && at < p.address + p.bytes.size()) return true;
+    for (const patch::Site& site : table.sites)
+      if (at >= site.address && at < site.address + site.length) return true;
+    const patch::Block* block = patch::BlockHolding(at, 1);
+    return block && block->owner == table.owner;
+  };
+  for (const auto& [address, bytes] : game->WrittenRuns()) {
+    if (address >= 0x30000000) continue;  // the allocated block
+    for (std::uint32_t i = 0; i < bytes.size(); ++i)
+      EXPECT_TRUE(declared(address + i)) << std::hex << address + i;
+  }
 }
 
 // The extended record block.

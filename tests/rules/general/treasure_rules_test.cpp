@@ -205,7 +205,7 @@ TEST_F(TreasureRulesInStandIn, ApplyWritesStepsThreeToFiveAndABadGainCellEndsOnl
     c->SetChecked(true);
   RunApply(form, steps);
   EXPECT_EQ(ui.messages, (std::vector<std::string>{"请正确填写适性经验获取增益／衰减【-10～10】!",
-                                                   "应用修改未完成：WriteExpGainRules未写入游戏，其余各项已写入。"}));
+                                                   "应用修改未完成：武将·武将培养规则未写入游戏，其余各项已写入。"}));
   EXPECT_EQ(game.WordAt(0x4a6e1d), gameAptitudeHook) << "the gain step wrote nothing";
   EXPECT_EQ(game.WordAt(0x4a7134), gameAbilityHook) << "not even the ability hook";
   EXPECT_EQ(game.WordAt(0x48a290), 0x45FF4BE8u);

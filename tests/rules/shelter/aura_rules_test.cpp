@@ -265,12 +265,6 @@ TEST_F(AuraRules, EveryValueHasItsMessageJoinedFromTheCurrentCaption) {
        "请正确填写基础光环增加攻防比例系数【0～200】!"},
       {"base minimum 101", [](TMainForm& f) { f.EdGHBaseMin.SetText("101"); }, "请正确填写基础光环增加攻防最小值【0～100】!"},
       {"base maximum x", [](TMainForm& f) { f.EdGHBaseMax.SetText("x"); }, "请正确填写基础光环增加攻防最大值【0～100】!"},
-      {"base colour of five digits", [](TMainForm& f) { f.PnlGHBaseColor.SetCaption("#80FFF"); },
-       "基础光环颜色值不正确，请重新设置颜色!"},
-      {"base colour without its #", [](TMainForm& f) { f.PnlGHBaseColor.SetCaption("80FFFF"); },
-       "基础光环颜色值不正确，请重新设置颜色!"},
-      {"base colour of seven digits", [](TMainForm& f) { f.PnlGHBaseColor.SetCaption("#80FFFF0"); },
-       "基础光环颜色值不正确，请重新设置颜色!"},
       {"base colour with a G", [](TMainForm& f) { f.PnlGHBaseColor.SetCaption("#80FFFG"); },
        "基础光环颜色值不正确，请重新设置颜色!"},
       {"aura 1 threshold 121", [](TMainForm& f) { f.CkBxGH1.SetChecked(true); f.EdGH1Threshold.SetText("121"); },
@@ -279,7 +273,7 @@ TEST_F(AuraRules, EveryValueHasItsMessageJoinedFromTheCurrentCaption) {
        "请正确填写暴击伤害最小值【0～100】!"},
       {"aura 5 maximum 101", [](TMainForm& f) { f.CkBxGH5.SetChecked(true); f.EdGH5Max.SetText("101"); },
        "请正确填写辅助攻击最大值【0～100】!"},
-      {"aura 6 colour", [](TMainForm& f) { f.CkBxGH6.SetChecked(true); f.PnlGH6Color.SetCaption("#"); },
+      {"aura 6 colour", [](TMainForm& f) { f.CkBxGH6.SetChecked(true); f.PnlGH6Color.SetCaption("#8O8080"); },
        "气力回复颜色值不正确，请重新设置颜色!"},
       {"aura 4 under a caption of its own", [](TMainForm& f) {
          f.CkBxGH4.SetCaption("识破");
@@ -318,6 +312,26 @@ TEST_F(AuraRules, ColoursInEitherCaseAndCombosWithoutASelection) {
   EXPECT_EQ(game->Peek(0x912352, 1), platform::Bytes{200});
   EXPECT_EQ(game->PeekU32(0x912368), 0xC0B0A0u);
   EXPECT_EQ(game->Peek(0x8ea195, 5), (platform::Bytes{0xE8, 0xEE, 0x84, 0x02, 0x00}));
+}
+
+// A caption is read as every swatch is: its characters after the first, up
+// to six, as hexadecimal digits; red and blue swapped for the game.
+TEST_F(AuraRules, ColourCaptionsOfAnyLengthReadTheirDigitsAfterTheFirstCharacter) {
+  const struct {
+    const char* caption;
+    std::uint32_t written;
+  } cases[] = {
+      {"#80FFF", 0xFF0F08}, {"80FFFF", 0xFFFF00}, {"#80FFFF0", 0xFFFF80}, {"#", 0x000000}, {"#FF", 0xFF0000},
+  };
+  InstallHosts();
+  form.CkBxGHBase.SetChecked(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    form.PnlGHBaseColor.SetCaption(c.caption);
+    WriteAuraRules(form);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(game->PeekU32(0x912368), c.written);
+  }
 }
 
 TEST_F(AuraRules, CommandPowerIsTheSixthAurasOnlyWhileItIsOn) {

@@ -92,18 +92,23 @@ std::string Base(const std::string& color) {
          color + R"("/>)";
 }
 
-TEST(ShelterConfigColours, SixDigitsSetCaptionColourAndAReadableFont) {
+TEST(ShelterConfigColours, TheDigitsAfterTheFirstCharacterSetTheColourAndAReadableFont) {
   struct Case {
     const char* color;
     std::int64_t value;
     std::int64_t font;
   };
   const Case cases[] = {
-      {"#80FFFF", 0x80FFFF, 0x000000},  // mean 212: black
-      {"#808080", 0x808080, 0x000000},  // mean exactly 128: black
-      {"#7F7F7F", 0x7F7F7F, 0xFFFFFF},  // mean 127: white
+      {"#80FFFF", 0x80FFFF, 0x000000},   // mean 212: black
+      {"#808080", 0x808080, 0x000000},   // mean exactly 128: black
+      {"#7F7F7F", 0x7F7F7F, 0xFFFFFF},   // mean 127: white
       {"#000000", 0x000000, 0xFFFFFF},
-      {"#a0b0c0", 0xA0B0C0, 0x000000},  // either case; the caption keeps it
+      {"#a0b0c0", 0xA0B0C0, 0x000000},   // either case; the caption keeps it
+      {"#80FFFF00", 0x80FFFF, 0x000000},  // its second to seventh characters
+      {"80FFFF", 0x0FFFF, 0x000000},      // the first character is dropped, whatever it is
+      {"#80FFF", 0x80FFF, 0xFFFFFF},
+      {"#", 0x000000, 0xFFFFFF},
+      {"", 0x000000, 0xFFFFFF},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.color);
@@ -118,17 +123,16 @@ TEST(ShelterConfigColours, SixDigitsSetCaptionColourAndAReadableFont) {
   }
 }
 
-TEST(ShelterConfigColours, AnyOtherTextFailsTheElementAndLeavesTheSwatch) {
-  for (const char* bad : {"80FFFF", "#", "", " #80FFFF", "#80FFFG", "#80FFFF00", "#80FFF"}) {
+TEST(ShelterConfigColours, ANonDigitFailsTheElementWithTheCaptionShowingIt) {
+  for (const char* bad : {" #80FFFF", "#80FFFG"}) {
     SCOPED_TRACE(std::string("\"") + bad + "\"");
     TMainForm form;
     FakeUi ui;
     form.ui = &ui;
-    const std::string caption = form.PnlGHBaseColor.Caption();
     const std::int64_t color = form.PnlGHBaseColor.Color(), font = form.PnlGHBaseColor.FontColor();
     kTab.Load(form, Doc(Base(bad) + R"(<BuildSpeed enable="true">7</BuildSpeed>)"));
     EXPECT_EQ(ui.messages, std::vector<std::string>{ElementErrorMessage("GHBase")});
-    EXPECT_EQ(form.PnlGHBaseColor.Caption(), caption);
+    EXPECT_EQ(form.PnlGHBaseColor.Caption(), bad);
     EXPECT_EQ(form.PnlGHBaseColor.Color(), color);
     EXPECT_EQ(form.PnlGHBaseColor.FontColor(), font);
     EXPECT_TRUE(form.CkBxGHBase.Checked()) << "what came before the colour stays";
@@ -172,12 +176,12 @@ TEST(ShelterConfigKind, ABadColourLeavesTheButtonsAsTheyWere) {
   TMainForm form;
   FakeUi ui;
   form.ui = &ui;
-  kTab.Load(form, Doc(R"(<GHPlus6 enable="true" Prop="1" Threshold="80" Mul="30" Min="3" Max="30" Color="#10203" Type="c"/>)"));
+  kTab.Load(form, Doc(R"(<GHPlus6 enable="true" Prop="1" Threshold="80" Mul="30" Min="3" Max="30" Color="#10203X" Type="c"/>)"));
   EXPECT_EQ(ui.messages, std::vector<std::string>{ElementErrorMessage("GHPlus6")});
   EXPECT_TRUE(form.SpBtnMorale.Down());
   EXPECT_EQ(form.SpBtnMorale.FontColor(), 0x000000);
   EXPECT_EQ(form.EdGH6Max.Text(), "30");
-  EXPECT_EQ(form.PnlGH6Color.Caption(), "#80FF80");
+  EXPECT_EQ(form.PnlGH6Color.Color(), 0x80FF80);
 }
 
 // ---- The base aura's switch and values missing part-way ----------------------

@@ -78,7 +78,7 @@ TEST(ShelterTab, ASwatchShowsItsColourAndTakesTheColourPicked) {
   EXPECT_EQ(form.PnlGH4Color.FontColor(), 0xFFFFFF);
   form.PnlGH5Color.Click();  // cancelled: nothing changes
   EXPECT_EQ(form.PnlGH5Color.Caption(), "#FF80FF");
-  EXPECT_EQ(ui.colorDialogs, (std::vector<std::uint32_t>{0, 0x7F7F7F})) << "the dialog opens on the last pick";
+  EXPECT_EQ(ui.colorDialogs, (std::vector<std::uint32_t>{0xFF8080, 0xFF80FF})) << "the dialog opens on the swatch's colour";
 }
 
 TEST(ShelterTab, TheRangeHintsOfTheAuraEdits) {

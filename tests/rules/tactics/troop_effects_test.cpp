@@ -273,8 +273,8 @@ TEST_F(TroopSpecialEffects, TheNavyDataGoBackToTheGamesOwnWhenTheRuleIsOff) {
 
   form.CkBxNoBoatInSea.SetChecked(false);
   WriteTroopSpecialEffects(form);
-  EXPECT_EQ(game->Peek(Record(9, 8), 1), platform::Bytes{0x77}) << "the game's own byte, not terrain 7's";
-  EXPECT_EQ(game->Peek(Cost(9, 8), 1), platform::Bytes{0x78});
+  EXPECT_EQ(game->Peek(Record(9, 8), 1), platform::Bytes{0x39}) << "terrain 7's byte, not the 0xFF of before";
+  EXPECT_EQ(game->Peek(Cost(9, 8), 1), platform::Bytes{0x59});
 
   form.CkBxNavyFree.SetChecked(false);
   WriteTroopSpecialEffects(form);
@@ -283,6 +283,30 @@ TEST_F(TroopSpecialEffects, TheNavyDataGoBackToTheGamesOwnWhenTheRuleIsOff) {
   EXPECT_EQ(game->Peek(Mask(0), 32 * 68), masks);
   WriteTroopSpecialEffects(form);
   EXPECT_EQ(game->Peek(Record(0, 0), 12 * 160), before);
+}
+
+// A game the program never wrote to: every copy takes its source as the
+// game holds it, whatever bytes the targets held.
+TEST_F(TroopSpecialEffects, TheNavyCopiesTakeTheirSourcesInAFreshGame) {
+  std::uint32_t seed = 12345;
+  auto random = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::uint8_t>(seed >> 16);
+  };
+  platform::Bytes records(12 * 160), costs(12 * 32);
+  for (auto& b : records) b = random();
+  for (auto& b : costs) b = random();
+  game->Preset(Record(0, 0) - 0x58, records);
+  game->Preset(Cost(0, 0), costs);
+  form.CkBxNavyFree.SetChecked(true);
+  WriteTroopSpecialEffects(form);
+  for (int k = 0; k < 12; ++k) {
+    const int source = k < 9 ? 3 : 7, target = k < 9 ? 14 : 6;
+    EXPECT_EQ(game->Peek(Record(k, target), 1), game->Peek(Record(k, source), 1)) << k;
+    EXPECT_EQ(game->Peek(Cost(k, target), 1), game->Peek(Cost(k, source), 1)) << k;
+  }
+  EXPECT_EQ(game->Peek(Record(9, 8), 1), game->Peek(Record(9, 7), 1)) << "small boats at sea as on terrain 7";
+  EXPECT_EQ(game->Peek(Cost(9, 8), 1), game->Peek(Cost(9, 7), 1));
 }
 
 TEST_F(TroopSpecialEffects, TheAdvancedNavyOptionLeavesTheGameData) {
@@ -305,7 +329,8 @@ TEST_F(TroopSpecialEffects, AnUnreadableSourceSkipsItsCopyAndCountsAsAFailedWrit
   WriteTroopSpecialEffects(form);
   for (int k = 0; k < 12; ++k) EXPECT_FALSE(WrittenAt(*game, Cost(k, k < 9 ? 14 : 6))) << k;
   EXPECT_EQ(game->Peek(Record(3, 14), 1), platform::Bytes{0x33}) << "the records are copied";
-  EXPECT_EQ(form.WriterOutcomes.back().failedWrites, 12);
+  EXPECT_FALSE(WrittenAt(*game, Cost(9, 8)));
+  EXPECT_EQ(form.WriterOutcomes.back().failedWrites, 13) << "the twelve copies and the small boats' sea";
 }
 
 TEST_F(TroopSpecialEffects, OnlyAllTroopKindsForbidsRangedAttacksInForest) {
