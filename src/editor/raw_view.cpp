@@ -146,6 +146,8 @@ RawView::RawView(TEditorForm& editor, TTabSheet& sheet) : Editor(editor), Sheet(
 
 std::span<std::uint8_t> RawView::Bytes() const { return Editor.ExtendedBytes; }
 
+std::size_t RawView::Size() const { return Editor.ExtendedBytes.size(); }
+
 std::uint8_t RawView::ByteAt(std::uint64_t address) const {
   const std::span<std::uint8_t> bytes = Bytes();
   return address < bytes.size() ? bytes[static_cast<std::size_t>(address)] : 0;

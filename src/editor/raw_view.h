@@ -14,6 +14,7 @@
 //   raw.NFillFFClick();                                             // the selection
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -125,6 +126,8 @@ class RawView {
   std::string CellText(GridCell cell) const;
   std::optional<std::uint32_t> FlashColour(std::uint32_t address) const;
   int FlashStep() const { return flashStep_; }
+  // The block's size in bytes.
+  std::size_t Size() const;
 
  private:
   std::span<std::uint8_t> Bytes() const;
