@@ -347,8 +347,8 @@ TEST_F(RawViewTest, TheWriterPutsTheChosenTypeAtTheAddress) {
     Bytes bytes;
   } cases[] = {
       {raw.RdBtnNumUB, raw.EdNumUB, "255", "0", {0xFF}},
-      {raw.RdBtnNumW, raw.EdNumW, "-2", "A", {0xFE, 0xFF}},
-      {raw.RdBtnNumUW, raw.EdNumUW, "4660", "20", {0x34, 0x12}},
+      {raw.RdBtnNumW, raw.EdNumW, "-2", "10", {0xFE, 0xFF}},
+      {raw.RdBtnNumUW, raw.EdNumUW, "4660", "1F", {0x34, 0x12}},
       {raw.RdBtnNumB, raw.EdNumB, "-128", "21", {0x80}},
       {raw.RdBtnNumUDW, raw.EdNumUDW, "4294967295", "30", {0xFF, 0xFF, 0xFF, 0xFF}},
       {raw.RdBtnNumDW, raw.EdNumDW, "-2", "40", {0xFE, 0xFF, 0xFF, 0xFF}},
