@@ -361,8 +361,7 @@ void TEditorForm::TSTabShow() {
 }
 
 void TEditorForm::TSExtendShow() {
-  StsBar.SetPanelText(0, "共" + Dec(static_cast<std::int64_t>(ExtendedBytes.size())) + "个字节");
-  StsBar.SetPanelText(1, "选中0个对象");
+  Raw.Show();
   if (ExtendShown && !Locked()) ExtendShown();
 }
 

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/raw_view.h"
 #include "form/controls.h"
 #include "form/ui.h"
 #include "records/army_object.h"
@@ -161,6 +162,9 @@ class TEditorForm : public TForm {
   // The four file loads' open dialog (filter entries 1 all, 2 save,
   // 3 scenario, 4 new-general file, 5 general global data file).
   FileDialogSpec OpenDlg;
+
+  // The raw view of ExtendedBytes on TSExtend.
+  RawView Raw{*this, TSExtend};
 
   // The editor's state; everything survives hiding the window.
   RecordTables Records;

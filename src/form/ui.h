@@ -34,6 +34,10 @@ class Ui {
   virtual void ProcessMessages() = 0;
   virtual void Sleep(int ms) = 0;
 
+  // The clipboard's text (UTF-8). The defaults hold none.
+  virtual std::string ClipboardText() { return {}; }
+  virtual void SetClipboardText(const std::string& text) { (void)text; }
+
   // Secondary windows of the model (the notice, waiting, about and level
   // windows). ShowModal returns when a button with a modal result closes the
   // window. The defaults do nothing, so a window that has no view yet reads

@@ -12,6 +12,7 @@
 
 #include "gui/editor_icons.h"
 #include "gui/editor_list_view.h"
+#include "gui/editor_raw_page.h"
 #include "gui/model_link.h"
 #include "gui/views.h"
 
@@ -119,8 +120,9 @@ QTabWidget* EditorWindow::BuildPages() {
     if (&sheet == &f.TSBuilding) {
       QWidget* label = Builder().Build(f.LblBuilding, page);
       layout->addWidget(label, 1, Qt::AlignCenter);
+    } else if (&sheet == &f.TSExtend) {
+      layout->addWidget(BuildRawPage(f.Raw, Builder(), page), 1);
     } else if (!listed) {
-      // The raw view's controls, once they are there.
       auto* body = new QWidget(page);
       Builder().BuildChildren(sheet, body);
       layout->addWidget(body, 1);

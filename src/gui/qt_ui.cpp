@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -82,6 +83,10 @@ void QtUi::ProcessMessages() { QApplication::processEvents(); }
 void QtUi::Sleep(int ms) {
   if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
+
+std::string QtUi::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtUi::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
 ModalResult QtUi::ShowModal(TForm& form) {
   if (FormWindow* window = WindowOf(form)) return window->RunModal();

@@ -1,7 +1,7 @@
 #pragma once
 // The model's user-visible effects with Qt: message boxes, the OK/Cancel
-// question titled "注意", file and colour dialogs, pending events, pauses
-// and the secondary windows.
+// question titled "注意", file and colour dialogs, pending events, pauses,
+// the clipboard and the secondary windows.
 
 #include <functional>
 #include <string>
@@ -35,6 +35,8 @@ class QtUi : public Ui {
   std::optional<std::uint32_t> PickColor(std::uint32_t initial) override;
   void ProcessMessages() override;
   void Sleep(int ms) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
   ModalResult ShowModal(TForm& form) override;
   void ShowForm(TForm& form) override;
   void CloseForm(TForm& form) override;

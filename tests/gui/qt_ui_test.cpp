@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -223,6 +224,15 @@ TEST(QtUi, ColourDialogOpensOnAndGivesWindowColourValues) {
   EXPECT_EQ(opened, QColor(0xFF, 0x80, 0x80));
   WhenModal<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
   EXPECT_FALSE(f.Ui().PickColor(0).has_value());
+}
+
+// The raw view's copy and paste go through the system's clipboard.
+TEST(QtUi, ClipboardTextIsTheSystemsBothWays) {
+  UiFixture f;
+  f.Ui().SetClipboardText("00 AB 10");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "00 AB 10");
+  QGuiApplication::clipboard()->setText(QStringLiteral("粘贴 12"));
+  EXPECT_EQ(f.Ui().ClipboardText(), "粘贴 12");
 }
 
 TEST(FileFilter, ModelFiltersBecomeQtFiltersMatchingAnyCase) {

@@ -98,6 +98,11 @@ class FakeUi : public Ui {
     return Take(modalAnswers, ModalResult::Cancel);
   }
 
+  // The clipboard's text, read and replaced as the code does.
+  std::string clipboard;
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+
   void ShowForm(TForm& form) override { shownForms.push_back(form.Name()); }
   void CloseForm(TForm& form) override { closedForms.push_back(form.Name()); }
 
