@@ -4,11 +4,11 @@
 
 namespace kelm {
 
-std::uint32_t CellAddress(GridCell cell) {
+std::uint32_t CellAddress(RawCell cell) {
   return static_cast<std::uint32_t>(cell.row - 1) * kRawRowBytes + static_cast<std::uint32_t>(cell.col - 1);
 }
 
-GridCell AddressCell(std::uint32_t address) {
+RawCell AddressCell(std::uint32_t address) {
   return {static_cast<int>(address % kRawRowBytes) + 1, static_cast<int>(address / kRawRowBytes) + 1};
 }
 
@@ -16,8 +16,8 @@ bool IsSelectionForward(const RawSelection& s) {
   return s.anchor.row < s.end.row || (s.anchor.row == s.end.row && s.anchor.col <= s.end.col);
 }
 
-GridCell SelectionFirst(const RawSelection& s) { return IsSelectionForward(s) ? s.anchor : s.end; }
-GridCell SelectionLast(const RawSelection& s) { return IsSelectionForward(s) ? s.end : s.anchor; }
+RawCell SelectionFirst(const RawSelection& s) { return IsSelectionForward(s) ? s.anchor : s.end; }
+RawCell SelectionLast(const RawSelection& s) { return IsSelectionForward(s) ? s.end : s.anchor; }
 
 std::uint32_t SelectionByteCount(const RawSelection& s) {
   return CellAddress(SelectionLast(s)) - CellAddress(SelectionFirst(s)) + 1;
@@ -26,8 +26,8 @@ std::uint32_t SelectionByteCount(const RawSelection& s) {
 std::uint32_t SelectionFirstAddress(const RawSelection& s) { return CellAddress(SelectionFirst(s)); }
 
 bool IsCellInSelection(int col, int row, const RawSelection& s) {
-  const auto before = [](GridCell a, GridCell b) { return a.row < b.row || (a.row == b.row && a.col <= b.col); };
-  const GridCell cell{col, row};
+  const auto before = [](RawCell a, RawCell b) { return a.row < b.row || (a.row == b.row && a.col <= b.col); };
+  const RawCell cell{col, row};
   return before(SelectionFirst(s), cell) && before(cell, SelectionLast(s));
 }
 
@@ -40,11 +40,11 @@ void TExtendGrid::SetRowCount(int rows) {
   Notify();
 }
 
-GridCell TExtendGrid::Limit(GridCell cell) const {
+RawCell TExtendGrid::Limit(RawCell cell) const {
   return {std::clamp(cell.col, 1, kRawColumns - 1), std::clamp(cell.row, 1, rows_ - 1)};
 }
 
-void TExtendGrid::SetCurrent(GridCell cell) {
+void TExtendGrid::SetCurrent(RawCell cell) {
   cell = Limit(cell);
   if (cell == current_) return;
   current_ = cell;

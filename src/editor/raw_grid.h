@@ -18,29 +18,29 @@ namespace kelm {
 inline constexpr int kRawRowBytes = 32;
 inline constexpr int kRawColumns = kRawRowBytes + 1;
 
-struct GridCell {
+struct RawCell {
   int col = 1;
   int row = 1;
-  bool operator==(const GridCell&) const = default;
+  bool operator==(const RawCell&) const = default;
 };
 
 // The address of the byte a data cell shows, and the cell of an address.
-std::uint32_t CellAddress(GridCell cell);
-GridCell AddressCell(std::uint32_t address);
+std::uint32_t CellAddress(RawCell cell);
+RawCell AddressCell(std::uint32_t address);
 
 // A range in reading order (row by row, left to right) between the cell
 // where it started and the one where it ends, both included; both are data
 // cells.
 struct RawSelection {
-  GridCell anchor;
-  GridCell end;
+  RawCell anchor;
+  RawCell end;
 };
 
 // True when the anchor comes first in reading order.
 bool IsSelectionForward(const RawSelection& selection);
 // Its first and last cell.
-GridCell SelectionFirst(const RawSelection& selection);
-GridCell SelectionLast(const RawSelection& selection);
+RawCell SelectionFirst(const RawSelection& selection);
+RawCell SelectionLast(const RawSelection& selection);
 // At least 1.
 std::uint32_t SelectionByteCount(const RawSelection& selection);
 std::uint32_t SelectionFirstAddress(const RawSelection& selection);
@@ -57,15 +57,15 @@ class TExtendGrid : public TControl {
   // an empty grid shows disabled.
   void SetRowCount(int rows);
   // The last data cell.
-  GridCell LastCell() const { return {kRawColumns - 1, rows_ - 1}; }
+  RawCell LastCell() const { return {kRawColumns - 1, rows_ - 1}; }
   // A position limited to the data cells (the fixed ones and -1 included).
-  GridCell Limit(GridCell cell) const;
+  RawCell Limit(RawCell cell) const;
 
-  GridCell Current() const { return current_; }
+  RawCell Current() const { return current_; }
   // Moves the current cell (limited to the data cells) and runs
   // OnSelectCell when it moved.
-  void SetCurrent(GridCell cell);
-  std::function<void(GridCell)> OnSelectCell;
+  void SetCurrent(RawCell cell);
+  std::function<void(RawCell)> OnSelectCell;
 
   int DefaultColWidth = 32;
   int DefaultRowHeight = 20;
@@ -79,7 +79,7 @@ class TExtendGrid : public TControl {
 
  private:
   int rows_ = 2;
-  GridCell current_;
+  RawCell current_;
 };
 
 }  // namespace kelm

@@ -75,7 +75,7 @@ std::string Trimmed(const std::string& text) {
 RawView::RawView(TEditorForm& editor, TTabSheet& sheet) : Editor(editor), Sheet(sheet) {
   StrGridExtend.SetHint("可直接编辑选中格，右键菜单进行快捷操作，拖拽或按Shift可范围选取");
   StrGridExtend.PopupMenu = &PopMenuGrid;
-  StrGridExtend.OnSelectCell = [this](GridCell cell) { StrGridExtendSelectCell(cell); };
+  StrGridExtend.OnSelectCell = [this](RawCell cell) { StrGridExtendSelectCell(cell); };
 
   EdAddress.MaxLength = 8;
   EdAddress.SetHint("请输入十六进制地址，按回车进行定位！");
@@ -204,7 +204,7 @@ void RawView::Show() {
   }
 }
 
-void RawView::MakeCurrent(GridCell cell) {
+void RawView::MakeCurrent(RawCell cell) {
   cell = StrGridExtend.Limit(cell);
   if (StrGridExtend.Current() == cell)
     StrGridExtendSelectCell(cell);
@@ -212,7 +212,7 @@ void RawView::MakeCurrent(GridCell cell) {
     StrGridExtend.SetCurrent(cell);
 }
 
-void RawView::StrGridExtendSelectCell(GridCell cell) {
+void RawView::StrGridExtendSelectCell(RawCell cell) {
   cell = StrGridExtend.Limit(cell);
   const std::uint32_t address = CellAddress(cell);
   EdAddress.SetText(Hex8(address));
@@ -223,18 +223,18 @@ void RawView::StrGridExtendSelectCell(GridCell cell) {
 
 void RawView::ShowSelCount() { EdSelCount.SetText(std::to_string(SelectionByteCount(Selection))); }
 
-void RawView::SetEnd(GridCell cell) {
+void RawView::SetEnd(RawCell cell) {
   Selection.end = StrGridExtend.Limit(cell);
   ShowSelCount();
   StrGridExtend.Repaint();
 }
 
-void RawView::SelectOnly(GridCell cell) {
+void RawView::SelectOnly(RawCell cell) {
   Selection.anchor = StrGridExtend.Limit(cell);
   SetEnd(cell);
 }
 
-void RawView::StrGridExtendMouseDown(GridCell cell, bool shift) {
+void RawView::StrGridExtendMouseDown(RawCell cell, bool shift) {
   if (Editor.Locked()) return;
   if (shift) {
     StrGridExtend.Tag = 0;
@@ -245,11 +245,11 @@ void RawView::StrGridExtendMouseDown(GridCell cell, bool shift) {
   }
 }
 
-void RawView::StrGridExtendMouseMove(GridCell cell) {
+void RawView::StrGridExtendMouseMove(RawCell cell) {
   if (StrGridExtend.Tag == 1 && StrGridExtend.Limit(cell) != Selection.end) SetEnd(cell);
 }
 
-void RawView::StrGridExtendMouseUp(GridCell cell) {
+void RawView::StrGridExtendMouseUp(RawCell cell) {
   if (StrGridExtend.Tag == 1) {
     StrGridExtend.Tag = 0;
     Selection.end = StrGridExtend.Limit(cell);
@@ -259,7 +259,7 @@ void RawView::StrGridExtendMouseUp(GridCell cell) {
 
 void RawView::StrGridExtendKeyPress(char32_t key) {
   if (!Usable() || CellHexText.size() < 2 || !IsHexDigit(key)) return;
-  const GridCell cell = StrGridExtend.Current();
+  const RawCell cell = StrGridExtend.Current();
   const std::uint32_t address = CellAddress(cell);
   if (CellDigitIndex == 0) {
     CellHexText = Hex2(ByteAt(address));
@@ -273,7 +273,7 @@ void RawView::StrGridExtendKeyPress(char32_t key) {
   const auto value = static_cast<std::uint8_t>(HexTextToUint(CellHexText.substr(0, 2)));
   if (!WriteBytes(address, {&value, 1})) return;
   RedrawExtendGrid(address, 1);
-  const GridCell next = cell.col == kRawColumns - 1 ? GridCell{1, cell.row + 1} : GridCell{cell.col + 1, cell.row};
+  const RawCell next = cell.col == kRawColumns - 1 ? RawCell{1, cell.row + 1} : RawCell{cell.col + 1, cell.row};
   if (next.row > StrGridExtend.LastCell().row) return;  // the last byte stays current
   StrGridExtend.SetCurrent(next);
   SelectOnly(next);
@@ -286,7 +286,7 @@ bool RawView::EdAddressKeyPress(char32_t key) {
     EdAddress.SetText(text);
     if (const std::optional<std::uint32_t> typed = TypedAddress()) {
       const auto address = static_cast<std::uint32_t>(std::min<std::uint64_t>(*typed, Bytes().size() - 1));
-      const GridCell cell = StrGridExtend.Limit(AddressCell(address));
+      const RawCell cell = StrGridExtend.Limit(AddressCell(address));
       MakeCurrent(cell);
       SelectOnly(cell);
     }
@@ -483,7 +483,7 @@ void RawView::FlashTick() {
   StrGridExtend.Repaint();
 }
 
-std::string RawView::CellText(GridCell cell) const {
+std::string RawView::CellText(RawCell cell) const {
   if (cell == StrGridExtend.Current() && CellDigitIndex == 1 && CellHexText.size() >= 2) return CellHexText.substr(0, 2);
   return Hex2(ByteAt(CellAddress(cell)));
 }

@@ -91,10 +91,10 @@ class RawView {
 
   // Grid events; cells as the grid reports them (0 for a fixed column or
   // row, -1 for none), limited to the data cells here.
-  void StrGridExtendSelectCell(GridCell cell);
-  void StrGridExtendMouseDown(GridCell cell, bool shift);
-  void StrGridExtendMouseMove(GridCell cell);
-  void StrGridExtendMouseUp(GridCell cell);
+  void StrGridExtendSelectCell(RawCell cell);
+  void StrGridExtendMouseDown(RawCell cell, bool shift);
+  void StrGridExtendMouseMove(RawCell cell);
+  void StrGridExtendMouseUp(RawCell cell);
   void StrGridExtendKeyPress(char32_t key);
   // The key filter of EdAddress and EdSelCount; Enter moves to the address.
   // True when the key is kept.
@@ -123,7 +123,7 @@ class RawView {
 
   // What the view draws: a data cell's two hex digits (the half-typed ones
   // in the current cell) and the flash colour of a changed byte, if any.
-  std::string CellText(GridCell cell) const;
+  std::string CellText(RawCell cell) const;
   std::optional<std::uint32_t> FlashColour(std::uint32_t address) const;
   int FlashStep() const { return flashStep_; }
   // The block's size in bytes.
@@ -146,9 +146,9 @@ class RawView {
   // The selection filled with the pattern again and again.
   void Fill(std::span<const std::uint8_t> pattern);
   // Makes the cell current and shows it, also when it already was.
-  void MakeCurrent(GridCell cell);
-  void SetEnd(GridCell cell);
-  void SelectOnly(GridCell cell);
+  void MakeCurrent(RawCell cell);
+  void SetEnd(RawCell cell);
+  void SelectOnly(RawCell cell);
   void ShowSelCount();
   void FlashTick();
 

@@ -69,16 +69,16 @@ int RawGridView::FullColsInView() const {
   return std::max(1, (viewport()->width() - grid_.ColWidth(0)) / grid_.ColWidth(1));
 }
 
-QRect RawGridView::CellRect(GridCell cell) const {
+QRect RawGridView::CellRect(RawCell cell) const {
   const bool scrolledOut = (cell.col > 0 && cell.col <= horizontalScrollBar()->value()) ||
                            (cell.row > 0 && cell.row <= verticalScrollBar()->value());
   const QRect rect(ColLeft(cell.col), RowTop(cell.row), grid_.ColWidth(cell.col), grid_.DefaultRowHeight);
   return scrolledOut ? QRect() : rect.intersected(viewport()->rect());
 }
 
-GridCell RawGridView::CellAt(QPoint point) const {
+RawCell RawGridView::CellAt(QPoint point) const {
   const int col0 = grid_.ColWidth(0), width = grid_.ColWidth(1), height = grid_.DefaultRowHeight;
-  GridCell cell;
+  RawCell cell;
   if (point.x() < 0 || point.y() < 0) return {-1, -1};
   cell.col = point.x() < col0 ? 0 : horizontalScrollBar()->value() + (point.x() - col0) / width + 1;
   cell.row = point.y() < height ? 0 : verticalScrollBar()->value() + point.y() / height;
@@ -87,11 +87,11 @@ GridCell RawGridView::CellAt(QPoint point) const {
   return cell;
 }
 
-GridCell RawGridView::NearestCell(QPoint point) const {
+RawCell RawGridView::NearestCell(QPoint point) const {
   const QRect area = viewport()->rect();
   const QPoint inside(std::clamp(point.x(), grid_.ColWidth(0), std::max(grid_.ColWidth(0), area.right())),
                       std::clamp(point.y(), grid_.DefaultRowHeight, std::max(grid_.DefaultRowHeight, area.bottom())));
-  GridCell cell = CellAt(inside);
+  RawCell cell = CellAt(inside);
   if (cell.col < 0) cell.col = grid_.ColCount() - 1;
   if (cell.row < 0) cell.row = grid_.RowCount() - 1;
   return grid_.Limit(cell);
@@ -117,7 +117,7 @@ void RawGridView::Refresh() {
   viewport()->update();
 }
 
-void RawGridView::ScrollTo(GridCell cell) {
+void RawGridView::ScrollTo(RawCell cell) {
   QScrollBar* rows = verticalScrollBar();
   if (cell.row <= rows->value()) rows->setValue(cell.row - 1);
   if (cell.row > rows->value() + FullRowsInView()) rows->setValue(cell.row - FullRowsInView());
@@ -165,7 +165,7 @@ void RawGridView::paintEvent(QPaintEvent* event) {
       const QRect cell(ColLeft(col), RowTop(row), grid_.ColWidth(col), height);
       if (!cell.intersects(area)) continue;
       ++painted_;
-      const GridCell at{col, row};
+      const RawCell at{col, row};
       const std::uint32_t address = CellAddress(at);
       const std::optional<std::uint32_t> flash = shown ? raw_.FlashColour(address) : std::nullopt;
       p.fillRect(cell, flash ? *ToQColor(*flash) : QColor(Qt::white));
@@ -216,12 +216,12 @@ bool RawGridView::event(QEvent* event) {
 }
 
 void RawGridView::MoveCurrent(int dcol, int drow) {
-  const GridCell from = grid_.Current();
+  const RawCell from = grid_.Current();
   grid_.SetCurrent({from.col + dcol, from.row + drow});
 }
 
 void RawGridView::keyPressEvent(QKeyEvent* event) {
-  const GridCell at = grid_.Current();
+  const RawCell at = grid_.Current();
   const bool control = event->modifiers() & Qt::ControlModifier;
   const int last = grid_.ColCount() - 1;
   switch (event->key()) {
@@ -231,13 +231,13 @@ void RawGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down: MoveCurrent(0, 1); break;
     case Qt::Key_PageUp: MoveCurrent(0, -FullRowsInView()); break;
     case Qt::Key_PageDown: MoveCurrent(0, FullRowsInView()); break;
-    case Qt::Key_Home: grid_.SetCurrent(control ? GridCell{1, 1} : GridCell{1, at.row}); break;
-    case Qt::Key_End: grid_.SetCurrent(control ? grid_.LastCell() : GridCell{last, at.row}); break;
+    case Qt::Key_Home: grid_.SetCurrent(control ? RawCell{1, 1} : RawCell{1, at.row}); break;
+    case Qt::Key_End: grid_.SetCurrent(control ? grid_.LastCell() : RawCell{last, at.row}); break;
     case Qt::Key_Tab:
-      if (at != grid_.LastCell()) grid_.SetCurrent(at.col == last ? GridCell{1, at.row + 1} : GridCell{at.col + 1, at.row});
+      if (at != grid_.LastCell()) grid_.SetCurrent(at.col == last ? RawCell{1, at.row + 1} : RawCell{at.col + 1, at.row});
       break;
     case Qt::Key_Backtab:
-      if (at != GridCell{1, 1}) grid_.SetCurrent(at.col == 1 ? GridCell{last, at.row - 1} : GridCell{at.col - 1, at.row});
+      if (at != RawCell{1, 1}) grid_.SetCurrent(at.col == 1 ? RawCell{last, at.row - 1} : RawCell{at.col - 1, at.row});
       break;
     default: {
       const QString text = event->text();
@@ -251,7 +251,7 @@ void RawGridView::keyPressEvent(QKeyEvent* event) {
 void RawGridView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
   setFocus(Qt::MouseFocusReason);
-  const GridCell cell = CellAt(event->position().toPoint());
+  const RawCell cell = CellAt(event->position().toPoint());
   if (cell.col > 0 && cell.row > 0) grid_.SetCurrent(cell);
   raw_.StrGridExtendMouseDown(cell, event->modifiers() & Qt::ShiftModifier);
   dragging_ = true;
@@ -278,7 +278,7 @@ void RawGridView::mouseReleaseEvent(QMouseEvent* event) {
 // The grid's own drag moves its current cell along; the range follows.
 void RawGridView::DragTo(QPoint point) {
   dragPoint_ = point;
-  const GridCell cell = NearestCell(point);
+  const RawCell cell = NearestCell(point);
   grid_.SetCurrent(cell);
   raw_.StrGridExtendMouseMove(cell);
 }

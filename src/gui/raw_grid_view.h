@@ -20,8 +20,8 @@ class RawGridView : public QAbstractScrollArea {
   // Where a cell stands in the viewport (empty when out of view), and the
   // cell at a viewport point as the grid reports it (0 for the fixed
   // column or row, -1 past the cells).
-  QRect CellRect(GridCell cell) const;
-  GridCell CellAt(QPoint point) const;
+  QRect CellRect(RawCell cell) const;
+  RawCell CellAt(QPoint point) const;
   // How many data cells the last paint drew.
   int PaintedCells() const { return painted_; }
 
@@ -44,16 +44,16 @@ class RawGridView : public QAbstractScrollArea {
   int FullColsInView() const;
   void Refresh();
   void UpdateScrollRanges();
-  void ScrollTo(GridCell cell);
+  void ScrollTo(RawCell cell);
   // The data cell nearest a viewport point, for drags that leave the cells.
-  GridCell NearestCell(QPoint point) const;
+  RawCell NearestCell(QPoint point) const;
   void MoveCurrent(int dcol, int drow);
   void DragTo(QPoint point);
   void AutoScroll();
 
   RawView& raw_;
   TExtendGrid& grid_;
-  GridCell shownCurrent_;
+  RawCell shownCurrent_;
   int painted_ = 0;
   bool dragging_ = false;
   QPoint dragPoint_;

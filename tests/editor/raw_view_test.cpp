@@ -41,7 +41,7 @@ struct RawViewTest : EditorTest {
     std::copy(bytes.begin(), bytes.end(), editor.ExtendedBytes.begin() + static_cast<std::ptrdiff_t>(address));
   }
   // A drag from one cell to another.
-  void Drag(GridCell from, GridCell to) {
+  void Drag(RawCell from, RawCell to) {
     raw.StrGridExtendMouseDown(from, false);
     raw.StrGridExtendMouseMove(to);
     raw.StrGridExtendMouseUp(to);
@@ -87,9 +87,9 @@ TEST_F(RawViewTest, ShowingThePageSizesTheGridByTheBlock) {
       EXPECT_EQ(control->Enabled(), c.enabled) << control->Name();
     EXPECT_EQ(Panel(0), c.status);
     EXPECT_EQ(Panel(1), "选中0个对象");
-    EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{1, 1}));
-    EXPECT_EQ(raw.Selection.anchor, (GridCell{1, 1}));
-    EXPECT_EQ(raw.Selection.end, (GridCell{1, 1}));
+    EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{1, 1}));
+    EXPECT_EQ(raw.Selection.anchor, (RawCell{1, 1}));
+    EXPECT_EQ(raw.Selection.end, (RawCell{1, 1}));
     EXPECT_EQ(raw.EdSelCount.Text(), "1");
     EXPECT_EQ(raw.EdAddress.Text(), "00000000");
     EXPECT_EQ(raw.EdNumUB.Text(), c.size > 0 ? "17" : "0");
@@ -112,16 +112,16 @@ TEST_F(RawViewTest, ShownFromAnotherPageTheStatusLineStays) {
 
 TEST_F(RawViewTest, CellsAndAddresses) {
   EXPECT_EQ(CellAddress({3, 2}), 0x22u);
-  EXPECT_EQ(AddressCell(0x22), (GridCell{3, 2}));
-  EXPECT_EQ(AddressCell(0x1F), (GridCell{32, 1}));
-  EXPECT_EQ(AddressCell(0x20), (GridCell{1, 2}));
-  EXPECT_EQ(AddressCell(kSaveBlock - 1), (GridCell{32, 24576}));
+  EXPECT_EQ(AddressCell(0x22), (RawCell{3, 2}));
+  EXPECT_EQ(AddressCell(0x1F), (RawCell{32, 1}));
+  EXPECT_EQ(AddressCell(0x20), (RawCell{1, 2}));
+  EXPECT_EQ(AddressCell(kSaveBlock - 1), (RawCell{32, 24576}));
 }
 
 TEST_F(RawViewTest, SelectingACellShowsTheTypedValuesThere) {
   ShowBlock(kScenarioBlock);
   struct Case {
-    GridCell cell;
+    RawCell cell;
     Bytes bytes;
     const char* address;
     const char* values;  // UB B UW W UDW DW float
@@ -174,7 +174,7 @@ TEST_F(RawViewTest, RangeSelectionInEitherDirection) {
   ShowBlock(kScenarioBlock);
   struct Case {
     const char* what;
-    GridCell from, to;
+    RawCell from, to;
     std::uint32_t count, first;
   } cases[] = {
       {"forward", {30, 1}, {2, 2}, 5, 29},
@@ -189,7 +189,7 @@ TEST_F(RawViewTest, RangeSelectionInEitherDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Drag(c.from, c.to);
-    for (GridCell end : {raw.Selection.anchor, raw.Selection.end}) {
+    for (RawCell end : {raw.Selection.anchor, raw.Selection.end}) {
       EXPECT_GE(end.col, 1);
       EXPECT_LE(end.col, 32);
       EXPECT_GE(end.row, 1);
@@ -214,7 +214,7 @@ TEST_F(RawViewTest, RangeSelectionInEitherDirection) {
 
   raw.NSelectAllClick();
   EXPECT_EQ(raw.EdSelCount.Text(), "262144");
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{1, 1}));  // the current cell stays
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{1, 1}));  // the current cell stays
 }
 
 TEST_F(RawViewTest, HexDigitsTypedIntoTheCurrentCell) {
@@ -225,8 +225,8 @@ TEST_F(RawViewTest, HexDigitsTypedIntoTheCurrentCell) {
   EXPECT_EQ(editor.ExtendedBytes[3], 0x11);
   Type("z7");  // keys other than hex digits are dropped
   EXPECT_EQ(editor.ExtendedBytes[3], 0xA7);
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{5, 1}));
-  EXPECT_EQ(raw.Selection.anchor, (GridCell{5, 1}));
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{5, 1}));
+  EXPECT_EQ(raw.Selection.anchor, (RawCell{5, 1}));
   EXPECT_EQ(raw.EdSelCount.Text(), "1");
   EXPECT_EQ(raw.EdAddress.Text(), "00000004");
   EXPECT_TRUE(raw.FlashColour(3).has_value());
@@ -241,13 +241,13 @@ TEST_F(RawViewTest, HexDigitsTypedIntoTheCurrentCell) {
   raw.StrGridExtend.SetCurrent({32, 1});
   Type("0f");
   EXPECT_EQ(editor.ExtendedBytes[31], 0x0F);
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{1, 2}));
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{1, 2}));
 
   // The very last byte is written and stays current.
   GoTo("3FFFF");
   Type("5C");
   EXPECT_EQ(editor.ExtendedBytes.back(), 0x5C);
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{32, 8192}));
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{32, 8192}));
   EXPECT_EQ(editor.ExtendedBytes.size(), kScenarioBlock);
 }
 
@@ -261,7 +261,7 @@ TEST_F(RawViewTest, AddressEntryMovesToTheByteAndStaysInTheBlock) {
   ShowBlock(kScenarioBlock);
   struct Case {
     const char* typed;
-    GridCell cell;
+    RawCell cell;
     const char* shown;
   } cases[] = {
       {"1F", {32, 1}, "0000001F"},
@@ -298,13 +298,13 @@ TEST_F(RawViewTest, AddressEntryMovesToTheByteAndStaysInTheBlock) {
   raw.EdAddress.SetText("1f");
   EXPECT_EQ(raw.EdAddress.Text(), "1F");
   EXPECT_FALSE(raw.EdAddressKeyPress('\r'));
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{32, 1}));
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{32, 1}));
 
   // A pasted address that is no hex text says so and moves nothing.
   raw.EdAddress.SetText("12XY");
   raw.EdAddressKeyPress('\r');
   EXPECT_EQ(ui.messages, std::vector<std::string>{"Wrong Hex Format!"});
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{32, 1}));
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{32, 1}));
 }
 
 TEST_F(RawViewTest, NumberEditsKeepTheirRangesSilently) {
@@ -424,7 +424,7 @@ TEST_F(RawViewTest, RefreshShowsTheValuesAtTheTypedAddress) {
   raw.EdAddress.SetText("30");
   raw.BtnRefreshExtClick();
   EXPECT_EQ(raw.EdNumUB.Text(), "42");
-  EXPECT_EQ(raw.StrGridExtend.Current(), (GridCell{1, 1}));  // the cell stays
+  EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{1, 1}));  // the cell stays
   EXPECT_EQ(raw.CellHexText, "00");
   raw.EdAddress.SetText("FFFFFFFF");
   raw.BtnRefreshExtClick();

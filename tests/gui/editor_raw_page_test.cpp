@@ -44,10 +44,10 @@ struct RawPageFixture : MainFixture {
     Grid()->setFocus();
     QApplication::processEvents();
   }
-  void Click(GridCell cell, Qt::KeyboardModifiers keys = {}) {
+  void Click(RawCell cell, Qt::KeyboardModifiers keys = {}) {
     QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, keys, Grid()->CellRect(cell).center());
   }
-  QRgb PixelIn(GridCell cell) {
+  QRgb PixelIn(RawCell cell) {
     const QImage image = Grid()->viewport()->grab().toImage();
     const QRect rect = Grid()->CellRect(cell);
     return image.pixel(rect.left() + 3, rect.top() + 2);  // beside the text and the box
@@ -90,7 +90,7 @@ TEST(RawPage, TheMouseMovesTheCurrentCellAndSelectsRanges) {
   f.Window()->resize(1440, 600);  // every column in view
   f.ShowBlock(0x40000);
   f.Click({3, 2});
-  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (GridCell{3, 2}));
+  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (RawCell{3, 2}));
   EXPECT_EQ(f.Edit("EdAddress")->text(), "00000022");
   EXPECT_EQ(f.Edit("EdNumUB")->text(), "34");  // the byte 0x22
 
@@ -100,7 +100,7 @@ TEST(RawPage, TheMouseMovesTheCurrentCellAndSelectsRanges) {
   QTest::mouseMove(grid->viewport(), grid->CellRect({30, 1}).center());
   QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellRect({30, 1}).center());
   EXPECT_EQ(f.Edit("EdSelCount")->text(), "5");
-  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (GridCell{30, 1}));  // the grid's own drag
+  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (RawCell{30, 1}));  // the grid's own drag
   f.Click({32, 1}, Qt::ShiftModifier);  // from the anchor at (2, 2)
   EXPECT_EQ(f.Edit("EdSelCount")->text(), "3");
 
@@ -117,12 +117,12 @@ TEST(RawPage, KeysTypeBytesAndMoveThroughThem) {
   RawGridView* grid = f.Grid();
   QTest::keyClicks(grid, "a7");
   EXPECT_EQ(f.Editor().ExtendedBytes[0], 0xA7);
-  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (GridCell{2, 1}));
+  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (RawCell{2, 1}));
 
   const struct Step {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    GridCell cell;
+    RawCell cell;
   } steps[] = {
       {Qt::Key_Right, {}, {3, 1}},
       {Qt::Key_Down, {}, {3, 2}},
@@ -152,7 +152,7 @@ TEST(RawPage, PanelEditsTakeOnlyWhatTheirHandlersKeep) {
   QTest::keyClicks(address, "1g f");
   EXPECT_EQ(address->text(), "1F");
   QTest::keyClick(address, Qt::Key_Return);
-  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (GridCell{32, 1}));
+  EXPECT_EQ(f.Raw().StrGridExtend.Current(), (RawCell{32, 1}));
   EXPECT_EQ(address->text(), "0000001F");
 
   struct Case {
