@@ -12,6 +12,7 @@
 #include "common/gbk.h"
 #include "common/paths.h"
 #include "form/main_form.h"
+#include "packages/kcp/package_writer.h"
 #include "patch/writer_context.h"
 
 namespace kelm {
@@ -212,8 +213,7 @@ static bool AttachedForApply(TMainForm& form) {
   return AttachToGame(form, true) == kAttached && form.ExtMem != 0;
 }
 
-void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
-  if (form.Busy) return;
+GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold) : form_(form) {
   form.Busy = true;
   form.TimerScan.SetEnabled(false);
 
@@ -221,21 +221,13 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   const bool wasAttached = form.GameProcess != nullptr;
   const int attached = AttachToGame(form, true);
   if (attached != kAttached || form.ExtMem == 0) {
-    form.TimerScan.SetEnabled(true);
-    form.Busy = false;
     if (wasAttached && attached == kGameNotRunning) Show(form, kGameGoneMessage);
     return;
   }
+  if (beforeHold) beforeHold();
   // Once written, the hold is released on every way out.
-  struct Release {
-    TMainForm& form;
-    ~Release() {
-      WriteHold(form, false);
-      form.TimerScan.SetEnabled(true);
-      form.Busy = false;
-    }
-  } release{form};
-  int failed = WriteHold(form, true) ? 0 : 1;
+  held_ = true;
+  holdFailed_ = !WriteHold(form, true);
   form.PnlStatus.SetCaption(kWaitingText);
   form.PnlStatus.SetColor(kColorWaiting);
   switch (WaitForGameData(form)) {
@@ -253,7 +245,33 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
       Show(form, kDataNotLoadedMessage);
       return;
   }
-  if (!AttachedForApply(form)) return;
+  ready_ = AttachedForApply(form);
+}
+
+GameHoldScope::~GameHoldScope() {
+  if (held_) WriteHold(form_, false);
+  form_.TimerScan.SetEnabled(true);
+  form_.Busy = false;
+}
+
+std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& writers) {
+  if (form.Busy) return std::nullopt;
+  GameHoldScope hold(form);
+  if (!hold.Ready()) return std::nullopt;
+  return (hold.HoldFailed() ? 1 : 0) + writers();
+}
+
+void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
+  if (form.Busy) return;
+  // Packages with a load order are read, and new ones asked about, before
+  // the game is held.
+  const auto preparePackages = [&form, steps] {
+    for (const ApplyStep& step : steps)
+      if (step.writeWithLog == &ApplyAutoPackages) PrepareAutoPackages(form);
+  };
+  GameHoldScope hold(form, preparePackages);
+  if (!hold.Ready()) return;
+  int failed = hold.HoldFailed() ? 1 : 0;
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
   CountingProcess* counter = counting.get();

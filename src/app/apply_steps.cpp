@@ -2,6 +2,7 @@
 // that earlier ones installed. A writer joins by filling in its row.
 #include "app/apply_steps.h"
 
+#include "packages/kcp/package_writer.h"
 #include "rules/army/army_rules.h"
 #include "rules/army/status_rules.h"
 #include "rules/base/combo_skill_base.h"
@@ -48,7 +49,7 @@ const ApplyStep kSteps[] = {
     {"WriteAiRules", nullptr, nullptr, "写入各页配置成功", 5, nullptr},
     {"WriteSkillTable", nullptr, nullptr, "写入组合特技数据表成功", 80, nullptr},
     {"WriteSkillEffects", nullptr, nullptr, nullptr, 90, nullptr},
-    {"ApplyAutoPackages", nullptr, nullptr, nullptr, 100, nullptr},
+    {"ApplyAutoPackages", nullptr, ApplyAutoPackages, nullptr, 100, nullptr},
 };
 }  // namespace
 

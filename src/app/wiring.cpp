@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "app/apply.h"
+#include "packages/wiring.h"
 #include "rules/army/wiring.h"
 #include "rules/castle/wiring.h"
 #include "rules/diplomacy/wiring.h"
@@ -33,9 +35,9 @@ void WireMainForm(TMainForm& form) {
       {&form.SpBtnDefault, &TMainForm::SpBtnDefaultClick},
       {&form.SpBtnSChn, &TMainForm::SpBtnSChnClick},
       {&form.SpBtnTChn, &TMainForm::SpBtnTChnClick},
-      // The editor, the cipher tool and the Seal maker join with their windows.
+      // The editor and the Seal maker join with their windows.
       {&form.SpBtnEditor, nullptr},
-      {&form.SpBtnCypher, nullptr},
+      {&form.SpBtnCypher, &TMainForm::SpBtnCypherClick},
       {&form.SpBtnSeal, nullptr},
       {&form.SpBtnLog, &TMainForm::SpBtnLogClick},
       {&form.SpBtnFAQ, &TMainForm::SpBtnFAQClick},
@@ -60,6 +62,7 @@ void WireMainForm(TMainForm& form) {
   WireDiplomacyTab(form);
   WirePoliticTab(form);
   WireArmyStatus(form);
+  WirePackages(form, RunHeldWrites);
 }
 
 }  // namespace kelm

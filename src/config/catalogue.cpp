@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/xml_text.h"
+#include "packages/kcp/config.h"
 #include "rules/army/config.h"
 #include "rules/castle/config.h"
 #include "rules/diplomacy/config.h"
@@ -23,6 +24,7 @@ Catalogue ConfigGroups() {
   // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
+      &PackageOrderElements(),
       &DiplomacyRuleElements(),
       &PoliticRuleElements(),
       &ShelterRuleElements(),

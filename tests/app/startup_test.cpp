@@ -90,8 +90,6 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
        false, false, false, {"错误的配置格式或内容！"}},
       {"missing configuration", std::vector<std::string>{"", "@gone.kelm"}, nullptr, nullptr,
        false, false, false, {"错误的配置格式或内容！"}},
-      {"seal bundle", std::vector<std::string>{"", "@d.seal", "", "", "", "", "LOGC"}, "d.seal",
-       "", false, false, true, {"错误的Seal包格式或内容！"}},
       {"no extension: not read", std::vector<std::string>{"", "@lastconfig"}, "lastconfig",
        kTickingConfig, false, false, false, {}, false},
   };
@@ -166,15 +164,22 @@ TEST_F(StartupTest, StartPanelClickAndTheNotice) {
   }
 }
 
-TEST_F(StartupTest, UnreadableSealOpensTheEmptySealPanel) {
+// A broken bundle named by the settings shows one message and changes
+// nothing: the next start is the same, not a crash.
+TEST_F(StartupTest, AnUnreadableSealChangesNothing) {
   form_.BtnApply.SetWidth(120);
   WriteSettings({"", File("bundle.SEAL")});
   Write("bundle.SEAL", "not a bundle");
   form_.FormShow();
-  EXPECT_TRUE(form_.SealMode);
+  EXPECT_EQ(ui_.messages, (std::vector<std::string>{"错误的Seal包格式或内容！"}));
+  EXPECT_FALSE(form_.SealMode);
+  EXPECT_EQ(form_.CurrentConfigFile, "");
+  EXPECT_EQ(form_.Caption(), "Dorv8 KELM v2.08e");
+  EXPECT_EQ(form_.CurrentSeal.ConfigCount(), 0);
   form_.ImgStartClick();
-  EXPECT_EQ(form_.PnlSeal.Height(), 855);
-  EXPECT_TRUE(form_.PnlSeal.Enabled());
+  EXPECT_EQ(form_.PnlSeal.Height(), 0);
+  EXPECT_FALSE(form_.PnlSeal.Enabled());
+  EXPECT_EQ(SettingsFile(form_.AppDir).Line(1), File("bundle.SEAL"));
 }
 
 TEST_F(StartupTest, NeverRemindOnTheVeryFirstRun) {
@@ -264,7 +269,6 @@ TEST_F(StartupTest, ToolsNotBuiltYetAreShownDisabled) {
   WireMainForm(form_);
   const std::pair<TSpeedButton*, std::string> missing[] = {
       {&form_.SpBtnEditor, "数据编辑工具"},
-      {&form_.SpBtnCypher, "加密解密工具"},
       {&form_.SpBtnSeal, "Seal包制作工具"},
   };
   for (const auto& [button, tool] : missing) {

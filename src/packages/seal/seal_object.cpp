@@ -286,6 +286,7 @@ bool SealObject::ReadSealFile(const std::string& path, std::uint32_t innerKey, b
   std::optional<SealObject> parsed = ParseSealBody(*body);
   if (!parsed) return false;
   *this = std::move(*parsed);
+  FilePath = path;
   return true;
 }
 

@@ -63,6 +63,8 @@ class SealObject {
   bool UseDefaultPicture = false;
   bool AllowExternalConfig = false;
   bool UseCustomPackages = false;
+  // The file it was last read from (kept by the reader, not in the file).
+  std::string FilePath;
 
   int ConfigCount() const { return static_cast<int>(Configs.size()); }
   int PackageCount() const { return static_cast<int>(Packages.size()); }

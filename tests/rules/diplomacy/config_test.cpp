@@ -35,9 +35,10 @@ TEST(DiplomacyConfig, AFreshWindowWritesTheSixElementsInReverseWritingOrder) {
   EXPECT_EQ(CatalogueProblems(kTab.Groups()), std::vector<std::string>{});
 }
 
+// After the tables' groups.
 TEST(DiplomacyConfig, TheGroupIsWrittenFirstOfTheRuleTabs) {
   EXPECT_EQ(test::CatalogueNeighbours(DiplomacyRuleElements()),
-            (std::pair<std::string, std::string>{"", "PoliticRuleElements"}));
+            (std::pair<std::string, std::string>{"PackageOrderElements", "PoliticRuleElements"}));
 }
 
 KELM_CONFIG_ROUND_TRIP(BothCheckPatterns, DiplomacyRoundTrip, kTab);
