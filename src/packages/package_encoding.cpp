@@ -37,11 +37,22 @@ std::uint32_t ColorValue(std::string_view text) {
 
 void CheckAddresses(const std::vector<std::string>& addresses) { WriteAddresses(addresses); }
 
-void AddAt(const std::vector<std::string>& addresses, std::vector<std::uint8_t> bytes, PackageWrites& out) {
+void AddAt(const std::vector<std::string>& addresses, std::span<const std::uint8_t> bytes, PackageWrites& out) {
   if (bytes.empty()) return;
-  const std::vector<std::uint32_t> at = WriteAddresses(addresses);
-  for (std::size_t i = 0; i < at.size(); ++i)
-    out.writes.push_back({at[i], i + 1 < at.size() ? bytes : std::move(bytes)});
+  const auto offset = static_cast<std::uint32_t>(out.bytes.size());
+  bool stored = false;
+  for (const std::string& text : addresses) {
+    if (text.empty()) continue;
+    std::uint32_t address = 0;
+    try {
+      address = HexTextToUint(text);
+    } catch (const ConvertError&) {
+      throw PackageWriteError(kWrongHexFormat);
+    }
+    if (!stored) out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
+    stored = true;
+    out.writes.push_back({address, offset, static_cast<std::uint32_t>(bytes.size())});
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 // are skipped.
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,15 +37,23 @@ struct PackageWriteError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// `size` bytes of PackageWrites::bytes from `offset` at `address`; the
+// addresses of one patch or parameter share their bytes.
 struct PackageWrite {
   std::uint32_t address;
-  std::vector<std::uint8_t> bytes;
+  std::uint32_t offset;
+  std::uint32_t size;
 };
 
 struct PackageWrites {
   std::vector<PackageWrite> writes;
+  std::vector<std::uint8_t> bytes;
   // Parameters left out for a reason the log should tell.
   std::vector<std::string> notes;
+
+  std::span<const std::uint8_t> BytesOf(const PackageWrite& write) const {
+    return std::span<const std::uint8_t>(bytes).subspan(write.offset, write.size);
+  }
 };
 
 // The non-empty address texts as numbers; PackageWriteError on a bad one.

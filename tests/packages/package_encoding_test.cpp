@@ -135,17 +135,17 @@ TEST(PackageEncoding, ItemsWriteTheirSwitchedState) {
   AddItemWrites(Item(true), false, on);
   ASSERT_EQ(on.writes.size(), 3u);  // empty addresses skipped, empty EnableCode writes nothing
   EXPECT_EQ(on.writes[0].address, 0x500000u);
-  EXPECT_EQ(on.writes[0].bytes, (Bytes{0xEB, 0x05}));
+  EXPECT_EQ(Bytes(on.BytesOf(on.writes[0]).begin(), on.BytesOf(on.writes[0]).end()), (Bytes{0xEB, 0x05}));
   EXPECT_EQ(on.writes[1].address, 0x500010u);
   EXPECT_EQ(on.writes[2].address, 0x401000u);
-  EXPECT_EQ(on.writes[2].bytes, (Bytes{7, 0}));
+  EXPECT_EQ(Bytes(on.BytesOf(on.writes[2]).begin(), on.BytesOf(on.writes[2]).end()), (Bytes{7, 0}));
 
   PackageWrites off;
   AddItemWrites(Item(false), false, off);
   ASSERT_EQ(off.writes.size(), 3u);  // all DisableCode bytes, no parameter
-  EXPECT_EQ(off.writes[0].bytes, (Bytes{0x75, 0x05, 0x90}));
+  EXPECT_EQ(Bytes(off.BytesOf(off.writes[0]).begin(), off.BytesOf(off.writes[0]).end()), (Bytes{0x75, 0x05, 0x90}));
   EXPECT_EQ(off.writes[2].address, 0x600000u);
-  EXPECT_EQ(off.writes[2].bytes, (Bytes{0xC3}));
+  EXPECT_EQ(Bytes(off.BytesOf(off.writes[2]).begin(), off.BytesOf(off.writes[2]).end()), (Bytes{0xC3}));
 
   EXPECT_TRUE(CodeBytes("9").empty());  // fewer than two characters
   EXPECT_EQ(CodeBytes("1 2 3 4"), (Bytes{1, 2, 3}));  // the limit is half the text

@@ -69,8 +69,8 @@ struct KcpTab {
 
   // The package the tab shows; its items are the rows of LstVwCMItems, in order.
   std::optional<OpenedPackage> OpenedCMPackage;
-  // Read and confirmed by Apply before it holds the game; its package step
-  // writes them and drops the run.
+  // Read and confirmed by Apply before it holds the game, then written by
+  // its package step.
   std::optional<AutoPackageRun> PreparedAutoPackages;
 
   // Construction defaults; the handlers are bound by WireKcpTab.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "packages/package_encoding.h"
 #include "packages/package_model.h"
 
 namespace kelm {
@@ -30,6 +31,9 @@ struct AutoPackage {
   int position = 0;  // the row's place in the sorted list
   std::string name;
   std::optional<OpenedPackage> opened;  // none: not written
+  // Its writes, encoded before the game is held; none when it may not be
+  // written (the writer then reports why).
+  std::optional<PackageWrites> writes;
   std::string problem;                  // why not, for the log
 };
 
@@ -37,6 +41,9 @@ struct AutoPackageRun {
   int counted = 0;
   std::vector<AutoPackage> packages;
   std::vector<std::string> declined;  // left out at the user's word
+  // Apply's step has written it; it is kept until the next Apply reads its
+  // packages, so that freeing it takes none of the time the game is held.
+  bool written = false;
 };
 
 }  // namespace kelm

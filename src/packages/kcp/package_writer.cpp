@@ -44,7 +44,8 @@ std::string Joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
-int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log, bool* committed) {
+int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log, bool* committed,
+                 const PackageWrites* encoded) {
   if (committed) *committed = false;
   const auto& items = package.package.Items;
   if (items.empty()) {
@@ -56,9 +57,11 @@ int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log,
   int failed = 0;
   try {
     failed = patch::RunWriter(form, "WriteCustomPackage[" + package.name + "]", [&](patch::WriterContext& w) {
-      const PackageWrites writes = PackageWritesOf(package.package, form.SpBtnSChn.Down());
+      PackageWrites own;
+      if (!encoded) own = PackageWritesOf(package.package, form.SpBtnSChn.Down());
+      const PackageWrites& writes = encoded ? *encoded : own;
       for (const CustomModifyItem& item : items) log.push_back("写入修改项[" + item.Caption + "]");
-      for (const PackageWrite& write : writes.writes) w.Bytes(write.address, write.bytes);
+      for (const PackageWrite& write : writes.writes) w.Bytes(write.address, writes.BytesOf(write));
       for (const std::string& note : writes.notes) w.Note(note);
     });
   } catch (const std::exception& e) {
@@ -86,7 +89,9 @@ AutoPackageRun ReadAutoPackages(TMainForm& form) {
   for (int row = 0; row < run.counted; ++row) {
     const TListItem& item = list.Item(row);
     if (ByHand(item)) continue;
-    AutoPackage package{row, item.Caption, std::nullopt, {}};
+    AutoPackage package;
+    package.position = row;
+    package.name = item.Caption;
     try {
       bool valuesRefused = false;
       OpenedPackage opened = OpenListedPackage(form, row, &valuesRefused);
@@ -94,6 +99,11 @@ AutoPackageRun ReadAutoPackages(TMainForm& form) {
         package.problem = ValuesRefusedMessage(opened);
         Tell(form, package.problem);
       } else {
+        try {
+          package.writes = PackageWritesOf(opened.package, form.SpBtnSChn.Down());
+        } catch (const PackageWriteError&) {
+          // Written without them: the writer meets the same error and reports it.
+        }
         package.opened = std::move(opened);
       }
     } catch (const PackageOpenError& e) {
@@ -119,15 +129,16 @@ AutoPackageRun ReadAutoPackages(TMainForm& form) {
 void PrepareAutoPackages(TMainForm& form) { form.PreparedAutoPackages = ReadAutoPackages(form); }
 
 void ApplyAutoPackages(TMainForm& form, PackageLog& log) {
-  AutoPackageRun run = form.PreparedAutoPackages ? std::move(*form.PreparedAutoPackages) : ReadAutoPackages(form);
-  form.PreparedAutoPackages.reset();
+  if (!form.PreparedAutoPackages || form.PreparedAutoPackages->written) form.PreparedAutoPackages = ReadAutoPackages(form);
+  AutoPackageRun& run = *form.PreparedAutoPackages;
+  run.written = true;
   const int n = run.counted;
   std::size_t next = 0;
   for (int i = 0; i < n; ++i) {
     for (; next < run.packages.size() && run.packages[next].position == i; ++next) {
       const AutoPackage& package = run.packages[next];
       if (package.opened)
-        WritePackage(form, *package.opened, log);
+        WritePackage(form, *package.opened, log, nullptr, package.writes ? &*package.writes : nullptr);
       else
         log.push_back("自定义包[" + package.name + "]未写入：" + package.problem);
     }

@@ -23,8 +23,10 @@ using PackageLog = std::vector<std::string>;
 
 // Writes one package with its log lines; the runs that did not go in whole.
 // A package that may not be written (a bad address, a parameter too long)
-// writes nothing, logs why and shows it. `committed` tells whether it went in.
-int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log, bool* committed = nullptr);
+// writes nothing, logs why and shows it. `committed` tells whether it went
+// in. `encoded` gives its writes when they were worked out beforehand.
+int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log, bool* committed = nullptr,
+                 const PackageWrites* encoded = nullptr);
 
 // Writes the package the tab has open.
 void WriteCustomPackage(TMainForm& form, PackageLog& log);
@@ -35,8 +37,8 @@ AutoPackageRun ReadAutoPackages(TMainForm& form);
 // ReadAutoPackages into form.PreparedAutoPackages; Apply runs it before
 // it holds the game.
 void PrepareAutoPackages(TMainForm& form);
-// Apply's package step: the prepared packages (read now when none are),
-// in load order, with the progress from 90 toward 100.
+// Apply's package step: the prepared packages (read now when none are
+// waiting), in load order, with the progress from 90 toward 100.
 void ApplyAutoPackages(TMainForm& form, PackageLog& log);
 
 // Runs `writers` with the game held, waited for and attached again, as

@@ -196,7 +196,7 @@ TEST_F(KcpWriter, AutoPackagesLeaveOutWhatIsDeclinedAndKeepTheTabsPackage) {
   EXPECT_TRUE(game->Writes().empty());
   EXPECT_EQ(ui.messages, std::vector<std::string>{"以下自定义包未经确认，未写入游戏：a、b"});
   EXPECT_EQ(log.back(), "以下自定义包未经确认，未写入游戏：a、b");
-  EXPECT_FALSE(form.PreparedAutoPackages);
+  EXPECT_TRUE(form.PreparedAutoPackages->written);
 
   AllowNewPackages();
   ApplyAutoPackages(form, log);

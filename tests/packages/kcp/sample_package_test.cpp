@@ -57,7 +57,7 @@ TEST(SamplePackage, ItsAddressesAreAStandInRangeNoWriterUses) {
   };
   for (const PackageWrite& w : writes.writes) {
     EXPECT_GE(w.address, kSampleFirst);
-    EXPECT_LE(w.address + w.bytes.size(), kSampleEnd);
+    EXPECT_LE(w.address + w.size, kSampleEnd);
   }
   EXPECT_GE(kSampleFirst, test::kStandInImageEnd);
   EXPECT_LE(kSampleEnd, test::kStandInMappedEnd);
