@@ -35,10 +35,10 @@ void WireMainForm(TMainForm& form) {
       {&form.SpBtnDefault, &TMainForm::SpBtnDefaultClick},
       {&form.SpBtnSChn, &TMainForm::SpBtnSChnClick},
       {&form.SpBtnTChn, &TMainForm::SpBtnTChnClick},
-      // The editor and the Seal maker join with their windows.
+      // The editor joins with its window.
       {&form.SpBtnEditor, nullptr},
       {&form.SpBtnCypher, &TMainForm::SpBtnCypherClick},
-      {&form.SpBtnSeal, nullptr},
+      {&form.SpBtnSeal, &TMainForm::SpBtnSealClick},
       {&form.SpBtnLog, &TMainForm::SpBtnLogClick},
       {&form.SpBtnFAQ, &TMainForm::SpBtnFAQClick},
       {&form.SpBtnAbout, &TMainForm::SpBtnAboutClick},

@@ -269,14 +269,14 @@ TEST_F(StartupTest, ToolsNotBuiltYetAreShownDisabled) {
   WireMainForm(form_);
   const std::pair<TSpeedButton*, std::string> missing[] = {
       {&form_.SpBtnEditor, "数据编辑工具"},
-      {&form_.SpBtnSeal, "Seal包制作工具"},
   };
   for (const auto& [button, tool] : missing) {
     SCOPED_TRACE(tool);
     EXPECT_FALSE(button->Enabled());
     EXPECT_EQ(button->Hint(), tool + "（此版本尚未提供）");
   }
-  for (TSpeedButton* working : {&form_.SpBtnGame, &form_.SpBtnLoad, &form_.SpBtnLog, &form_.SpBtnFAQ}) {
+  for (TSpeedButton* working : {&form_.SpBtnGame, &form_.SpBtnLoad, &form_.SpBtnLog, &form_.SpBtnFAQ,
+                                &form_.SpBtnCypher, &form_.SpBtnSeal}) {
     EXPECT_TRUE(working->Enabled()) << working->Name();
     EXPECT_EQ(working->Hint().find("尚未提供"), std::string::npos) << working->Name();
   }

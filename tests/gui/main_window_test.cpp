@@ -43,12 +43,13 @@ TEST(MainWindow, ToolbarRunsLeftToRightWithIconsHintsAndApplyAtTheRight) {
   }
   EXPECT_EQ(f.View<QToolButton>("SpBtnGame")->toolTip(), "打开游戏并自动加载修改");
   // The tools that are not there yet are shown so.
-  for (const char* name : {"SpBtnEditor", "SpBtnSeal"}) {
+  for (const char* name : {"SpBtnEditor"}) {
     EXPECT_FALSE(f.View<QToolButton>(name)->isEnabled()) << name;
     EXPECT_TRUE(f.View<QToolButton>(name)->toolTip().endsWith("（此版本尚未提供）")) << name;
   }
   EXPECT_TRUE(f.View<QToolButton>("SpBtnLoad")->isEnabled());
   EXPECT_TRUE(f.View<QToolButton>("SpBtnCypher")->isEnabled());
+  EXPECT_TRUE(f.View<QToolButton>("SpBtnSeal")->isEnabled());
 
   auto* status = f.View<QLabel>("PnlStatus");
   auto* apply = f.View<QPushButton>("BtnApply");
