@@ -1,6 +1,10 @@
 #include "gui/program_windows.h"
 
 #include "app/wiring.h"
+#include "gui/crypt_window.h"
+#include "gui/kcp_tab_view.h"
+#include "gui/package_form_window.h"
+#include "gui/seal_guide_view.h"
 #include "gui/status_window.h"
 
 namespace kelm::gui {
@@ -21,8 +25,15 @@ ProgramWindows::ProgramWindows(TMainForm& form)
     auto* status = dynamic_cast<TStatusForm*>(&dialog);
     return status ? new StatusWindow(*status, main_->Builder(), parent) : nullptr;
   });
+  ui_.AddWindow(new CryptWindow(form.CryptForm, main_->Builder(), main_.get()));
+  ui_.AddWindowFactory("PackageForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* maker = dynamic_cast<TPackageForm*>(&dialog);
+    return maker ? new PackageFormWindow(*maker, main_->Builder(), parent) : nullptr;
+  });
   form.ui = &ui_;
   WireMainForm(form);
+  AttachKcpTabView(main_->Builder(), form);
+  AttachSealGuide(main_->Builder(), form.ImgSealGuide);
   main_->OnFirstShow = [&form] { form.FormShow(); };
 }
 
