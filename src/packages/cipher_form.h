@@ -47,8 +47,10 @@ class TCryptForm : public TForm {
     ClientWidth = 460;
     ClientHeight = 200;
     EdSrcFile.ReadOnly = true;
+    EdSrcFile.SetWidth(320);
     EdSrcFile.SetHint("双击选择需要加/解密的文件");
     EdDstFile.ReadOnly = true;
+    EdDstFile.SetWidth(320);
     EdDstFile.SetHint("双击另存加/解密完成的文件");
     for (TControl* c : std::initializer_list<TControl*>{&LbDstFile, &LbPassword, &LbNotice}) c->NewLine = true;
     MskEdPassword.Password = true;

@@ -70,8 +70,8 @@ TEST(PackageModel, StrictPartsFailThePackage) {
       "<Package><PackageName></PackageName></Package>",
       "<Package><PackageAuthor><b/></PackageAuthor></Package>",
       "<Package><CustomModifyItems><CustomModifyItem><Enabled>true</Enabled></CustomModifyItem></CustomModifyItems></Package>",
-      "<Package><CustomModifyItems><CustomModifyItem><Caption>x<b/></Caption><Enabled>true</Enabled>"
-      "</CustomModifyItem></CustomModifyItems></Package>",
+      ("<Package><CustomModifyItems><CustomModifyItem><Caption>x<b/></Caption><Enabled>true</Enabled>"
+       "</CustomModifyItem></CustomModifyItems></Package>"),
   };
   for (const char* doc : cases) EXPECT_EQ(PackageError(doc), "Create CustomModifyPackage Error") << doc;
   const std::string items[] = {

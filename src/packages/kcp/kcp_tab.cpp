@@ -163,9 +163,8 @@ void ListSealPackages(TMainForm& form) {
   for (const SealPackageEntry& entry : seal.Packages) AddRow(form, entry.Name, kSealSource, "");
   if (!seal.UseCustomPackages) return;
   for (const auto& [name, file] : FolderPackages(form.AppDir)) {
-    const auto hidden = std::any_of(seal.Packages.begin(), seal.Packages.end(), [&name](const SealPackageEntry& e) {
-      return SameNameIgnoringCase(e.Name, name);
-    });
+    bool hidden = false;
+    for (const SealPackageEntry& entry : seal.Packages) hidden = hidden || SameNameIgnoringCase(entry.Name, name);
     if (!hidden) AddRow(form, name, kFolderSource, file);
   }
 }

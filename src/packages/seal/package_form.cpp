@@ -94,8 +94,11 @@ TPackageForm::TPackageForm(Ui* ui, const std::string& appDir)
     c->SetEnabled(false);
   for (TImage* tick : {&ImgStep2, &ImgStep3, &ImgStep4, &ImgStep5}) tick->SetVisible(false);
   for (TControl* c : std::initializer_list<TControl*>{&LbGuideImgName, &LbKelmCfgName, &LbKcpFileName,
-                                                      &LbSealPwdConfirm, &LbPwdNotice, &LbSealVersion})
+                                                      &LbSealPwdConfirm, &LbPwdNotice, &LbSealVersion,
+                                                      &LbKelmCfg, &LbKcpFile})
     c->NewLine = true;
+  EdSealFile.SetWidth(300);
+  for (TEdit* edit : {&EdGuideImgW, &EdGuideImgH}) edit->SetWidth(60);
   BtnExecute.Default = true;
   BtnClose.Cancel = true;
   BtnClose.Result = ModalResult::Cancel;
