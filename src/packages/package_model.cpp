@@ -71,6 +71,15 @@ float CustomModifyParam::CalcFloat(float value) const {
   return v;
 }
 
+std::optional<float> ParseParamFloat(std::string_view text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  const float rounded = static_cast<float>(value);
+  if (!std::isfinite(value) || !std::isfinite(rounded)) return std::nullopt;
+  return rounded;
+}
+
 std::string FormatParamFloat(float value, int decimals) {
   char buffer[128];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),

@@ -6,8 +6,10 @@
 // switches and the values change.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelm {
@@ -102,6 +104,10 @@ struct SkillEffectPackage {
 std::string ParamValueText(const CustomModifyParam& param);
 // Name + " = " + ParamValueText: a parameter's cell in the lists.
 std::string ParamCellText(const CustomModifyParam& param);
+
+// A decimal number with "." (an exponent allowed) rounded to float;
+// nothing when the text is none or the number does not fit a float.
+std::optional<float> ParseParamFloat(std::string_view text);
 
 // "#0.####" / "#0.###": at least one integer digit, at most that many
 // decimals, no trailing zeros; "." whatever the locale.

@@ -1,7 +1,5 @@
 #include "packages/package_reader.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -56,15 +54,6 @@ std::optional<std::string_view> AttrOf(pugi::xml_node element, std::string_view 
   return std::nullopt;
 }
 
-std::optional<float> FloatOf(std::string_view text) {
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const float rounded = static_cast<float>(value);
-  if (!std::isfinite(value) || !std::isfinite(rounded)) return std::nullopt;
-  return rounded;
-}
-
 std::int32_t RequiredInt(pugi::xml_node element) {
   auto value = config::ParseInt32(RequiredText(element));
   if (!value) throw Missing{};
@@ -72,7 +61,7 @@ std::int32_t RequiredInt(pugi::xml_node element) {
 }
 
 float RequiredFloat(pugi::xml_node element) {
-  auto value = FloatOf(RequiredText(element));
+  auto value = ParseParamFloat(RequiredText(element));
   if (!value) throw Missing{};
   return *value;
 }
@@ -159,7 +148,7 @@ void ReadCalcAttributes(CustomModifyParam& param, pugi::xml_node value) {
   const std::pair<const char*, float*> numbers[] = {{"c", &param.CalcC}, {"k", &param.CalcK}, {"i", &param.CalcI}};
   for (const auto& [name, field] : numbers)
     if (auto text = AttrOf(value, name))
-      if (auto number = FloatOf(*text)) *field = *number;
+      if (auto number = ParseParamFloat(*text)) *field = *number;
 }
 
 CustomModifyCode BuildCustomModifyCode(pugi::xml_node element) {
@@ -198,8 +187,8 @@ CustomModifyParam BuildCustomModifyParam(pugi::xml_node element) {
       case ParamType::Float:
         p.FloatValue = RequiredFloat(value);
         readUnit();
-        p.FloatMin = OptionalNumber(LookUp(element, "Min"), 0.0f, FloatOf);
-        p.FloatMax = OptionalNumber(LookUp(element, "Max"), 65535.0f, FloatOf);
+        p.FloatMin = OptionalNumber(LookUp(element, "Min"), 0.0f, ParseParamFloat);
+        p.FloatMax = OptionalNumber(LookUp(element, "Max"), 65535.0f, ParseParamFloat);
         break;
       case ParamType::ValueList: {
         p.IntValue = RequiredInt(value);

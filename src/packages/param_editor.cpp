@@ -1,8 +1,6 @@
 #include "packages/param_editor.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "common/errors.h"
@@ -11,27 +9,13 @@
 #include "common/numbers.h"
 #include "form/main_form.h"
 #include "form/option_panels.h"
+#include "rules/army/status_form.h"
 
 namespace kelm {
 namespace {
 
 constexpr int kMultiRowHeight = 16;
 constexpr int kMultiMaxHeight = 134;
-
-// The longest start of the text whose game text (GBK) takes at most
-// `bytes` bytes, never cutting a character.
-std::string FitBytes(const std::string& utf8, std::int32_t bytes) {
-  std::size_t used = 0, i = 0;
-  while (i < utf8.size()) {
-    std::size_t n = 1;
-    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
-    const std::size_t size = GbkFromUtf8(std::string_view(utf8).substr(i, n)).size();
-    if (used + size > static_cast<std::size_t>(std::max(bytes, 0))) break;
-    used += size;
-    i += n;
-  }
-  return utf8.substr(0, i);
-}
 
 std::uint32_t CaptionColor(const std::string& caption) {
   try {
@@ -63,15 +47,6 @@ int ColumnAtX(const std::vector<int>& widths, int scrollX, int x, int* left, int
     at += widths[c];
   }
   return -1;
-}
-
-std::optional<float> ParseEditedFloat(std::string_view text) {
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const float rounded = static_cast<float>(value);
-  if (!std::isfinite(value) || !std::isfinite(rounded)) return std::nullopt;
-  return rounded;
 }
 
 TControl* ParamEditor::Open(Target target, int row, int column, CellRect cell, int pageHeight, Ui* ui,
@@ -169,7 +144,7 @@ bool ParamEditor::Close(Ui* ui) {
         }
         break;
       case ParamType::Float: {
-        const auto value = ParseEditedFloat(Single.Text());
+        const auto value = ParseParamFloat(Single.Text());
         if (!value || *value < param->FloatMin || *value > param->FloatMax) {
           Tell(ui, "请正确填写" + param->Name + "【" + FormatParamFloat(param->FloatMin, 3) + "～" +
                        FormatParamFloat(param->FloatMax, 3) + "】!");
@@ -179,7 +154,7 @@ bool ParamEditor::Close(Ui* ui) {
         break;
       }
       default:
-        param->TextValue = FitBytes(Single.Text(), param->Length);
+        param->TextValue = FitGameText(Single.Text(), static_cast<std::size_t>(std::max(param->Length, 0)));
         break;
     }
   } else if (open_ == &List) {

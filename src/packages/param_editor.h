@@ -45,10 +45,6 @@ struct CellRect {
 // width give the column's place, clipped to the list's left edge.
 int ColumnAtX(const std::vector<int>& widths, int scrollX, int x, int* left, int* width);
 
-// The typed float as the editor accepts it: a decimal number with "."
-// rounded to float; nothing when the text is none.
-std::optional<float> ParseEditedFloat(std::string_view text);
-
 class ParamEditor {
  public:
   // The parameter an editor was opened on, found again when it closes

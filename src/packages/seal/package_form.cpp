@@ -11,6 +11,7 @@
 #include "packages/package_file.h"
 #include "packages/package_name.h"
 #include "packages/seal/png_size.h"
+#include "rules/army/status_form.h"
 
 namespace kelm {
 namespace {
@@ -24,21 +25,6 @@ std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The longest start of the text of at most `bytes` bytes of GBK, never
-// cutting a character.
-std::string CutToBytes(const std::string& utf8, std::size_t bytes) {
-  std::size_t used = 0, i = 0;
-  while (i < utf8.size()) {
-    std::size_t n = 1;
-    while (i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) ++n;
-    const std::size_t size = GbkFromUtf8(std::string_view(utf8).substr(i, n)).size();
-    if (used + size > bytes) break;
-    used += size;
-    i += n;
-  }
-  return utf8.substr(0, i);
 }
 
 // The first `count` characters of UTF-8 text from character `from` (0-based).
@@ -267,7 +253,7 @@ void TPackageForm::BtnStep3Click() {
     Tell("无法读取文件：" + *chosen);
     return;
   }
-  const std::string name = CutToBytes(SealBaseName(*chosen), kSealConfigNameBytes);
+  const std::string name = FitGameText(SealBaseName(*chosen), kSealConfigNameBytes);
   const int index = MakerSeal.AddConfig(*read.bytes, name);
   LstVwKelmCfg.AddItem({std::to_string(index + 1), Row({name, "", "", ""}), false});
   RecomputeSteps();
@@ -421,7 +407,7 @@ void TPackageForm::BtnExecuteClick() {
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     random = [engine] { return (*engine)() & 0x7FFF; };
   }
-  MakerSeal.Version = CutToBytes(Characters(Caption(), 10, 20), kSealVersionBytes);
+  MakerSeal.Version = FitGameText(Characters(Caption(), 10, 20), kSealVersionBytes);
   const auto key = PackageInnerKey(EdSealPwd.Text());
   if (!key || !MakerSeal.WriteSealFile(target, *key, random)) {
     Tell("生成Seal文件失败！");

@@ -1,5 +1,6 @@
 #include "packages/seal/seal_panel.h"
 
+#include "app/busy.h"
 #include "app/config_messages.h"
 #include "common/paths.h"
 #include "config/busy_scope.h"
@@ -15,24 +16,6 @@ constexpr int kPackageTab = 13;
 void Tell(TMainForm& form, const char* text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
-
-// The waiting window centred over the main window while it lives.
-class Waiting {
- public:
-  explicit Waiting(TMainForm& form) : form_(form) {
-    form_.WaitingForm.PlaceOver(form_);
-    form_.WaitingForm.FormShow();
-    if (form_.ui) form_.ui->ShowForm(form_.WaitingForm);
-  }
-  ~Waiting() {
-    if (form_.ui) form_.ui->CloseForm(form_.WaitingForm);
-  }
-  Waiting(const Waiting&) = delete;
-  Waiting& operator=(const Waiting&) = delete;
-
- private:
-  TMainForm& form_;
-};
 
 void SetPanel(TMainForm& form, int panel, int client) {
   form.PnlSeal.SetHeight(static_cast<int>(panel * form.UiScale));
@@ -94,7 +77,7 @@ bool LoadSealBundle(TMainForm& form, const std::string& path, bool unfold) {
 
 void CbBxSealSelectChange(TMainForm& form) {
   if (!form.SealMode) return;
-  Waiting waiting(form);
+  WaitingScope waiting(form);
   config::BusyScope busy(form);
   UnfoldSealPanel(form);
   if (form.CbBxSealSelect.ItemIndex() == form.CurrentSeal.ConfigCount()) {
@@ -115,11 +98,8 @@ void BtnOpenKELMClick(TMainForm& form) {
   spec.fileName.clear();
   const std::optional<std::string> chosen = form.ui->OpenFile(spec);
   if (!chosen) return;
-  Waiting waiting(form);
-  std::string extension = FileExtensionOf(*chosen);
-  for (char& c : extension)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  if (extension != ".KELM") {
+  WaitingScope waiting(form);
+  if (UpperAscii(FileExtensionOf(*chosen)) != ".KELM") {
     Tell(form, kOnlyKelmFiles);
     return;
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/attach.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "packages/cipher.h"
@@ -128,6 +129,19 @@ struct KcpFixture : ::testing::Test {
   void AllowNewPackages(int times = 1) {
     for (int i = 0; i < times; ++i) ui.answers.push_back(true);
   }
+  // An in-memory game that attaching finds, with its data loaded: for the
+  // runs through the application's hold.
+  platform::MemoryProcess& AttachingGame() {
+    platform::MemoryProcess& game = processes.Add("DORV8QX.EXE");
+    game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    game.PresetU32(kDataLoadedFirst, 0);
+    game.PresetU32(kDataLoadedSecond, 1);
+    form.GameProcess.reset();
+    form.Processes = &processes;
+    return game;
+  }
+  platform::MemoryProcessSystem processes;
+
   // Sets a row's load order as the buttons would leave it.
   void SetOrder(const std::string& name, const std::string& order) {
     form.LstVwCMPackage.SetSubItem(RowOf(name), 0, order);

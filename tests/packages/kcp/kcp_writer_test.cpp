@@ -124,13 +124,7 @@ TEST_F(KcpWriter, FailedWritesAreCounted) {
 // The tab's apply through the application's hold: the game is held,
 // waited for and released around the package's writes.
 TEST_F(KcpWriter, TheTabsApplyHoldsTheGameAsApplyDoes) {
-  platform::MemoryProcessSystem system;
-  platform::MemoryProcess& real = system.Add("DORV8QX.EXE");
-  real.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-  real.PresetU32(kDataLoadedFirst, 0);
-  real.PresetU32(kDataLoadedSecond, 1);
-  form.GameProcess.reset();
-  form.Processes = &system;
+  platform::MemoryProcess& real = AttachingGame();
   WirePackages(form, RunHeldWrites);
   OpenPackage("w.kcp", TwoItems());
   AllowNewPackages();
@@ -208,13 +202,7 @@ TEST_F(KcpWriter, AutoPackagesLeaveOutWhatIsDeclinedAndKeepTheTabsPackage) {
 // Apply asks about new packages before it holds the game, so no question
 // waits while the game stands still.
 TEST_F(KcpWriter, ApplyAsksBeforeItHoldsTheGame) {
-  platform::MemoryProcessSystem system;
-  platform::MemoryProcess& real = system.Add("DORV8QX.EXE");
-  real.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-  real.PresetU32(kDataLoadedFirst, 0);
-  real.PresetU32(kDataLoadedSecond, 1);
-  form.GameProcess.reset();
-  form.Processes = &system;
+  platform::MemoryProcess& real = AttachingGame();
   AddPackage("a.kcp", test::OneCodePackage("A", "500000"));
   ListCustomPackages(form);
   SetOrder("a", "1");

@@ -147,13 +147,7 @@ TEST_F(SealPanel, StartUpOpensTheLastBundleAndTheStartClickItsPanel) {
 // A bundle's package with an order in its entry reaches the game only once
 // the user allowed it, asked before the game is held.
 TEST_F(SealPanel, ApplyAsksBeforeWritingTheBundlesPackage) {
-  platform::MemoryProcessSystem system;
-  platform::MemoryProcess& real = system.Add("DORV8QX.EXE");
-  real.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-  real.PresetU32(kDataLoadedFirst, 0);
-  real.PresetU32(kDataLoadedSecond, 1);
-  form.GameProcess.reset();
-  form.Processes = &system;
+  platform::MemoryProcess& real = AttachingGame();
   LoadByButton(WriteBundle(Bundle()));
   const ApplyStep steps[] = {{"ApplyAutoPackages", nullptr, ApplyAutoPackages, nullptr, 100, nullptr}};
   RunApply(form, steps);
