@@ -13,6 +13,7 @@
 #include "common/gbk.h"
 #include "common/paths.h"
 #include "form/main_form.h"
+#include "packages/kcp/package_writer.h"
 #include "patch/installed.h"
 #include "patch/site.h"
 #include "patch/writer_context.h"
@@ -254,40 +255,32 @@ static bool AttachedForApply(TMainForm& form) {
   return AttachToGame(form, true) == kAttached && form.ExtMem != 0;
 }
 
-void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
-  if (form.Busy) return;
+GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold) : form_(form) {
   form.Busy = true;
   form.TimerScan.SetEnabled(false);
 
-  auto refuse = [&form](const char* message) {
-    form.TimerScan.SetEnabled(true);
-    form.Busy = false;
-    if (message) Show(form, message);
-  };
   // The game Apply was enabled for, not another one that runs beside it.
   if (form.GameProcess && !AttachedGameRuns(form)) {
-    refuse(kGameGoneMessage);
+    Show(form, kGameGoneMessage);
     AttachToGame(form, true);  // the panel as it is now
     return;
   }
   // The game is found and its build checked before anything is written into it.
   const int attached = AttachToGame(form, true);
-  if (attached != kAttached || form.ExtMem == 0) return refuse(nullptr);
-  // Held while this run holds the game, so that no other copy of the program
-  // takes the hold for one left behind; a copy in its own Apply holds it now.
-  const platform::GameLock lock = form.Processes->LockGame(form.GameProcess->Id());
-  if (lock.State() == platform::GameLock::Held) return refuse(kGameInUseMessage);
+  if (attached != kAttached || form.ExtMem == 0) return;
+  // Held while this scope holds the game, so that no other copy of the
+  // program takes the hold for one left behind; a copy in its own Apply
+  // holds it now.
+  lock_ = form.Processes->LockGame(form.GameProcess->Id());
+  if (lock_.State() == platform::GameLock::Held) {
+    Show(form, kGameInUseMessage);
+    return;
+  }
   patch::SetHostCodeNamer(HostCodeName);
+  if (beforeHold) beforeHold();
   // Once written, the hold is released on every way out (before the lock goes).
-  struct Release {
-    TMainForm& form;
-    ~Release() {
-      WriteHold(form, false);
-      form.TimerScan.SetEnabled(true);
-      form.Busy = false;
-    }
-  } release{form};
-  int failed = WriteHold(form, true) ? 0 : 1;
+  held_ = true;
+  holdFailed_ = !WriteHold(form, true);
   form.PnlStatus.SetCaption(kWaitingText);
   form.PnlStatus.SetColor(kColorWaiting);
   switch (WaitForGameData(form)) {
@@ -305,7 +298,33 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
       Show(form, kDataNotLoadedMessage);
       return;
   }
-  if (!AttachedForApply(form)) return;
+  ready_ = AttachedForApply(form);
+}
+
+GameHoldScope::~GameHoldScope() {
+  if (held_) WriteHold(form_, false);
+  form_.TimerScan.SetEnabled(true);
+  form_.Busy = false;
+}
+
+std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& writers) {
+  if (form.Busy) return std::nullopt;
+  GameHoldScope hold(form);
+  if (!hold.Ready()) return std::nullopt;
+  return (hold.HoldFailed() ? 1 : 0) + writers();
+}
+
+void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
+  if (form.Busy) return;
+  // Packages with a load order are read, and new ones asked about, before
+  // the game is held.
+  const auto preparePackages = [&form, steps] {
+    for (const ApplyStep& step : steps)
+      if (step.writeWithLog == &ApplyAutoPackages) PrepareAutoPackages(form);
+  };
+  GameHoldScope hold(form, preparePackages);
+  if (!hold.Ready()) return;
+  int failed = hold.HoldFailed() ? 1 : 0;
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
   CountingProcess* counter = counting.get();

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "app/apply_steps.h"
+#include "platform/game_lock.h"
 
 namespace kelm {
 
@@ -53,6 +55,36 @@ enum class DataWait { Loaded, GameExited, WindowClosing, TimedOut };
 
 // Writes the hold patch (held or released) and keeps form.GameHeld.
 bool WriteHold(TMainForm& form, bool held);
+
+// Holds the game while it lives, for Apply and the package tab's apply:
+// marks the window busy, stops the scan timer, checks that the game it has
+// open still runs, attaches with the build check, takes the game's lock
+// (refused while another copy of the program holds it), runs `beforeHold`
+// (questions go before the game is held), writes
+// the hold, waits for the game's data and attaches again. Ready() tells
+// whether writers may run (otherwise its message was shown). The end
+// releases the hold, restarts the timer and clears Busy.
+class GameHoldScope {
+ public:
+  explicit GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold = {});
+  ~GameHoldScope();
+  GameHoldScope(const GameHoldScope&) = delete;
+  GameHoldScope& operator=(const GameHoldScope&) = delete;
+  bool Ready() const { return ready_; }
+  bool HoldFailed() const { return holdFailed_; }
+
+ private:
+  TMainForm& form_;
+  platform::GameLock lock_;
+  bool held_ = false;
+  bool holdFailed_ = false;
+  bool ready_ = false;
+};
+
+// `writers` inside a GameHoldScope: the writes that did not go in whole
+// (the hold's and what writers returns), or nothing when the window was
+// busy or the game could not be held.
+std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& writers);
 
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
 // Refused while the form is busy, when the game it has open has ended, and

@@ -8,6 +8,8 @@
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
+#include "packages/kcp/kcp_tab.h"
+#include "packages/seal/seal_panel.h"
 
 namespace kelm {
 
@@ -29,12 +31,23 @@ void TMainForm::FormShow() {
   std::vector<std::string> lines = SettingsFile(AppDir).Load();
   if (lines[2] == "TCHN") SpBtnTChn.SetDown(true);
   if (lines[6] == "LOGO") SpBtnLog.SetDown(true);
+  // The custom-package list is filled before a configuration is applied
+  // (its load-order element finds the rows).
+  const std::string extension = UpperAscii(FileExtensionOf(lines[1]));
+  if (extension == ".SEAL") {
+    // A bundle that does not read names nothing and changes nothing: the
+    // next start opens without it in the same way.
+    BusyScope busy(*this);
+    WaitingScope waiting(*this);
+    if (!LoadSealBundle(*this, lines[1], false)) {
+      UpdateCaption();
+      ListCustomPackages(*this);
+    }
+    return;
+  }
   CurrentConfigFile = lines[1];
   UpdateCaption();
-
-  // The custom-package list is filled before a configuration is applied
-  // (its load-order element finds the rows) once the package tab exists.
-  const std::string extension = UpperAscii(FileExtensionOf(CurrentConfigFile));
+  ListCustomPackages(*this);
   if (extension == ".KELM") {
     BusyScope busy(*this);
     try {
@@ -43,10 +56,6 @@ void TMainForm::FormShow() {
       if (ui) ui->ShowMessage(kBadConfig);
     }
     SealMode = false;
-  } else if (extension == ".SEAL") {
-    // No Seal bundle can be read yet.
-    if (ui) ui->ShowMessage(kBadSeal);
-    SealMode = true;
   }
 }
 

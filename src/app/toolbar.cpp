@@ -16,6 +16,8 @@
 #include "config/config_file.h"
 #include "config/writer.h"
 #include "form/main_form.h"
+#include "packages/kcp/kcp_tab.h"
+#include "packages/seal/seal_panel.h"
 #include "rules/base/combo_skill_base.h"
 #include "rules/base/common_functions.h"
 
@@ -54,7 +56,8 @@ void UseConfigurationLayout(TMainForm& form) {
 // the file cannot be loaded.
 void LoadConfiguration(TMainForm& form, const std::string& file) {
   UseConfigurationLayout(form);
-  // The custom-package list is filled here once the package tab exists.
+  // Before the configuration: its load-order element finds these rows.
+  ListCustomPackages(form);
   LoadConfigFile(form, file);
   form.CurrentConfigFile = file;
   form.UpdateCaption();
@@ -123,9 +126,8 @@ void TMainForm::SpBtnLoadClick() {
     }
     SealMode = false;
   } else if (extension == ".SEAL") {
-    // No Seal bundle can be read yet.
-    Tell(*this, kBadSeal);
-    SealMode = true;
+    // Only a bundle that reads replaces anything, the settings line included.
+    if (LoadSealBundle(*this, file, true)) RememberSetting(*this, 1, file);
   }
 }
 

@@ -1,7 +1,9 @@
 #include "app/wiring.h"
 
-#include "packages/skill/wiring.h"
+#include "app/apply.h"
 #include "app/toolbar.h"
+#include "packages/skill/wiring.h"
+#include "packages/wiring.h"
 #include "rules/army/wiring.h"
 #include "rules/castle/wiring.h"
 #include "rules/diplomacy/wiring.h"
@@ -37,9 +39,8 @@ void WireMainForm(TMainForm& form) {
       {&form.SpBtnSChn, &TMainForm::SpBtnSChnClick},
       {&form.SpBtnTChn, &TMainForm::SpBtnTChnClick},
       {&form.SpBtnEditor, &TMainForm::SpBtnEditorClick},
-      // The cipher tool and the Seal maker join with their windows.
-      {&form.SpBtnCypher, nullptr},
-      {&form.SpBtnSeal, nullptr},
+      {&form.SpBtnCypher, &TMainForm::SpBtnCypherClick},
+      {&form.SpBtnSeal, &TMainForm::SpBtnSealClick},
       {&form.SpBtnLog, &TMainForm::SpBtnLogClick},
       {&form.SpBtnFAQ, &TMainForm::SpBtnFAQClick},
       {&form.SpBtnAbout, &TMainForm::SpBtnAboutClick},
@@ -67,6 +68,7 @@ void WireMainForm(TMainForm& form) {
   WireArmyStatus(form);
   WireSkillTab(form);
   WireTechnicalTab(form);
+  WirePackages(form, RunHeldWrites);
 }
 
 }  // namespace kelm

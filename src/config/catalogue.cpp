@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/xml_text.h"
+#include "packages/kcp/config.h"
 #include "packages/skill/config.h"
 #include "rules/army/config.h"
 #include "rules/castle/config.h"
@@ -28,6 +29,7 @@ Catalogue ConfigGroups() {
   // rules/<tab>/config.h, includes it above and adds &ItsGroup() here;
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
+      &PackageOrderElements(),
       &SkillTableElements(),
       &TechTableElements(),
       &OthersRuleElements(),

@@ -13,6 +13,11 @@ class TMainForm;
 
 inline constexpr char32_t kBackspace = 8;
 
+// Names and texts of the technology, skill and package tables are stored in
+// comma-separated files: a half-width comma typed or pasted into them is
+// refused with this message.
+inline constexpr const char* kCommaRefused = "不能输入特殊字符 - 半角逗号！";
+
 // Whether a typed character passes; backspace passes every filter.
 bool KeyPasses(KeyFilter filter, char32_t key);
 // Whether pasted UTF-8 text passes: every character must be one the filter

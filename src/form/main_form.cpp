@@ -36,6 +36,11 @@ TMainForm::TMainForm() : TForm("MainForm") {
   ProgBar.SetVisible(false);  // shown only while Apply runs
   PnlSeal.SetHeight(0);
   PnlSeal.SetEnabled(false);
+  PnlSealFunc.SetHeight(30);
+  PnlSealFunc.SetColor(0xFFFFFF);
+  CbBxSealSelect.SetWidth(120);
+  BtnOpenKELM.SetEnabled(false);
+  BtnEditKELM.SetEnabled(false);
 
   OpenDlg.filter =
       "Dorv8 KELM 所有文件(*.kelm;*.seal)|*.kelm;*.seal|Dorv8 KELM 配置文件(*.kelm)|*.kelm|"

@@ -19,8 +19,11 @@
 #include "form/writer_outcome.h"
 #include "platform/process.h"
 #include "platform/shell.h"
+#include "packages/cipher_form.h"
 #include "packages/effect/controls.h"
 #include "packages/kcp/controls.h"
+#include "packages/seal/seal_guide_image.h"
+#include "packages/seal/seal_object.h"
 #include "packages/skill/controls.h"
 #include "rules/army/controls.h"
 #include "rules/castle/controls.h"
@@ -83,12 +86,18 @@ class TMainForm : public TForm,
 
   TPageControl PageCtrl{this, "PageCtrl"};
 
-  // Seal selection panel at the bottom; height 0 until a Seal bundle is in use.
+  // Seal selection panel at the bottom; height 0 until a Seal bundle is in
+  // use: the guide picture over the function bar.
   TPanel PnlSeal{this, "PnlSeal"};
-  TComboBox CbBxSealSelect{&PnlSeal, "CbBxSealSelect"};
-  TButton BtnEditKELM{&PnlSeal, "BtnEditKELM", ""};
-  TButton BtnOpenKELM{&PnlSeal, "BtnOpenKELM", ""};
-  TImage ImgSealGuide{&PnlSeal, "ImgSealGuide"};
+  TSealGuideImage ImgSealGuide{&PnlSeal, "ImgSealGuide"};
+  TPanel PnlSealFunc{&PnlSeal, "PnlSealFunc"};
+  TLabel LbSealSelect{&PnlSealFunc, "LbSealSelect", "选择配置项"};
+  TComboBox CbBxSealSelect{&PnlSealFunc, "CbBxSealSelect"};
+  TButton BtnOpenKELM{&PnlSealFunc, "BtnOpenKELM", "打开独立配置"};
+  TButton BtnEditKELM{&PnlSealFunc, "BtnEditKELM", "修改配置参数"};
+  TButton BtnSetKCP{&PnlSealFunc, "BtnSetKCP", "设置自定义包"};
+  // The Seal bundle in use; every load of a bundle reads into it.
+  SealObject CurrentSeal;
 
   // Start panel over everything until its picture is clicked.
   TPanel PnlStart{this, "PnlStart", "", false};
@@ -140,6 +149,7 @@ class TMainForm : public TForm,
   // The data editor's window (a TEditorForm, src/editor), made hidden at
   // start-up after the waiting window; null until then.
   std::unique_ptr<TForm> EditorForm;
+  TCryptForm CryptForm{AppDir};
 
   // Effects the window's logic asks for; set by the window or a test.
   Ui* ui = nullptr;

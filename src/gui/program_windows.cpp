@@ -1,9 +1,13 @@
 #include "gui/program_windows.h"
 
 #include "app/wiring.h"
-#include "gui/skill_window.h"
 #include "editor/editor_form.h"
+#include "gui/crypt_window.h"
 #include "gui/editor_window.h"
+#include "gui/kcp_tab_view.h"
+#include "gui/package_form_window.h"
+#include "gui/seal_guide_view.h"
+#include "gui/skill_window.h"
 #include "gui/status_window.h"
 #include "gui/tech_views.h"
 
@@ -33,9 +37,16 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   // The data editor: made hidden after the waiting window, shown by its toolbar button.
   form.EditorForm = std::make_unique<TEditorForm>(form);
   ui_.AddWindow(new EditorWindow(static_cast<TEditorForm&>(*form.EditorForm), main_->Builder(), main_.get()));
+  ui_.AddWindow(new CryptWindow(form.CryptForm, main_->Builder(), main_.get()));
+  ui_.AddWindowFactory("PackageForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* maker = dynamic_cast<TPackageForm*>(&dialog);
+    return maker ? new PackageFormWindow(*maker, main_->Builder(), parent) : nullptr;
+  });
   RegisterTechViews(ui_, main_->Builder(), form);
   form.ui = &ui_;
   WireMainForm(form);
+  AttachKcpTabView(main_->Builder(), form);
+  AttachSealGuide(main_->Builder(), form.ImgSealGuide);
   main_->OnFirstShow = [&form] { form.FormShow(); };
 }
 

@@ -59,7 +59,7 @@ struct PanelRect {
   int left = 0, top = 0, width = kPanelWidth, height = kPanelHeight;
 };
 // Where a cell's panel lies on the page.
-inline PanelRect CellRect(GridCell cell) {
+inline PanelRect PanelRectOfCell(GridCell cell) {
   return {6 + 62 * (cell.column - 1), 28 + 26 * (cell.row - 1), kPanelWidth, kPanelHeight};
 }
 
@@ -77,7 +77,7 @@ class TechPanel : public TPanel {
   }
   GridCell Cell() const { return cell_; }
   std::string Code() const { return CellCode(cell_); }
-  PanelRect Rect() const { return CellRect(cell_); }
+  PanelRect Rect() const { return PanelRectOfCell(cell_); }
 
   std::int32_t Number() const { return number_; }
   void SetNumber(std::int32_t number) {

@@ -19,11 +19,11 @@
 
 #include "common/id_position_map.h"
 #include "form/controls.h"
+#include "form/key_filters.h"
 #include "form/ui.h"
 
 namespace kelm {
 
-inline constexpr const char* kCommaRefused = "不能输入特殊字符 - 半角逗号！";
 inline constexpr const char* kOwnPrerequisite = "科技的前置科技不能是它自己！";
 
 // What a name or description edit keeps of a text: no half-width comma,

@@ -90,8 +90,6 @@ TEST_F(StartupTest, SettingsAndLastConfiguration) {
        false, false, false, {"错误的配置格式或内容！"}},
       {"missing configuration", std::vector<std::string>{"", "@gone.kelm"}, nullptr, nullptr,
        false, false, false, {"错误的配置格式或内容！"}},
-      {"seal bundle", std::vector<std::string>{"", "@d.seal", "", "", "", "", "LOGC"}, "d.seal",
-       "", false, false, true, {"错误的Seal包格式或内容！"}},
       {"no extension: not read", std::vector<std::string>{"", "@lastconfig"}, "lastconfig",
        kTickingConfig, false, false, false, {}, false},
   };
@@ -166,15 +164,22 @@ TEST_F(StartupTest, StartPanelClickAndTheNotice) {
   }
 }
 
-TEST_F(StartupTest, UnreadableSealOpensTheEmptySealPanel) {
+// A broken bundle named by the settings shows one message and changes
+// nothing: the next start is the same, not a crash.
+TEST_F(StartupTest, AnUnreadableSealChangesNothing) {
   form_.BtnApply.SetWidth(120);
   WriteSettings({"", File("bundle.SEAL")});
   Write("bundle.SEAL", "not a bundle");
   form_.FormShow();
-  EXPECT_TRUE(form_.SealMode);
+  EXPECT_EQ(ui_.messages, (std::vector<std::string>{"错误的Seal包格式或内容！"}));
+  EXPECT_FALSE(form_.SealMode);
+  EXPECT_EQ(form_.CurrentConfigFile, "");
+  EXPECT_EQ(form_.Caption(), "Dorv8 KELM v2.08e");
+  EXPECT_EQ(form_.CurrentSeal.ConfigCount(), 0);
   form_.ImgStartClick();
-  EXPECT_EQ(form_.PnlSeal.Height(), 855);
-  EXPECT_TRUE(form_.PnlSeal.Enabled());
+  EXPECT_EQ(form_.PnlSeal.Height(), 0);
+  EXPECT_FALSE(form_.PnlSeal.Enabled());
+  EXPECT_EQ(SettingsFile(form_.AppDir).Line(1), File("bundle.SEAL"));
 }
 
 TEST_F(StartupTest, NeverRemindOnTheVeryFirstRun) {
@@ -260,19 +265,10 @@ TEST_F(StartupTest, WiredStartPicturesAndScanTimer) {
   EXPECT_EQ(form_.TimerScan.Interval(), kScanPeriodAttached);
 }
 
-TEST_F(StartupTest, ToolsNotBuiltYetAreShownDisabled) {
+TEST_F(StartupTest, EveryToolIsAvailable) {
   WireMainForm(form_);
-  const std::pair<TSpeedButton*, std::string> missing[] = {
-      {&form_.SpBtnCypher, "加密解密工具"},
-      {&form_.SpBtnSeal, "Seal包制作工具"},
-  };
-  for (const auto& [button, tool] : missing) {
-    SCOPED_TRACE(tool);
-    EXPECT_FALSE(button->Enabled());
-    EXPECT_EQ(button->Hint(), tool + "（此版本尚未提供）");
-  }
-  for (TSpeedButton* working :
-       {&form_.SpBtnGame, &form_.SpBtnLoad, &form_.SpBtnEditor, &form_.SpBtnLog, &form_.SpBtnFAQ}) {
+  for (TSpeedButton* working : {&form_.SpBtnGame, &form_.SpBtnLoad, &form_.SpBtnEditor, &form_.SpBtnLog,
+                                &form_.SpBtnFAQ, &form_.SpBtnCypher, &form_.SpBtnSeal}) {
     EXPECT_TRUE(working->Enabled()) << working->Name();
     EXPECT_EQ(working->Hint().find("尚未提供"), std::string::npos) << working->Name();
   }

@@ -137,8 +137,9 @@ TEST_F(ToolbarTest, FailedLoadKeepsTheNameOfTheLoadedFile) {
     EXPECT_EQ(ui_.messages, c.messages);
     ExpectUnchangedBookkeeping();
     EXPECT_FALSE(form_.SpBtnSave.Enabled());
-    if (std::string(c.name) == "notes.txt") {
-      EXPECT_EQ(form_.SealMode, !c.seal);  // untouched
+    // A bundle that does not read changes nothing, nor does another file.
+    if (std::string(c.name) == "notes.txt" || c.seal) {
+      EXPECT_EQ(form_.SealMode, !c.seal);
     } else {
       EXPECT_EQ(form_.SealMode, c.seal);
     }

@@ -43,13 +43,8 @@ TEST(MainWindow, ToolbarRunsLeftToRightWithIconsHintsAndApplyAtTheRight) {
     EXPECT_EQ(button->toolTip().toStdString(), model->Hint()) << name;
   }
   EXPECT_EQ(f.View<QToolButton>("SpBtnGame")->toolTip(), "打开游戏并自动加载修改");
-  // The tools that are not there yet are shown so.
-  for (const char* name : {"SpBtnCypher", "SpBtnSeal"}) {
-    EXPECT_FALSE(f.View<QToolButton>(name)->isEnabled()) << name;
-    EXPECT_TRUE(f.View<QToolButton>(name)->toolTip().endsWith("（此版本尚未提供）")) << name;
-  }
-  EXPECT_TRUE(f.View<QToolButton>("SpBtnLoad")->isEnabled());
-  EXPECT_TRUE(f.View<QToolButton>("SpBtnEditor")->isEnabled());
+  for (const char* name : {"SpBtnLoad", "SpBtnEditor", "SpBtnCypher", "SpBtnSeal"})
+    EXPECT_TRUE(f.View<QToolButton>(name)->isEnabled()) << name;
 
   auto* status = f.View<QLabel>("PnlStatus");
   auto* apply = f.View<QPushButton>("BtnApply");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -12,8 +13,10 @@
 #include <QTimer>
 #include <qpa/qplatformwindow.h>
 
+#include "common/paths.h"
 #include "gui/application.h"
 #include "gui/main_fixture.h"
+#include "gui/package_form_window.h"
 
 namespace kelm::gui {
 namespace {
@@ -131,6 +134,30 @@ TEST(Screenshot, SecondaryWindows) {
     SaveShot(*w.widget, w.file);
     w.widget->hide();
   }
+}
+
+// The package tools: the cipher tool, the Seal maker and the Seal panel
+// unfolded over the tabs with the program's guide picture.
+TEST(Screenshot, PackageTools) {
+  MainFixture s;
+  s.Start();
+  s.form.SpBtnCypherClick();
+  s.windows->Ui().ShowForm(s.form.CryptForm);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == "自定义包加解密工具") SaveShot(*top, "crypt_window.png");
+  TPackageForm maker(&s.ui, s.form.AppDir);
+  {
+    PackageFormWindow window(maker, s.Main().Builder(), &s.Main());
+    window.show();
+    SaveShot(window, "package_form_window.png");
+  }
+  s.form.UiScale = 1.0f;
+  s.form.ImgSealGuide.ShowFile(JoinAppPath(KELM_SOURCE_DIR, "\\appdir\\SealGuide.png"));
+  s.form.CbBxSealSelect.SetItems({"配置一", "配置二"});
+  s.form.CbBxSealSelect.SetItemIndex(0);
+  s.form.PnlSeal.SetHeight(570);
+  s.form.PnlSeal.SetEnabled(true);
+  SaveShot(s.Main(), "seal_panel.png");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(GridCells, CodesNameCellsInHexadecimalOfEitherCase) {
   for (const Case& c : cases) EXPECT_EQ(CellOfCode(c.code), c.cell) << c.code;
   EXPECT_EQ(CellCode({10, 3}), "0A03");
   EXPECT_EQ(CellCode({16, 6}), "1006");
-  const PanelRect r = CellRect({2, 3});
+  const PanelRect r = PanelRectOfCell({2, 3});
   EXPECT_EQ(r.left, 6 + 62 * 2);
   EXPECT_EQ(r.top, 28 + 26);
 }
@@ -32,7 +32,7 @@ TEST(GridCells, CodesNameCellsInHexadecimalOfEitherCase) {
 // The arrow from a prerequisite panel P to its technology's panel T, for
 // each place P can have; points in picture coordinates (page minus 2, 24).
 TEST(GridArrows, EachCaseHasItsShaftAndHead) {
-  const PanelRect t = CellRect({5, 3});  // left 130, top 132, 54 x 18
+  const PanelRect t = PanelRectOfCell({5, 3});  // left 130, top 132, 54 x 18
   struct Case {
     GridCell prerequisite;
     int k;
@@ -51,7 +51,7 @@ TEST(GridArrows, EachCaseHasItsShaftAndHead) {
       {{9, 4}, 8, {{217, 212, 217, 117}, {217, 117, 182, 117}, {182, 117, 185, 114}, {182, 117, 185, 120}}},
   };
   for (const Case& c : cases) {
-    const PanelRect p = CellRect(c.prerequisite);
+    const PanelRect p = PanelRectOfCell(c.prerequisite);
     EXPECT_EQ(ArrowCase(p, t), c.k);
     EXPECT_EQ(ArrowLines(p, t), c.lines) << "K = " << c.k;
   }
@@ -70,7 +70,7 @@ TEST(GridArrows, TheMouseFindsACellOnlyInsideItsMargins) {
   };
   for (const Case& c : cases) EXPECT_EQ(CellUnderPoint(c.x, c.y), c.cell) << c.x << "," << c.y;
   // With the default geometry a cell's inner area is its panel's.
-  const PanelRect r = CellRect({3, 2});
+  const PanelRect r = PanelRectOfCell({3, 2});
   EXPECT_EQ(CellUnderPoint(r.left - kImageLeft, r.top - kImageTop), (GridCell{3, 2}));
   EXPECT_EQ(CellUnderPoint(r.left - kImageLeft + r.width - 1, r.top - kImageTop + r.height - 1),
             (GridCell{3, 2}));
@@ -162,7 +162,7 @@ TEST_F(LayoutGrid, AnArrowNeedsBothPanelsAndAnotherCell) {
 }
 
 TEST_F(LayoutGrid, HoveringRevealsAnEmptyCellUntilTheMouseLeavesIt) {
-  const PanelRect r = CellRect({10, 3});
+  const PanelRect r = PanelRectOfCell({10, 3});
   const int x = r.left - kImageLeft + 10, y = r.top - kImageTop + 5;
   ImgTechLayoutMouseMove(form, x, y);
   EXPECT_TRUE(Panel("0A03").Visible());

@@ -143,7 +143,7 @@ std::vector<std::string> TSkillForm::Fields(const std::vector<std::string>& old)
 void TSkillForm::EdNameChange() {
   const std::string& text = EdName.Text();
   if (text.find(',') != std::string::npos) {
-    ShowMessage(kNoCommaMessage);
+    ShowMessage(kCommaRefused);
     EdName.SetText(Without(text, ","));  // runs this handler again
     return;
   }
@@ -159,7 +159,7 @@ void TSkillForm::EdNameChange() {
 void TSkillForm::MmDescriptionChange() {
   const std::string& text = MmDescription.Text();
   if (text.find(',') != std::string::npos) {
-    ShowMessage(kNoCommaMessage);
+    ShowMessage(kCommaRefused);
     MmDescription.SetText(Without(text, ","));
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "common/id_position_map.h"
 #include "common/list_item.h"
+#include "form/key_filters.h"
 #include "form/controls.h"
 #include "form/ui.h"
 #include "packages/skill/skill_row.h"
@@ -19,7 +20,6 @@ namespace kelm {
 // Of game text: the game keeps 9 and 68 bytes, the last one a terminator.
 inline constexpr int kSkillNameBytes = 8;
 inline constexpr int kSkillDescriptionBytes = 66;
-inline constexpr const char* kNoCommaMessage = "不能输入特殊字符 - 半角逗号！";
 inline constexpr const char* kRepeatedEffectMessage = "重复的选择！";
 
 class TSkillForm : public TForm {

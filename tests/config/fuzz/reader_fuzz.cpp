@@ -1,4 +1,5 @@
-// Arbitrary bytes into the configuration reader over the sample group.
+// Arbitrary bytes into the configuration reader over the sample group, and
+// as the plain body of a Seal bundle into its reader.
 // Beyond not crashing: the well-formedness check agrees with a second,
 // independent parser on the input taken as UTF-8; whatever a document set,
 // the file the writer makes of it is XML 1.0 for that parser too, and reads
@@ -15,6 +16,7 @@
 #include "config/reader.h"
 #include "config/well_formed.h"
 #include "config/writer.h"
+#include "packages/seal/seal_object.h"
 #include "sample_group.h"
 #include "second_parser.h"
 
@@ -49,10 +51,22 @@ void CompareWellFormedness(std::string_view bytes) {
   if (theirs && !ours && !otherRules) std::abort();
 }
 
+// What ReadSealFile reads once the file is deciphered: refused, or read to
+// a bundle that writes back to a body reading to the same bundle.
+void CheckSealBody(std::string_view bytes) {
+  const auto parsed = ParseSealBody(bytes);
+  if (!parsed) return;
+  const SealRandom zero = [] { return 0u; };
+  const std::string body = SealBody(*parsed, zero);
+  const auto again = ParseSealBody(body);
+  if (!again || SealBody(*again, zero) != body) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckSealBody(bytes);
   CompareWellFormedness(bytes);
   pugi::xml_document doc;
   try {

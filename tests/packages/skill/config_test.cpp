@@ -96,9 +96,10 @@ TEST_F(SkillConfig, FieldsAreTakenAsEightBitText) {
   EXPECT_EQ(Row(9).SubItems[0], "?剑");
 }
 
-TEST(SkillConfigCatalogue, TheTableGroupIsWrittenFirst) {
-  EXPECT_EQ(CatalogueNeighbours(SkillTableElements()).first, "");
-  EXPECT_NE(CatalogueNeighbours(SkillTableElements()).second, "missing");
+// Among the table groups: after the packages' order, before the technologies.
+TEST(SkillConfigCatalogue, TheSkillTableStandsAmongTheTableGroups) {
+  EXPECT_EQ(CatalogueNeighbours(SkillTableElements()),
+            (std::pair<std::string, std::string>{"PackageOrderElements", "TechTableElements"}));
 }
 
 }  // namespace

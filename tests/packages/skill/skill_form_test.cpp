@@ -77,7 +77,7 @@ TEST_F(SkillDialog, AHalfWidthCommaIsRefusedInNameAndDescription) {
   EXPECT_EQ(dialog.EdName.Text(), "甲乙");
   dialog.MmDescription.SetText("a,b,c，d");
   EXPECT_EQ(dialog.MmDescription.Text(), "abc，d");
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{kNoCommaMessage, kNoCommaMessage}));
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kCommaRefused, kCommaRefused}));
   EXPECT_EQ(dialog.Fields()[skill_cell::kName], "甲乙");
 }
 

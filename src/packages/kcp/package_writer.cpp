@@ -1,0 +1,200 @@
+#include "packages/kcp/package_writer.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "common/file_io.h"
+#include "common/gbk.h"
+#include "common/paths.h"
+#include "form/main_form.h"
+#include "packages/kcp/kcp_tab.h"
+#include "packages/kcp/known_packages.h"
+#include "packages/package_encoding.h"
+#include "patch/writer_context.h"
+
+namespace kelm {
+namespace {
+
+void Tell(TMainForm& form, const std::string& text) {
+  if (form.ui) form.ui->ShowMessage(text);
+}
+
+void SetProgress(TMainForm& form, int position) {
+  form.ProgBar.SetPosition(position);
+  if (form.ui) form.ui->ProcessMessages();
+}
+
+bool ByHand(const TListItem& row) { return row.SubItems.empty() || row.SubItems[0].empty(); }
+
+void SaveLog(TMainForm& form, const PackageLog& log) {
+  std::string text;
+  for (const std::string& line : log) text += GbkFromUtf8(line) + "\r\n";
+  try {
+    WriteFileAtomically(JoinAppPath(form.AppDir, PackageLogFileName(std::chrono::system_clock::now())), text);
+  } catch (const FileError& e) {
+    Tell(form, e.what());
+  }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
+  return text;
+}
+
+}  // namespace
+
+int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log, bool* committed,
+                 const PackageWrites* encoded) {
+  if (committed) *committed = false;
+  const auto& items = package.package.Items;
+  if (items.empty()) {
+    if (committed) *committed = true;
+    return 0;
+  }
+  log.push_back("加载自定义包: " + package.shownPath);
+  log.push_back("开始写入自定义修改...");
+  int failed = 0;
+  try {
+    failed = patch::RunWriter(form, "WriteCustomPackage[" + package.name + "]", [&](patch::WriterContext& w) {
+      PackageWrites own;
+      if (!encoded) own = PackageWritesOf(package.package, form.SpBtnSChn.Down());
+      const PackageWrites& writes = encoded ? *encoded : own;
+      for (const CustomModifyItem& item : items) log.push_back("写入修改项[" + item.Caption + "]");
+      for (const PackageWrite& write : writes.writes) w.Bytes(write.address, writes.BytesOf(write));
+      for (const std::string& note : writes.notes) w.Note(note);
+    });
+  } catch (const std::exception& e) {
+    log.push_back("自定义包[" + package.name + "]未写入：" + e.what());
+    Tell(form, "自定义包" + package.name + "未写入：" + e.what());
+    return 0;
+  }
+  log.push_back("写入自定义修改成功！");
+  if (committed) *committed = true;
+  return failed;
+}
+
+void WriteCustomPackage(TMainForm& form, PackageLog& log) {
+  if (form.OpenedCMPackage) WritePackage(form, *form.OpenedCMPackage, log);
+}
+
+AutoPackageRun ReadAutoPackages(TMainForm& form) {
+  AutoPackageRun run;
+  TListView& list = form.LstVwCMPackage;
+  list.Sort();
+  for (int row = 0; row < list.Count(); ++row) {
+    ++run.counted;
+    if (ByHand(list.Item(row))) break;
+  }
+  for (int row = 0; row < run.counted; ++row) {
+    const TListItem& item = list.Item(row);
+    if (ByHand(item)) continue;
+    AutoPackage package;
+    package.position = row;
+    package.name = item.Caption;
+    try {
+      bool valuesRefused = false;
+      OpenedPackage opened = OpenListedPackage(form, row, &valuesRefused);
+      if (valuesRefused) {
+        package.problem = ValuesRefusedMessage(opened);
+        Tell(form, package.problem);
+      } else {
+        try {
+          package.writes = PackageWritesOf(opened.package, form.SpBtnSChn.Down());
+        } catch (const PackageWriteError&) {
+          // Written without them: the writer meets the same error and reports it.
+        }
+        package.opened = std::move(opened);
+      }
+    } catch (const PackageOpenError& e) {
+      package.problem = e.what();
+      Tell(form, "自定义包" + item.Caption + "：" + e.what());
+    }
+    run.packages.push_back(std::move(package));
+  }
+  std::vector<const OpenedPackage*> toWrite;
+  for (const AutoPackage& p : run.packages)
+    if (p.opened) toWrite.push_back(&*p.opened);
+  for (const OpenedPackage* declined : UnconfirmedPackages(form, toWrite)) {
+    run.declined.push_back(declined->name);
+    for (AutoPackage& p : run.packages)
+      if (p.opened && &*p.opened == declined) {
+        p.problem = "未经确认";
+        p.opened.reset();
+      }
+  }
+  return run;
+}
+
+void PrepareAutoPackages(TMainForm& form) { form.PreparedAutoPackages = ReadAutoPackages(form); }
+
+void ApplyAutoPackages(TMainForm& form, PackageLog& log) {
+  if (!form.PreparedAutoPackages || form.PreparedAutoPackages->written) form.PreparedAutoPackages = ReadAutoPackages(form);
+  AutoPackageRun& run = *form.PreparedAutoPackages;
+  run.written = true;
+  const int n = run.counted;
+  std::size_t next = 0;
+  for (int i = 0; i < n; ++i) {
+    for (; next < run.packages.size() && run.packages[next].position == i; ++next) {
+      const AutoPackage& package = run.packages[next];
+      if (package.opened)
+        WritePackage(form, *package.opened, log, nullptr, package.writes ? &*package.writes : nullptr);
+      else
+        log.push_back("自定义包[" + package.name + "]未写入：" + package.problem);
+    }
+    SetProgress(form, 90 + (10 / n) * (i + 1));
+  }
+  if (!run.declined.empty()) {
+    const std::string text = "以下自定义包未经确认，未写入游戏：" + Joined(run.declined);
+    log.push_back(text);
+    Tell(form, text);
+  }
+}
+
+void BtnCustomizeApplyClick(TMainForm& form, const HeldWrites& held) {
+  if (!form.BtnApply.Enabled()) {
+    Tell(form, kNoGameMemory);
+    return;
+  }
+  if (form.EdCMPFile.Text().empty() || !form.OpenedCMPackage) {
+    Tell(form, kNoPackageOpen);
+    return;
+  }
+  if (form.Busy || !held) return;
+  if (!UnconfirmedPackages(form, {&*form.OpenedCMPackage}).empty()) return;
+
+  PackageLog log;
+  bool committed = false;
+  form.WriterOutcomes.clear();
+  const std::optional<int> failed =
+      held(form, [&] { return WritePackage(form, *form.OpenedCMPackage, log, &committed); });
+  for (const WriterOutcome& outcome : form.WriterOutcomes)
+    for (const std::string& note : outcome.notes) log.push_back("  " + note);
+  form.WriterOutcomes.clear();
+  if (!failed) return;
+  if (*failed > 0) log.push_back("有" + std::to_string(*failed) + "处写入游戏内存失败，修改可能不完整！");
+  if (form.SpBtnLog.Down()) SaveLog(form, log);
+  if (!committed) return;
+  if (*failed > 0)
+    Tell(form, "有" + std::to_string(*failed) + "处写入游戏内存失败，修改可能不完整！");
+  else
+    Tell(form, kAppliedMessage);
+}
+
+std::string PackageLogFileName(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
+  if (ms < 0) ms += 1000;
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%03d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                local.tm_min, local.tm_sec, static_cast<int>(ms));
+  return std::string("\\log\\ApplyCMP") + stamp + ".log";
+}
+
+}  // namespace kelm

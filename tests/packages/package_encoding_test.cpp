@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/gbk.h"
+#include "packages/package_encoding.h"
+
+namespace kelm {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+CustomModifyParam Param(const char* type, std::int32_t length) {
+  CustomModifyParam p;
+  p.Name = "P";
+  p.Type = type;
+  p.Length = length;
+  p.Addresses = {"401000"};
+  return p;
+}
+
+Bytes Of(const CustomModifyParam& p, bool simplified = false) { return ParamBytes(p, simplified, nullptr); }
+
+TEST(PackageEncoding, Numbers) {
+  struct Case {
+    std::int32_t value, length;
+    Bytes bytes;
+  };
+  const Case cases[] = {
+      {300, 1, {0x2C}},
+      {300, 2, {0x2C, 0x01}},
+      {-1, 2, {0xFF, 0xFF}},
+      {300, 6, {0x2C, 0x01, 0, 0, 0, 0}},  // past the fourth byte: zeros
+      {300, 0, {}},
+      {300, -4, {}},
+  };
+  for (const Case& c : cases) {
+    CustomModifyParam p = Param("Number", c.length);
+    p.IntValue = c.value;
+    EXPECT_EQ(Of(p), c.bytes) << c.value << " " << c.length;
+  }
+  CustomModifyParam calc = Param("Number", 4);
+  calc.IntValue = 10;
+  calc.Calc = "kc";
+  calc.CalcK = 2;
+  calc.CalcC = 5;
+  EXPECT_EQ(Of(calc), (Bytes{25, 0, 0, 0}));
+}
+
+TEST(PackageEncoding, FloatsAndColors) {
+  CustomModifyParam f = Param("Float", 4);
+  f.FloatValue = 1.5f;
+  EXPECT_EQ(Of(f), (Bytes{0x00, 0x00, 0xC0, 0x3F}));
+  f.Length = 5;
+  EXPECT_EQ(Of(f), (Bytes{0x00, 0x00, 0xC0, 0x3F, 0x00}));
+
+  struct Case {
+    const char* text;
+    Bytes bytes;
+  };
+  for (const Case& c : {Case{"#FF8000", {0xFF, 0x80, 0x00, 0x00}}, Case{"#0000FF", {0x00, 0x00, 0xFF, 0x00}},
+                        Case{"#zzzzzz", {0, 0, 0, 0}}, Case{"", {0, 0, 0, 0}}}) {
+    CustomModifyParam color = Param("Color", 4);
+    color.TextValue = c.text;
+    EXPECT_EQ(Of(color), c.bytes) << c.text;
+  }
+}
+
+TEST(PackageEncoding, Strings) {
+  CustomModifyParam s = Param("String", 8);
+  s.TextValue = "abc";
+  EXPECT_EQ(Of(s), (Bytes{'a', 'b', 'c', 0, 0, 0, 0, 0}));
+  s.TextValue = "abcdefghij";
+  EXPECT_EQ(Of(s), (Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}));
+  // A double-byte character that does not fit whole is left out.
+  s.Length = 3;
+  s.TextValue = "ab中";
+  EXPECT_EQ(Of(s), (Bytes{'a', 'b', 0}));
+  s.Length = 4;
+  const std::string gbk = GbkFromUtf8("ab中");
+  EXPECT_EQ(Of(s), (Bytes{'a', 'b', static_cast<std::uint8_t>(gbk[2]), static_cast<std::uint8_t>(gbk[3])}));
+  // The simplified edition takes the edition's codes for double-byte characters.
+  EXPECT_EQ(Of(s, true)[0], 'a');
+  EXPECT_NE(Of(s, true), Of(s, false));
+}
+
+TEST(PackageEncoding, ValueLists) {
+  CustomModifyParam list = Param("ValueList", 64);
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "AB ";
+  list.ItemNames = {"a", "b"};
+  list.ItemValues = {"01 02 03 04", forty};
+  list.IntValue = 1;
+  Bytes expected(64, 0);
+  std::fill(expected.begin(), expected.begin() + 32, 0xAB);
+  EXPECT_EQ(Of(list), expected);
+  list.IntValue = 0;
+  list.Length = 2;
+  EXPECT_EQ(Of(list), (Bytes{1, 2}));
+  for (std::int32_t off : {-1, 2}) {
+    list.IntValue = off;
+    std::string note;
+    EXPECT_TRUE(ParamBytes(list, false, &note).empty());
+    EXPECT_NE(note.find(std::to_string(off)), std::string::npos);
+  }
+}
+
+TEST(PackageEncoding, MultiCheckBitField) {
+  CustomModifyParam m = Param("MultiCheck", 2);
+  m.ItemNames.assign(10, "o");
+  m.ItemValues.assign(10, "0");
+  for (int on : {0, 3, 9}) m.ItemValues[on] = "1";
+  EXPECT_EQ(Of(m), (Bytes{0x09, 0x02}));
+  m.Length = 1;
+  EXPECT_EQ(Of(m), (Bytes{0x09}));
+  m.ItemValues[1] = "yes";  // only "1" is on
+  EXPECT_EQ(Of(m), (Bytes{0x09}));
+}
+
+CustomModifyItem Item(bool enabled) {
+  CustomModifyItem item;
+  item.Caption = "I";
+  item.Enabled = enabled;
+  item.Codes.push_back({"d", {"500000", "", "500010", ""}, "EB 05", "75 05 90"});
+  item.Codes.push_back({"e", {"600000"}, "", "C3"});
+  CustomModifyParam p = Param("Number", 2);
+  p.IntValue = 7;
+  item.Params.push_back(p);
+  return item;
+}
+
+TEST(PackageEncoding, ItemsWriteTheirSwitchedState) {
+  PackageWrites on;
+  AddItemWrites(Item(true), false, on);
+  ASSERT_EQ(on.writes.size(), 3u);  // empty addresses skipped, empty EnableCode writes nothing
+  EXPECT_EQ(on.writes[0].address, 0x500000u);
+  EXPECT_EQ(Bytes(on.BytesOf(on.writes[0]).begin(), on.BytesOf(on.writes[0]).end()), (Bytes{0xEB, 0x05}));
+  EXPECT_EQ(on.writes[1].address, 0x500010u);
+  EXPECT_EQ(on.writes[2].address, 0x401000u);
+  EXPECT_EQ(Bytes(on.BytesOf(on.writes[2]).begin(), on.BytesOf(on.writes[2]).end()), (Bytes{7, 0}));
+
+  PackageWrites off;
+  AddItemWrites(Item(false), false, off);
+  ASSERT_EQ(off.writes.size(), 3u);  // all DisableCode bytes, no parameter
+  EXPECT_EQ(Bytes(off.BytesOf(off.writes[0]).begin(), off.BytesOf(off.writes[0]).end()), (Bytes{0x75, 0x05, 0x90}));
+  EXPECT_EQ(off.writes[2].address, 0x600000u);
+  EXPECT_EQ(Bytes(off.BytesOf(off.writes[2]).begin(), off.BytesOf(off.writes[2]).end()), (Bytes{0xC3}));
+
+  EXPECT_TRUE(CodeBytes("9").empty());  // fewer than two characters
+  EXPECT_EQ(CodeBytes("1 2 3 4"), (Bytes{1, 2, 3}));  // the limit is half the text
+}
+
+TEST(PackageEncoding, ABadPartRefusesThePackageBeforeAnyWrite) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> addresses;
+    std::int32_t length;
+  };
+  const Case cases[] = {
+      {"prefix", {"0x401000"}, 4},
+      {"blank inside", {"40 1000"}, 4},
+      {"nine digits wrap", {"100401000"}, 4},
+      {"longer than 64 KiB", {"401000"}, kMaxParamLength + 1},
+  };
+  for (const Case& c : cases) {
+    CustomModifyPackage package;
+    package.Items = {Item(true), Item(true)};
+    package.Items[1].Params[0].Addresses = c.addresses;
+    package.Items[1].Params[0].Length = c.length;
+    EXPECT_THROW(PackageWritesOf(package, false), PackageWriteError) << c.what;
+  }
+  CustomModifyPackage fine;
+  fine.Items = {Item(true), Item(false)};
+  fine.Items[0].Params[0].Length = kMaxParamLength;
+  EXPECT_EQ(PackageWritesOf(fine, false).writes.size(), 6u);
+}
+
+}  // namespace
+}  // namespace kelm
