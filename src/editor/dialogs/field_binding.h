@@ -71,6 +71,9 @@ struct FieldBinding {
   std::function<void()> remember;
   std::function<bool()> changed;
   std::function<void(Record&)> store;
+  // The multi-record edit's own rule for the field, when it has one: run
+  // for every record instead of storing the value of a marked control.
+  std::function<void(Record&)> apply;
 
   FieldBinding& DisabledBy(SourceSet sources) {
     disabledBy = sources;
@@ -78,6 +81,10 @@ struct FieldBinding {
   }
   FieldBinding& NotInMultiEdit() {
     multi = false;
+    return *this;
+  }
+  FieldBinding& AppliedBy(std::function<void(Record&)> rule) {
+    apply = std::move(rule);
     return *this;
   }
 };
@@ -135,12 +142,18 @@ class FieldBindings {
     return stored;
   }
 
-  // Stores every multi-edit field one of whose controls is marked.
+  // Stores every multi-edit field one of whose controls is marked (a field
+  // with a rule of its own runs it); the number of fields stored or run.
   template <class Marks>
   int ApplyMarked(Record& record, const Marks& dialog) const {
     int stored = 0;
     for (const auto& binding : bindings_) {
       if (!binding.multi) continue;
+      if (binding.apply) {
+        binding.apply(record);
+        ++stored;
+        continue;
+      }
       bool marked = false;
       for (const TControl* control : binding.controls) marked = marked || dialog.Marked(*control);
       if (!marked) continue;
