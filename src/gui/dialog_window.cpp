@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QBoxLayout>
@@ -130,6 +131,11 @@ bool IsFreeSurface(const QWidget* widget) {
 }
 
 }  // namespace
+
+QWidget* DialogOwner(QWidget* fallback) {
+  QWidget* active = QApplication::activeWindow();
+  return active ? active : fallback;
+}
 
 QPixmap PictureFromBytes(const std::string& bytes) {
   QImage image;

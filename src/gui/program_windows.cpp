@@ -33,15 +33,15 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   });
   ui_.AddWindowFactory("EditorGeneralForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* general = dynamic_cast<TEditorGeneralForm*>(&dialog);
-    return general ? new GeneralWindow(*general, main_->Builder(), parent) : nullptr;
+    return general ? new GeneralWindow(*general, main_->Builder(), DialogOwner(parent)) : nullptr;
   });
   ui_.AddWindowFactory("EditorCityForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* city = dynamic_cast<TEditorCityForm*>(&dialog);
-    return city ? new CityWindow(*city, main_->Builder(), parent) : nullptr;
+    return city ? new CityWindow(*city, main_->Builder(), DialogOwner(parent)) : nullptr;
   });
   ui_.AddWindowFactory("EditorScenarioForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* scenario = dynamic_cast<TEditorScenarioForm*>(&dialog);
-    return scenario ? new ScenarioWindow(*scenario, main_->Builder(), parent) : nullptr;
+    return scenario ? new ScenarioWindow(*scenario, main_->Builder(), DialogOwner(parent)) : nullptr;
   });
   // The data editor: made hidden after the waiting window, shown by its toolbar button.
   form.EditorForm = std::make_unique<TEditorForm>(form);

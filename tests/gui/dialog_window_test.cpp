@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -118,6 +119,15 @@ TEST(DialogWindow, GeneralDialogShowsTheRecordAndTakesAPickedGeneral) {
     EXPECT_EQ(Find<QSpinBox>(d, "EdContribution")->value(), 65000);
     EXPECT_EQ(Find<QSpinBox>(d, "EdTSExp")->singleStep(), 100);
     EXPECT_EQ(Find<QTabWidget>(d, "PageCtrl")->count(), 5);
+
+    // Nine bytes pasted: eight are kept, whole characters.
+    auto* surname = Find<QLineEdit>(d, "EdLastName");
+    surname->selectAll();
+    QApplication::clipboard()->setText("a诸葛孔明");
+    QTest::keyClick(surname, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(surname->text(), "a诸葛孔");
+    surname->selectAll();
+    TypeText(surname, "关");
 
     // The portrait, its blue as a person sees it.
     ShowPage(d, 2);

@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "common/gbk.h"
-#include "common/numbers.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 
 namespace kelm {
@@ -171,28 +171,12 @@ void TEditorCityForm::BtnBigCityClick() {
 }
 
 void EditCity(TEditorForm& editor) {
-  TListView& list = editor.LstVwCity;
-  const int row = list.Selected;
-  if (row < 0 || row >= list.Count()) return;
-  std::int32_t id = 0;
-  try {
-    id = StrToInt(list.Item(row).Caption);
-  } catch (const std::exception&) {
-    return;
-  }
-  C* city = SlotOf(editor.Records.CityTable, id);
-  if (!city) return;
-
-  TEditorCityForm dialog(editor);
-  dialog.LoadChoices();
-  dialog.SetCaption("城市 - " + Utf8FromGbk(city->name));
-  dialog.EdNumber.SetText(std::to_string(id));
-  dialog.Bindings.Fill(*city);
-  dialog.Bindings.Disable(editor.Source);
-  if (dialog.ShowModal() != ModalResult::Ok) return;
-  dialog.Bindings.Commit(*city);
-  city->modified = true;
-  editor.FillRow(RecordList::City, row);
+  EditSelectedRecord<TEditorCityForm>(editor, RecordList::City, editor.Records.CityTable,
+                                      [](TEditorCityForm& d, C& city) {
+                                        d.LoadChoices();
+                                        d.SetCaption("城市 - " + Utf8FromGbk(city.name));
+                                        d.EdNumber.SetText(std::to_string(city.Id()));
+                                      });
 }
 
 }  // namespace kelm

@@ -12,6 +12,7 @@
 #include "common/settings_file.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 #include "editor/fixed_names.h"
 #include "form/main_form.h"
@@ -172,8 +173,7 @@ TEditorGeneralForm::TEditorGeneralForm(TEditorForm& editor)
   SpBtnStage.OnClick = [this] { SpBtnStageClick(); };
   SpBtnDeath.OnClick = [this] { SpBtnDeathClick(); };
   EdPhotoID.OnChange = [this] { EdPhotoIDChange(); };
-  for (TSpinEdit* part : {&Ed3DHead, &Ed3DFace, &Ed3DBody, &Ed3DHand, &Ed3DShoe, &Ed3DCape})
-    part->OnChange = [this, part] { Ed3DPartChange(*part); };
+  for (const PartLayer& layer : PartLayers()) layer.edit->OnChange = [this, edit = layer.edit] { Ed3DPartChange(*edit); };
   for (TPanel* photo : {&PnlPhoto1, &PnlPhoto2}) {
     photo->SetWidth(120);
     photo->SetHeight(120);
@@ -431,61 +431,42 @@ void TEditorGeneralForm::DrawPortrait() {
   }
 }
 
-PanelPicture& TEditorGeneralForm::LayerOf(const TSpinEdit& part) {
-  if (&part == &Ed3DHead) return Img3DHead;
-  if (&part == &Ed3DFace) return Img3DFace;
-  if (&part == &Ed3DBody) return Img3DBody;
-  if (&part == &Ed3DHand) return Img3DHand;
-  if (&part == &Ed3DShoe) return Img3DShoe;
-  return Img3DCape;
+std::array<TEditorGeneralForm::PartLayer, 6> TEditorGeneralForm::PartLayers() {
+  return {{{&Ed3DHead, &Img3DHead, PartKind::Head},
+           {&Ed3DFace, &Img3DFace, PartKind::Face},
+           {&Ed3DBody, &Img3DBody, PartKind::Body},
+           {&Ed3DHand, &Img3DHand, PartKind::Hand},
+           {&Ed3DShoe, &Img3DShoe, PartKind::Shoe},
+           {&Ed3DCape, &Img3DCape, PartKind::Cape}}};
 }
 
 void TEditorGeneralForm::Ed3DPartChange(TSpinEdit& part) {
   if (KeepInBounds(part)) return;
   const int number = part.Value();
   part.SetFontColor(PartFits(number, ModelTypeChoice.Value()) ? kBlack : kRed);
-  const PartKind kind = &part == &Ed3DHead   ? PartKind::Head
-                        : &part == &Ed3DFace ? PartKind::Face
-                        : &part == &Ed3DBody ? PartKind::Body
-                        : &part == &Ed3DHand ? PartKind::Hand
-                        : &part == &Ed3DShoe ? PartKind::Shoe
-                                             : PartKind::Cape;
-  PanelPicture& layer = LayerOf(part);
-  layer.file = PartPicturePath(Editor.Main.AppDir, number, kind);
-  layer.bytes = ReadPartPicture(layer.file);  // a missing picture shows nothing
-  layer.visible = true;
+  for (const PartLayer& layer : PartLayers()) {
+    if (layer.edit != &part) continue;
+    layer.picture->file = PartPicturePath(Editor.Main.AppDir, number, layer.kind);
+    layer.picture->bytes = ReadPartPicture(layer.picture->file);  // a missing picture shows nothing
+    layer.picture->visible = true;
+  }
   Pnl3DModel.Changed.Emit();
 }
 
 void TEditorGeneralForm::DrawPreviews() {
   DrawPortrait();
-  for (TSpinEdit* part : {&Ed3DHead, &Ed3DFace, &Ed3DBody, &Ed3DHand, &Ed3DShoe, &Ed3DCape}) Ed3DPartChange(*part);
+  for (const PartLayer& layer : PartLayers()) Ed3DPartChange(*layer.edit);
 }
 
 void EditGeneral(TEditorForm& editor) {
-  TListView& list = editor.LstVwGeneral;
-  const int row = list.Selected;
-  if (row < 0 || row >= list.Count()) return;
-  std::int32_t id = 0;
-  try {
-    id = StrToInt(list.Item(row).Caption);
-  } catch (const std::exception&) {
-    return;
-  }
-  GeneralObject* general = SlotOf(editor.Records.GeneralTable, id);
-  if (!general) return;
-
-  TEditorGeneralForm dialog(editor);
-  dialog.LoadChoices();
-  dialog.SetCaption("武将 - " + Utf8FromGbk(general->surname + general->givenName));
-  dialog.EdNumber.SetText(std::to_string(id));
-  dialog.Bindings.Fill(*general);
-  dialog.DrawPreviews();
-  dialog.Bindings.Disable(editor.Source);
-  if (dialog.ShowModal() != ModalResult::Ok) return;
-  dialog.Bindings.Commit(*general);
-  general->modified = true;
-  editor.FillRow(RecordList::General, row);
+  EditSelectedRecord<TEditorGeneralForm>(
+      editor, RecordList::General, editor.Records.GeneralTable,
+      [](TEditorGeneralForm& d, GeneralObject& general) {
+        d.LoadChoices();
+        d.SetCaption("武将 - " + Utf8FromGbk(general.surname + general.givenName));
+        d.EdNumber.SetText(std::to_string(general.Id()));
+      },
+      [](TEditorGeneralForm& d) { d.DrawPreviews(); });
 }
 
 }  // namespace kelm

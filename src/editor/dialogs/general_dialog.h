@@ -363,8 +363,13 @@ class TEditorGeneralForm : public TRecordDialog {
   // Draws every preview as the controls stand (after a fill).
   void DrawPreviews();
 
-  // The picture and file kind of a part edit.
-  PanelPicture& LayerOf(const TSpinEdit& part);
+  // Each part edit with its picture and the kind of its files.
+  struct PartLayer {
+    TSpinEdit* edit;
+    PanelPicture* picture;
+    PartKind kind;
+  };
+  std::array<PartLayer, 6> PartLayers();
 
  private:
   void DrawPortrait();

@@ -70,6 +70,33 @@ TEST_F(CityDialog, OkWithoutAChangeKeepsEveryCityAndItsSource) {
   }
 }
 
+TEST_F(CityDialog, OneChangeWritesJustItsField) {
+  const struct {
+    const char* what;
+    std::function<void(Dialog&)> change;
+    std::uint64_t at;  // in the save's city record
+    std::size_t size;
+  } cases[] = {
+      {"money", [](Dialog& d) { d.EdMoney.SetValue(12345); }, 11, 4},
+      {"commerce", [](Dialog& d) { d.EdCommerce.SetValue(9); }, 69, 1},
+      {"a property", [](Dialog& d) { d.CkBxPropJZ.SetChecked(!d.CkBxPropJZ.Checked()); }, 68, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadSource(Kind::Save, PokesOf(Kind::Save));
+    MakeConsistent();
+    const Bytes before = Saved();
+    ASSERT_TRUE(OpenCity(4, [&](Dialog& d) {
+      c.change(d);
+      return ModalResult::Ok;
+    }));
+    const std::vector<std::size_t> changed = Differences(Saved(), before);
+    ASSERT_FALSE(changed.empty());
+    const std::uint64_t record = GameSaveFile::kCities.At(4);
+    for (std::size_t at : changed) EXPECT_TRUE(at >= record + c.at && at < record + c.at + c.size) << at - record;
+  }
+}
+
 TEST_F(CityDialog, CommerceAndFarmingAsOneWord) {
   editor.Source = EditorSource::Save;
   records::CityObject& city = City(3);

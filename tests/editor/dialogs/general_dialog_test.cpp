@@ -189,6 +189,7 @@ TEST_F(GeneralDialog, ChoicesKeepWhatHasNoRow) {
   main.LstVwSkill.ClearItems();
   main.LstVwSkill.AddItem({"1", {"突击"}});
   main.LstVwSkill.AddItem({"10", {"神速"}});
+  main.LstVwSkill.AddItem({"x", {"不是编号"}});  // left out
   editor.ListRecords();
   const GeneralFields stored = g;
   ASSERT_TRUE(OpenGeneral(7, [](Dialog& d) {

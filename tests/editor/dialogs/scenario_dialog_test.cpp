@@ -163,6 +163,12 @@ TEST_F(ScenarioDialog, EmperorDescriptionAndDay) {
     EXPECT_EQ(d.EdEmperorName.Text(), "1500");
     d.EdEmperorID.SetValue(4);
     EXPECT_FALSE(d.Marked(d.EdEmperorID));
+    // Only a second double click or a row closes the list here.
+    d.Pickers()[0]->NameDblClick();
+    d.FormClick();
+    EXPECT_TRUE(d.LstBxEmperorFilter.Visible());
+    d.Pickers()[0]->NameDblClick();
+    EXPECT_FALSE(d.LstBxEmperorFilter.Visible());
     d.MmScenarioInfo.SetText(d.MmScenarioInfo.Text() + "\r\n第二行");
     return ModalResult::Ok;
   }));
