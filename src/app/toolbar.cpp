@@ -98,12 +98,6 @@ bool WaitForGame(TMainForm& form) {
 
 }  // namespace
 
-std::pair<std::string, std::string> SplitAtLastSeparator(const std::string& path) {
-  std::size_t cut = path.find_last_of("\\/");
-  if (cut == std::string::npos) return {std::string(), path};
-  return {path.substr(0, cut + 1), path.substr(cut + 1)};
-}
-
 void TMainForm::SpBtnLoadClick() {
   if (Busy || !ui) return;
   FileDialogSpec spec = OpenDlg;

@@ -3,7 +3,6 @@
 // holds what they share with tests.
 
 #include <string>
-#include <utility>
 
 namespace kelm {
 
@@ -12,10 +11,6 @@ namespace kelm {
 inline constexpr int kLaunchWaitMs = 60000;
 inline constexpr int kLaunchPollMs = 500;
 inline constexpr const char* kLaunchWaitText = " 等待DORV8QX启动...";
-
-// Folder (with its trailing separator) and file name of a path, split at its
-// last "\" or "/"; no folder when there is none.
-std::pair<std::string, std::string> SplitAtLastSeparator(const std::string& path);
 
 // The help document of the program folder, as the FAQ button and the About
 // box open it.

@@ -132,6 +132,57 @@ FileRead ReadRegularFile(const std::string& path, std::size_t limit) {
   });
 }
 
+PositionedFile::PositionedFile(const std::string& path) {
+  const fs::path file = PathFromUtf8(path);
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    failure_ = IsMissingError(GetLastError()) ? ReadFailure::kMissing : ReadFailure::kUnreadable;
+    return;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    failure_ = ReadFailure::kNotRegularFile;
+    return;
+  }
+  Handle in{CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (in.h == INVALID_HANDLE_VALUE) {
+    failure_ = IsMissingError(GetLastError()) ? ReadFailure::kMissing : ReadFailure::kUnreadable;
+    return;
+  }
+  if (GetFileType(in.h) != FILE_TYPE_DISK) {
+    failure_ = ReadFailure::kNotRegularFile;
+    return;
+  }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(in.h, &size)) return;
+  size_ = static_cast<std::uint64_t>(size.QuadPart);
+  handle_ = reinterpret_cast<std::intptr_t>(in.h);
+  in.h = INVALID_HANDLE_VALUE;
+  failure_ = ReadFailure::kNone;
+}
+
+PositionedFile::~PositionedFile() {
+  if (IsOpen()) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::optional<std::string> PositionedFile::ReadAt(std::uint64_t offset, std::size_t count) const {
+  if (!IsOpen()) return std::nullopt;
+  std::string bytes(count, '\0');
+  std::size_t done = 0;
+  while (done < count) {
+    OVERLAPPED at{};
+    const std::uint64_t position = offset + done;
+    at.Offset = static_cast<DWORD>(position & 0xFFFFFFFFu);
+    at.OffsetHigh = static_cast<DWORD>(position >> 32);
+    DWORD got = 0;
+    const auto want = static_cast<DWORD>(std::min<std::size_t>(count - done, kChunk));
+    if (!ReadFile(reinterpret_cast<HANDLE>(handle_), bytes.data() + done, want, &got, &at) || got == 0)
+      return std::nullopt;
+    done += got;
+  }
+  return bytes;
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const fs::path target = FinalTarget(PathFromUtf8(path), path);
   const DWORD attributes = GetFileAttributesW(target.c_str());
@@ -185,6 +236,51 @@ FileRead ReadRegularFile(const std::string& path, std::size_t limit) {
       if (n >= 0 || errno != EINTR) return static_cast<long long>(n);
     }
   });
+}
+
+PositionedFile::PositionedFile(const std::string& path) {
+  const fs::path file = PathFromUtf8(path);
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) {
+    failure_ = errno == ENOENT || errno == ENOTDIR ? ReadFailure::kMissing : ReadFailure::kUnreadable;
+    return;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    failure_ = ReadFailure::kNotRegularFile;
+    return;
+  }
+  Descriptor in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (in.fd < 0) {
+    failure_ = errno == ENOENT ? ReadFailure::kMissing : ReadFailure::kUnreadable;
+    return;
+  }
+  if (::fstat(in.fd, &status) != 0) return;
+  if (!S_ISREG(status.st_mode)) {
+    failure_ = ReadFailure::kNotRegularFile;
+    return;
+  }
+  size_ = static_cast<std::uint64_t>(status.st_size);
+  handle_ = in.fd;
+  in.fd = -1;
+  failure_ = ReadFailure::kNone;
+}
+
+PositionedFile::~PositionedFile() {
+  if (IsOpen()) ::close(static_cast<int>(handle_));
+}
+
+std::optional<std::string> PositionedFile::ReadAt(std::uint64_t offset, std::size_t count) const {
+  if (!IsOpen()) return std::nullopt;
+  std::string bytes(count, '\0');
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(static_cast<int>(handle_), bytes.data() + done, std::min(count - done, kChunk),
+                              static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    done += static_cast<std::size_t>(n);
+  }
+  return bytes;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

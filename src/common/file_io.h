@@ -5,6 +5,7 @@
 // never leaves a half file.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,33 @@ FileRead ReadRegularFile(const std::string& path, std::size_t limit);
 // ReadRegularFile's bytes, or nothing when the file was refused.
 std::optional<std::string> ReadFileBytes(const std::string& path,
                                          std::size_t limit = kDefaultReadLimit);
+
+// A regular file opened for reads at chosen offsets, for formats whose
+// index says where their parts lie: nothing is read whole and no buffer is
+// sized from what the file claims. Refused as ReadRegularFile refuses (a
+// missing file, a folder or device, no permission), without a size limit.
+// Other programs may read and write the file meanwhile. path is UTF-8 text
+// of a native path.
+class PositionedFile {
+ public:
+  explicit PositionedFile(const std::string& path);
+  ~PositionedFile();
+  PositionedFile(const PositionedFile&) = delete;
+  PositionedFile& operator=(const PositionedFile&) = delete;
+
+  bool IsOpen() const { return failure_ == ReadFailure::kNone; }
+  ReadFailure Failure() const { return failure_; }
+  // The file's size when it was opened; 0 when it was refused.
+  std::uint64_t Size() const { return size_; }
+  // Exactly `count` bytes from `offset`; nothing when the file ends before
+  // them, a read fails or the file was refused.
+  std::optional<std::string> ReadAt(std::uint64_t offset, std::size_t count) const;
+
+ private:
+  ReadFailure failure_ = ReadFailure::kUnreadable;
+  std::uint64_t size_ = 0;
+  std::intptr_t handle_ = -1;  // a descriptor, or a HANDLE on Windows
+};
 
 // Writes bytes to a new file beside the target, then moves it over the
 // target. A path that is a symbolic link (or a chain of them) is written

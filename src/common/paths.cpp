@@ -28,6 +28,12 @@ std::string JoinAppPath(std::string_view appDir, std::string_view relative) {
   return NativePath(joined);
 }
 
+std::pair<std::string, std::string> SplitAtLastSeparator(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  if (cut == std::string_view::npos) return {std::string(), std::string(path)};
+  return {std::string(path.substr(0, cut + 1)), std::string(path.substr(cut + 1))};
+}
+
 std::string ExecutableFolder() {
   std::filesystem::path exe;
 #ifdef _WIN32

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kelm {
 
@@ -21,6 +22,11 @@ std::string ExecutableFolder();
 // A filesystem path of UTF-8 text, on every system.
 std::filesystem::path PathFromUtf8(std::string_view path);
 std::string Utf8FromPath(const std::filesystem::path& path);
+
+// Folder (with its trailing separator) and file name of a path, split at its
+// last "\" or "/"; no folder when there is none. UTF-8 has no separator
+// byte inside a multi-byte character.
+std::pair<std::string, std::string> SplitAtLastSeparator(std::string_view path);
 
 // The text from the last "." to the end, the "." included; the whole text
 // when it has none. UTF-8 has no "." inside a multi-byte character.

@@ -4,6 +4,9 @@
 
 #include "common/gbk.h"
 #include "common/numbers.h"
+#include "editor/dialogs/city_dialog.h"
+#include "editor/dialogs/general_dialog.h"
+#include "editor/dialogs/scenario_dialog.h"
 #include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
 #include "form/main_form.h"
@@ -165,6 +168,11 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
     list.OnClick = [this, &list] { LstVwClick(list); };
     list.OnDblClick = [this, kind] { LstVwDblClick(kind); };
   }
+
+  // The record dialogs.
+  RowEditors[static_cast<std::size_t>(RecordList::General)] = [this] { EditGeneral(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::City)] = [this] { EditCity(*this); };
+  ScenarioEditor = [this] { EditScenario(*this); };
 
   StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest
   StsBar.SetPanelText(0, "共0个对象");

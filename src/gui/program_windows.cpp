@@ -2,10 +2,13 @@
 
 #include "app/wiring.h"
 #include "editor/editor_form.h"
+#include "gui/city_window.h"
 #include "gui/crypt_window.h"
 #include "gui/editor_window.h"
+#include "gui/general_window.h"
 #include "gui/kcp_tab_view.h"
 #include "gui/package_form_window.h"
+#include "gui/scenario_window.h"
 #include "gui/seal_guide_view.h"
 #include "gui/skill_window.h"
 #include "gui/status_window.h"
@@ -33,6 +36,18 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   ui_.AddWindowFactory("SkillForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* skill = dynamic_cast<TSkillForm*>(&dialog);
     return skill ? new SkillWindow(*skill, main_->Builder(), parent) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorGeneralForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* general = dynamic_cast<TEditorGeneralForm*>(&dialog);
+    return general ? new GeneralWindow(*general, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorCityForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* city = dynamic_cast<TEditorCityForm*>(&dialog);
+    return city ? new CityWindow(*city, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorScenarioForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* scenario = dynamic_cast<TEditorScenarioForm*>(&dialog);
+    return scenario ? new ScenarioWindow(*scenario, main_->Builder(), DialogOwner(parent)) : nullptr;
   });
   // The data editor: made hidden after the waiting window, shown by its toolbar button.
   form.EditorForm = std::make_unique<TEditorForm>(form);

@@ -466,20 +466,5 @@ TEST_F(GameButtonTest, OtherButtonsAreRefusedDuringTheWait) {
   EXPECT_FALSE(form_.Busy);
 }
 
-TEST(SplitAtLastSeparator, FolderKeepsItsSeparator) {
-  struct Case { const char* path, *folder, *name; } cases[] = {
-      {"C:\\Games\\Dorv8\\DORV8QX.EXE", "C:\\Games\\Dorv8\\", "DORV8QX.EXE"},
-      {"/home/p/dorv8/dorv8qx.exe", "/home/p/dorv8/", "dorv8qx.exe"},
-      {"dorv8qx.exe", "", "dorv8qx.exe"},
-      {"", "", ""},
-      {"C:\\dir/", "C:\\dir/", ""},
-  };
-  for (const auto& c : cases) {
-    auto [folder, name] = SplitAtLastSeparator(c.path);
-    EXPECT_EQ(folder, c.folder) << c.path;
-    EXPECT_EQ(name, c.name) << c.path;
-  }
-}
-
 }  // namespace
 }  // namespace kelm

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "temp_dir.h"
@@ -122,6 +123,39 @@ TEST(ReadRegularFile, TellsWhyAndHoldsTheLimitExactly) {
   EXPECT_EQ(ReadRegularFile(path, 0).bytes, "");
 }
 
+TEST(PositionedFile, ReadsWholeRangesOnlyAndRefusesAsTheReaderDoes) {
+  test::TempDir dir;
+  const std::string path = dir.file("index");
+  WriteFileAtomically(path, "0123456789");
+  PositionedFile file(path);
+  ASSERT_TRUE(file.IsOpen());
+  EXPECT_EQ(file.Size(), 10u);
+  const struct {
+    std::uint64_t offset;
+    std::size_t count;
+    std::optional<std::string> bytes;
+  } reads[] = {
+      {0, 4, "0123"}, {6, 4, "6789"}, {10, 0, ""}, {7, 4, std::nullopt},  // runs past the end
+      {10, 1, std::nullopt}, {std::uint64_t{1} << 40, 8, std::nullopt},
+  };
+  for (const auto& r : reads) EXPECT_EQ(file.ReadAt(r.offset, r.count), r.bytes) << r.offset << "+" << r.count;
+
+  const struct {
+    std::string path;
+    ReadFailure failure;
+  } refused[] = {
+      {dir.file("missing"), ReadFailure::kMissing},
+      {dir.file("missing/below"), ReadFailure::kMissing},
+      {dir.str(), ReadFailure::kNotRegularFile},
+  };
+  for (const auto& c : refused) {
+    PositionedFile none(c.path);
+    EXPECT_EQ(none.Failure(), c.failure) << c.path;
+    EXPECT_EQ(none.Size(), 0u);
+    EXPECT_EQ(none.ReadAt(0, 1), std::nullopt);
+  }
+}
+
 #ifndef _WIN32
 
 long MaxResidentKiB() {
@@ -149,6 +183,15 @@ TEST(ReadRegularFile, RefusesAFifoWithoutWaitingOnIt) {
       continue;
     }
     EXPECT_EQ(read.get().failure, ReadFailure::kNotRegularFile) << path;
+    auto opened = std::async(std::launch::async, [&] { return PositionedFile(path).Failure(); });
+    if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      ADD_FAILURE() << "the positioned open waited on the FIFO " << path;
+      opened.wait();
+      if (writer >= 0) close(writer);
+      continue;
+    }
+    EXPECT_EQ(opened.get(), ReadFailure::kNotRegularFile) << path;
   }
 }
 
@@ -163,6 +206,7 @@ TEST(ReadRegularFile, RefusesDevicesBehindLinksWithoutReading) {
   EXPECT_EQ(read.failure, ReadFailure::kNotRegularFile);
   EXPECT_LT(MaxResidentKiB() - before, 4 * 1024) << "KiB grown";
   EXPECT_EQ(ReadRegularFile("/dev/null", 10).failure, ReadFailure::kNotRegularFile);
+  EXPECT_EQ(PositionedFile(link).Failure(), ReadFailure::kNotRegularFile);
 }
 
 TEST(ReadRegularFile, FollowsLinksToRegularFilesAndRefusesLoops) {

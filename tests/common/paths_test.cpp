@@ -20,6 +20,23 @@ TEST(FileExtensionOf, Cases) {
   for (const auto& c : cases) EXPECT_EQ(FileExtensionOf(c.name), c.ext) << c.name;
 }
 
+TEST(SplitAtLastSeparator, FolderKeepsItsSeparator) {
+  struct Case { const char* path, *folder, *name; } cases[] = {
+      {"C:\\Games\\Dorv8\\DORV8QX.EXE", "C:\\Games\\Dorv8\\", "DORV8QX.EXE"},
+      {"/home/p/dorv8/dorv8qx.exe", "/home/p/dorv8/", "dorv8qx.exe"},
+      {"dorv8qx.exe", "", "dorv8qx.exe"},
+      {"", "", ""},
+      {"C:\\dir/", "C:\\dir/", ""},
+      {"D:\\游戏\\三国\\DORV8QX.EXE", "D:\\游戏\\三国\\", "DORV8QX.EXE"},
+  };
+  for (const auto& c : cases) {
+    auto [folder, name] = SplitAtLastSeparator(c.path);
+    EXPECT_EQ(folder, c.folder) << c.path;
+    EXPECT_EQ(name, c.name) << c.path;
+  }
+}
+
+
 TEST(NativePath, SeparatorsOfTheSystem) {
 #ifdef _WIN32
   EXPECT_EQ(NativePath("C:\\a\\b.ini"), "C:\\a\\b.ini");
