@@ -33,7 +33,7 @@ void WriteNumbering(patch::WriterContext& w, const Numbering& n) {
 void WriteSpecialPhoto(patch::WriterContext& w, TMainForm& form) {
   const bool on = form.CkBxSpecialPhotoExpand.Checked();
   patch::WriteSwitchOption(w, SpecialPhotoFirst(form));
-  const patch::Block& test = blocks::special_photo_test;
+  const patch::Block& test = blocks::expanded_photo_test;
   if (on)
     w.PatchKeepingOriginal(test.address, test.bytes);
   else

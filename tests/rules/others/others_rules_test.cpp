@@ -242,7 +242,7 @@ TEST_F(OthersFixture, EveryBoxOnWritesTheChosenValues) {
   Put(m, 0x5ce76e, {0xB9, 0x43, 0x01, 0x00, 0x00});
   Put(m, 0x5ce77a, {0x8D, 0x0D, 0x43, 0x01, 0x00, 0x00});
   Put(m, 0x5d7c07, {0x7C, 0x00, 0x8D, 0x05, 0x57, 0x00, 0x00, 0x00});
-  PutBlock(m, blocks::special_photo_test);
+  PutBlock(m, blocks::expanded_photo_test);
   Put(m, 0x480349, {0xE9, 0xBA, 0xA4, 0x46, 0x00});
   Put(m, 0x480342, {0xB6});
   for (std::uint32_t i = 0; i < 31; ++i) Put(m, 0x7777a0 + 8 * i, {0x73});
@@ -484,7 +484,7 @@ TEST_F(OthersFixture, ThePictureExpansionGivesTheGameItsOwnBytesBack) {
   for (std::uint32_t j = 0; j < 130; ++j) game->Preset(kPhotoGameTable + 8 * j, {static_cast<std::uint8_t>(0x7C + j % 5)});
   form.CkBxSpecialPhotoExpand.SetChecked(true);
   Run(WriteOthersRules);
-  EXPECT_EQ(BytesAt(0x41446d, 19), Bytes(blocks::special_photo_test.bytes.begin(), blocks::special_photo_test.bytes.end()));
+  EXPECT_EQ(BytesAt(0x41446d, 19), Bytes(blocks::expanded_photo_test.bytes.begin(), blocks::expanded_photo_test.bytes.end()));
   EXPECT_EQ(At(kPhotoGameTable + 8 * 129), 0x73);
   Run(WriteOthersRules);  // a second Apply on keeps what the first one kept
   form.CkBxSpecialPhotoExpand.SetChecked(false);
