@@ -206,11 +206,6 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock() {
   return clock;
 }
 
-// Attached to the supported build and holding an ExtMem block, which the
-// injected code needs; a failed allocation is retried by the next attach.
-static bool AttachedForApply(TMainForm& form) {
-  return AttachToGame(form, true) == kAttached && form.ExtMem != 0;
-}
 
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   if (form.Busy) return;
@@ -226,11 +221,14 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     if (wasAttached && attached == kGameNotRunning) Show(form, kGameGoneMessage);
     return;
   }
-  // Once written, the hold is released on every way out.
+  // Once written, the hold is released on every way out, into the game it
+  // was written into; a new attach, when one is asked for, comes after.
   struct Release {
     TMainForm& form;
+    bool attachAfter = false;
     ~Release() {
       WriteHold(form, false);
+      if (attachAfter) AttachToGame(form, true);
       form.TimerScan.SetEnabled(true);
       form.Busy = false;
     }
@@ -242,18 +240,25 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     case DataWait::Loaded:
       break;
     case DataWait::GameExited:
-      AttachToGame(form, true);
+      release.attachAfter = true;
       Show(form, kGameExitedMessage);
       return;
     case DataWait::WindowClosing:
       form.PnlStatus.SetCaption(" 窗口关闭，未写入修改");
       return;
     case DataWait::TimedOut:
-      AttachToGame(form, true);
+      release.attachAfter = true;
       Show(form, kDataNotLoadedMessage);
       return;
   }
-  if (!AttachedForApply(form)) return;
+  // Still the game held for this run, not another that started meanwhile,
+  // and holding the ExtMem block that the injected code needs.
+  if (AttachToHeldGame(form) != kAttached) {
+    release.attachAfter = true;
+    Show(form, kGameExitedMessage);
+    return;
+  }
+  if (form.ExtMem == 0) return;
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
   CountingProcess* counter = counting.get();

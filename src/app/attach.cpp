@@ -43,6 +43,46 @@ void ReleaseLeftHold(TMainForm& form) {
   if (r.ok && form.ui) form.ui->ShowMessage(kLeftHeldMessage);
 }
 
+// Attached to the opened `game` of `id`: its ExtMem from the slot, allocated
+// when the slot is empty.
+AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
+  std::uint32_t extMem = ReadWord(game, kExtMemSlot);
+  const bool found = extMem != 0;
+  if (!found && game) extMem = AllocateExtMem(*game);
+  AttachStatus status = StatusOf(kAttached, extMem);
+  status.processId = id;
+  status.extMemFound = found;
+  return status;
+}
+
+// The process of `id` while it still runs under the game's name.
+std::optional<platform::ProcessEntry> GameOfId(platform::ProcessSystem& processes, std::uint32_t id) {
+  std::optional<platform::ProcessEntry> entry = processes.Lookup(id);
+  if (!entry || !platform::ExeNameMatches(entry->exeName, platform::kGameExeName)) return std::nullopt;
+  return entry;
+}
+
+// Shows an attach's outcome on the main window and keeps its state there.
+int ShowAttach(TMainForm& form, const AttachStatus& status) {
+  form.PnlStatus.SetCaption(status.text);
+  form.PnlStatus.SetColor(status.color);
+  form.BtnApply.SetEnabled(status.applyEnabled);
+  form.TimerScan.SetInterval(status.timerPeriod);
+  // The handle is kept when the game is not running, and so is its block.
+  if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
+  // Decided once per game, the first time its block is known: whether an
+  // earlier run of the tool had already given it one (and so patched it).
+  if (status.extMem != 0) {
+    auto& seen = form.AttachedGameIds;
+    if (std::find(seen.begin(), seen.end(), status.processId) == seen.end()) {
+      seen.push_back(status.processId);
+      form.GamePatchedBefore = status.extMemFound;
+    }
+  }
+  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
+  return status.result;
+}
+
 }  // namespace
 
 AttachStatus StatusOf(int result, std::uint32_t extMem) {
@@ -78,7 +118,10 @@ AttachStatus StatusOf(int result, std::uint32_t extMem) {
 
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
                         bool check) {
-  const std::optional<platform::ProcessEntry> entry = platform::FindProcess(processes, platform::kGameExeName);
+  // The game already opened is looked for alone; the whole list only when
+  // it is gone.
+  std::optional<platform::ProcessEntry> entry = game ? GameOfId(processes, game->Id()) : std::nullopt;
+  if (!entry) entry = platform::FindProcess(processes, platform::kGameExeName);
   if (!entry) return StatusOf(kGameNotRunning);
 
   // A game that cannot be opened leaves no handle and reads as zeros.
@@ -98,35 +141,25 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
     return status;
   }
 
-  std::uint32_t extMem = ReadWord(game.get(), kExtMemSlot);
-  const bool found = extMem != 0;
-  if (!found && game) extMem = AllocateExtMem(*game);
-  AttachStatus status = StatusOf(kAttached, extMem);
-  status.processId = entry->id;
-  status.extMemFound = found;
-  return status;
+  return AttachedStatus(game.get(), entry->id);
+}
+
+AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game) {
+  if (!game || !GameOfId(processes, game->Id()) || platform::CheckOpenedGame(game) != platform::GameLink::Supported)
+    return StatusOf(kGameNotRunning);
+  return AttachedStatus(game, game->Id());
 }
 
 int AttachToGame(TMainForm& form, bool check) {
+  return ShowAttach(form, form.Processes ? AttachGame(*form.Processes, form.GameProcess, check)
+                                         : StatusOf(kGameNotRunning));
+}
+
+int AttachToHeldGame(TMainForm& form) {
   const AttachStatus status =
-      form.Processes ? AttachGame(*form.Processes, form.GameProcess, check) : StatusOf(kGameNotRunning);
-  form.PnlStatus.SetCaption(status.text);
-  form.PnlStatus.SetColor(status.color);
-  form.BtnApply.SetEnabled(status.applyEnabled);
-  form.TimerScan.SetInterval(status.timerPeriod);
-  // The handle is kept when the game is not running, and so is its block.
-  if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
-  // Decided once per game, the first time its block is known: whether an
-  // earlier run of the tool had already given it one (and so patched it).
-  if (status.extMem != 0) {
-    auto& seen = form.AttachedGameIds;
-    if (std::find(seen.begin(), seen.end(), status.processId) == seen.end()) {
-      seen.push_back(status.processId);
-      form.GamePatchedBefore = status.extMemFound;
-    }
-  }
-  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
-  return status.result;
+      form.Processes ? AttachHeldGame(*form.Processes, form.GameProcess.get()) : StatusOf(kGameNotRunning);
+  if (status.result != kAttached) return status.result;
+  return ShowAttach(form, status);
 }
 
 // While a command that lets events run is busy it may hold the game's

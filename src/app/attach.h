@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/game_check.h"
@@ -56,11 +57,19 @@ struct AttachStatus {
 // tick tries the allocation again.
 AttachStatus StatusOf(int result, std::uint32_t extMem = 0);
 
-// Finds the game among `processes`, opens it into `game` (closing the handle
-// it replaces; kept as it is when the game is not running), checks the
-// build when `check` is on, and finds or allocates the game's ExtMem.
+// Finds the game among `processes` (the one `game` holds while it still
+// runs, otherwise the first in the list), opens it into `game` (closing the
+// handle it replaces; kept as it is when the game is not running), checks
+// the build when `check` is on, and finds or allocates the game's ExtMem.
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
                         bool check);
+
+// The game `game` holds, and no other: attached while its id still runs
+// under the game's name and the handle still reads the supported build (a
+// handle keeps to its process, whatever process the system gives the id
+// later); its ExtMem found or allocated. Otherwise kGameNotRunning, with
+// nothing opened, looked for elsewhere or written.
+AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game);
 
 // AttachGame on the main window's process system and handle; shows the
 // state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and
@@ -68,5 +77,9 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
 // releasing it (form.GameHeld off) is released, with a message. Returns
 // the result.
 int AttachToGame(TMainForm& form, bool check);
+
+// AttachHeldGame on the main window, shown as AttachToGame shows it when
+// attached; otherwise nothing changes on the window. Returns the result.
+int AttachToHeldGame(TMainForm& form);
 
 }  // namespace kelm

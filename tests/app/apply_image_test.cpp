@@ -51,6 +51,7 @@ class FixedAllocations final : public platform::ProcessSystem {
 
   explicit FixedAllocations(platform::ProcessSystem& inner) : inner_(inner) {}
   std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
+  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
   std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
     auto process = inner_.Open(id);
     if (!process) return nullptr;

@@ -86,6 +86,24 @@ TEST(LinuxProcessTest, TheStandInMapsTheGameRangesAsAnImageWould) {
   EXPECT_EQ(MappingPerms(game.Id(), 0x99FFFFF), "rw-p");
 }
 
+// One process looked at alone names it as the whole list does, and an
+// ended one is not found.
+TEST(LinuxProcessTest, AProcessLookedUpByItsIdIsNamedAsInTheList) {
+  StandIn game;
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  const std::optional<ProcessEntry> entry = system->Lookup(game.Id());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->id, game.Id());
+  EXPECT_EQ(entry->exeName, "DORV8QX.EXE");
+  const std::vector<ProcessEntry> all = system->List();
+  const auto listed = std::find_if(all.begin(), all.end(), [&](const ProcessEntry& e) { return e.id == game.Id(); });
+  ASSERT_NE(listed, all.end());
+  EXPECT_EQ(listed->exeName, entry->exeName);
+  game.End();
+  EXPECT_FALSE(system->Lookup(game.Id()));
+  EXPECT_FALSE(system->Lookup(0));
+}
+
 TEST(LinuxProcessTest, AWriteLeavesTheImageProtectionAsItWas) {
   StandIn game;
   std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());

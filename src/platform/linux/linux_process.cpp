@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,13 +214,17 @@ class LinuxProcessSystem final : public ProcessSystem {
     }
     std::sort(pids.begin(), pids.end());
     std::vector<ProcessEntry> out;
-    for (std::uint32_t pid : pids) {
-      const std::string comm = CommOfLiving(pid);
-      if (comm.empty()) continue;  // ended, or ended meanwhile
-      const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
-      out.push_back({pid, GbkFromUtf8(name)});
-    }
+    for (std::uint32_t pid : pids)
+      if (std::optional<ProcessEntry> entry = Lookup(pid)) out.push_back(std::move(*entry));
     return out;
+  }
+
+  // Two reads of that one process's /proc files, instead of every process's.
+  std::optional<ProcessEntry> Lookup(std::uint32_t pid) override {
+    const std::string comm = CommOfLiving(pid);
+    if (comm.empty()) return std::nullopt;  // ended, or ended meanwhile
+    const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
+    return ProcessEntry{pid, GbkFromUtf8(name)};
   }
 
   // Memory access only; ptrace is asked for when an allocation needs it.
