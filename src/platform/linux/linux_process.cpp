@@ -25,6 +25,8 @@ namespace kelm::platform {
 
 namespace {
 
+constexpr std::uint64_t kPageSize = 0x1000;
+
 std::string ProcPath(std::uint32_t pid, const char* file) {
   return "/proc/" + std::to_string(pid) + "/" + file;
 }
@@ -80,7 +82,8 @@ class LinuxProcess final : public Process {
   }
 
   // Runs in writable mappings go in batches of process_vm_writev; the rest
-  // (code pages) through /proc/PID/mem, one run at a time. A batch that
+  // (code pages) through /proc/PID/mem, those whose pages lie side by side
+  // as one write of the span they cover (see WriteCodeSpans). A batch that
   // stops short hands its remaining runs to /proc/PID/mem, so every run that
   // fails is counted. The mappings are read once and again only after an
   // allocation or a batch that stopped short (the game changed them): a run
@@ -124,12 +127,19 @@ class LinuxProcess final : public Process {
       }
       batch.clear();
     };
+    // Spans are joined only from runs in address order and apart from one
+    // another (as a writer's commit gives them), so that no run's order
+    // against another matters; otherwise each code run goes alone.
+    const bool ordered = Ordered(runs);
+    std::vector<const WriteRun*> code;
     for (const WriteRun& r : runs) {
       if (r.size == 0) continue;
       if (InSpans(writable, r.address, r.size)) batch.push_back(&r);
+      else if (ordered && !TouchesPagesOf(writable, r.address, r.size)) code.push_back(&r);
       else WriteOne(r, result);
     }
     flush();
+    WriteCodeSpans(code, result);
     if (stale) writable_.reset();
     return result;
   }
@@ -166,6 +176,52 @@ class LinuxProcess final : public Process {
     if (!io.ok || io.bytes != r.size) ++result.failed;
   }
 
+  static bool Ordered(std::span<const WriteRun> runs) {
+    for (std::size_t i = 1; i < runs.size(); ++i)
+      if (std::uint64_t{runs[i - 1].address} + runs[i - 1].size > runs[i].address) return false;
+    return true;
+  }
+
+  static std::uint64_t PageOf(std::uint64_t address) { return address / kPageSize; }
+
+  // Code runs (in address order, on pages outside the writable mappings)
+  // whose pages lie side by side form a span, written with one call: the
+  // game's bytes between the runs, read just before (the game is held while
+  // Apply writes), go back unchanged under the runs'. A span whose read or
+  // write fails writes its runs one by one, each counted as it goes.
+  void WriteCodeSpans(const std::vector<const WriteRun*>& code, RunsResult& result) {
+    std::vector<std::uint8_t> bytes;
+    std::size_t first = 0;
+    while (first < code.size()) {
+      std::size_t last = first + 1;
+      std::uint64_t end = std::uint64_t{code[first]->address} + code[first]->size;
+      while (last < code.size() && PageOf(code[last]->address) <= PageOf(end - 1) + 1) {
+        end = std::uint64_t{code[last]->address} + code[last]->size;
+        ++last;
+      }
+      const std::uint32_t start = code[first]->address;
+      if (last - first == 1) {
+        WriteOne(*code[first], result);
+        first = last;
+        continue;
+      }
+      bytes.resize(static_cast<std::size_t>(end - start));
+      const IoResult read = Read(start, bytes.data(), bytes.size());
+      ++result.calls;
+      bool whole = read.ok && read.bytes == bytes.size();
+      if (whole) {
+        for (std::size_t i = first; i < last; ++i)
+          std::copy_n(code[i]->data, code[i]->size, bytes.begin() + (code[i]->address - start));
+        const IoResult wrote = Write(start, bytes.data(), bytes.size());
+        ++result.calls;
+        whole = wrote.ok && wrote.bytes == bytes.size();
+      }
+      if (!whole)
+        for (std::size_t i = first; i < last; ++i) WriteOne(*code[i], result);
+      first = last;
+    }
+  }
+
   // The writable mappings below 4 GiB, in address order, neighbours joined.
   std::vector<Span> WritableSpans() const {
     const std::string maps = ReadProcFile(ProcPath(pid_, "maps"), 8u << 20);
@@ -184,6 +240,14 @@ class LinuxProcess final : public Process {
       else spans.push_back({from, to});
     }
     return spans;
+  }
+
+  // Whether any page of [address, address + size) is in a writable mapping.
+  static bool TouchesPagesOf(const std::vector<Span>& spans, std::uint32_t address, std::size_t size) {
+    const std::uint64_t from = PageOf(address) * kPageSize, to = (PageOf(std::uint64_t{address} + size - 1) + 1) * kPageSize;
+    auto it = std::upper_bound(spans.begin(), spans.end(), from,
+                               [](std::uint64_t a, const Span& s) { return a < s.end; });
+    return it != spans.end() && it->start < to;
   }
 
   static bool InSpans(const std::vector<Span>& spans, std::uint32_t address, std::size_t size) {
