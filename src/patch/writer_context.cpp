@@ -27,57 +27,116 @@ void WriterContext::SetCoalescing(bool on) { coalesce_ = on; }
 
 void WriterContext::Put(std::uint32_t address, const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
-  log_.push_back({address, arena_.size(), size});
+  log_.push_back({address, arena_.size(), size, static_cast<std::uint32_t>(size), 1});
   arena_.insert(arena_.end(), data, data + size);
+}
+
+void WriterContext::Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
+                          std::span<const std::uint8_t> records) {
+  if (recordSize == 0 || records.empty()) return;
+  if (recordSize > stride || records.size() % recordSize != 0)
+    throw std::invalid_argument("table records must be whole and no longer than their stride");
+  const std::size_t count = records.size() / recordSize;
+  if (std::uint64_t{address} + std::uint64_t{stride} * (count - 1) + recordSize > 0x100000000ull)
+    throw std::out_of_range("table past the end of the address space");
+  log_.push_back({address, arena_.size(), recordSize, stride, static_cast<std::uint32_t>(count)});
+  arena_.insert(arena_.end(), records.begin(), records.end());
+}
+
+// Every record of every piece, in the order staged.
+template <typename Visit>
+void WriterContext::ForEachElement(Visit visit) const {
+  for (const Piece& p : log_)
+    for (std::uint32_t k = 0; k < p.count; ++k)
+      visit(Element{std::uint64_t{p.address} + std::uint64_t{p.stride} * k, arena_.data() + p.offset + p.size * k,
+                    p.size});
 }
 
 // The union of the staged writes as runs apart from one another (touching
 // writes join), each holding the bytes the last write to every address left.
-WriterContext::Merged WriterContext::Merge() const {
-  std::vector<std::size_t> order(log_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto byAddress = [&](std::size_t a, std::size_t b) { return log_[a].address < log_[b].address; };
-  if (!std::is_sorted(order.begin(), order.end(), byAddress)) std::stable_sort(order.begin(), order.end(), byAddress);
-  Merged m;
-  for (std::size_t i : order) {
-    const std::uint64_t start = log_[i].address, end = start + log_[i].size;
-    if (!m.ends.empty() && start <= m.ends.back()) {
-      m.ends.back() = std::max(m.ends.back(), end);
+// Staged in address order and apart from one another, as most writers stage,
+// the runs point into the arena itself; otherwise they are laid out anew in
+// `bytes`.
+std::vector<platform::WriteRun> WriterContext::Merge(std::vector<std::uint8_t>& bytes) const {
+  std::vector<platform::WriteRun> runs;
+  bool direct = true;
+  std::uint64_t end = 0;
+  ForEachElement([&](const Element& e) {
+    if (!direct) return;
+    if (!runs.empty() && e.address < end) {
+      direct = false;
+    } else if (!runs.empty() && e.address == end) {
+      // Touching: one run when its bytes follow in the arena too.
+      platform::WriteRun& last = runs.back();
+      if (last.data + last.size != e.data) direct = false;
+      else last.size += e.size;
     } else {
-      m.starts.push_back(start);
-      m.ends.push_back(end);
+      runs.push_back({static_cast<std::uint32_t>(e.address), e.data, e.size});
+    }
+    end = e.address + e.size;
+  });
+  if (direct) return runs;
+
+  std::vector<Element> elements;
+  ForEachElement([&](const Element& e) { elements.push_back(e); });
+  std::vector<std::size_t> order(elements.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto byAddress = [&](std::size_t a, std::size_t b) { return elements[a].address < elements[b].address; };
+  if (!std::is_sorted(order.begin(), order.end(), byAddress)) std::stable_sort(order.begin(), order.end(), byAddress);
+  std::vector<std::uint64_t> starts, ends;
+  for (std::size_t i : order) {
+    const std::uint64_t start = elements[i].address, stop = start + elements[i].size;
+    if (!ends.empty() && start <= ends.back()) {
+      ends.back() = std::max(ends.back(), stop);
+    } else {
+      starts.push_back(start);
+      ends.push_back(stop);
     }
   }
+  std::vector<std::size_t> offsets;
   std::size_t total = 0;
-  for (std::size_t r = 0; r < m.starts.size(); ++r) {
-    m.offsets.push_back(total);
-    total += m.ends[r] - m.starts[r];
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    offsets.push_back(total);
+    total += ends[r] - starts[r];
   }
-  m.bytes.resize(total);
-  for (const Piece& p : log_) {  // in the order made: later writes win
-    const auto r = static_cast<std::size_t>(
-        std::upper_bound(m.starts.begin(), m.starts.end(), std::uint64_t{p.address}) - m.starts.begin() - 1);
-    std::memcpy(m.bytes.data() + m.offsets[r] + (p.address - m.starts[r]), arena_.data() + p.offset, p.size);
+  bytes.resize(total);
+  for (const Element& e : elements) {  // in the order made: later writes win
+    const auto r = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), e.address) - starts.begin() - 1);
+    std::memcpy(bytes.data() + offsets[r] + (e.address - starts[r]), e.data, e.size);
   }
-  return m;
+  runs.clear();
+  for (std::size_t r = 0; r < starts.size(); ++r)
+    runs.push_back({static_cast<std::uint32_t>(starts[r]), bytes.data() + offsets[r],
+                    static_cast<std::size_t>(ends[r] - starts[r])});
+  return runs;
 }
 
 void WriterContext::Overlay(std::uint32_t address, std::uint8_t* buffer, std::size_t size) const {
   const std::uint64_t start = address, end = start + size;
   for (const Piece& p : log_) {
-    const std::uint64_t from = std::max<std::uint64_t>(start, p.address);
-    const std::uint64_t to = std::min<std::uint64_t>(end, std::uint64_t{p.address} + p.size);
-    if (from < to) std::memcpy(buffer + (from - start), arena_.data() + p.offset + (from - p.address), to - from);
+    // Only the records of a table that can meet the range.
+    std::uint32_t k = 0, last = p.count;
+    if (p.count > 1) {
+      if (start > p.address) k = static_cast<std::uint32_t>(std::min<std::uint64_t>((start - p.address) / p.stride, p.count));
+      last = static_cast<std::uint32_t>(end <= p.address ? 0 : std::min<std::uint64_t>((end - 1 - p.address) / p.stride + 1, p.count));
+    }
+    for (; k < last; ++k) {
+      const std::uint64_t at = std::uint64_t{p.address} + std::uint64_t{p.stride} * k;
+      const std::uint64_t from = std::max(start, at);
+      const std::uint64_t to = std::min(end, at + p.size);
+      if (from < to)
+        std::memcpy(buffer + (from - start), arena_.data() + p.offset + p.size * k + (from - at), to - from);
+    }
   }
 }
 
 bool WriterContext::StagedCovers(std::uint32_t address, std::uint32_t length) const {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
   const std::uint64_t end = std::uint64_t{address} + length;
-  for (const Piece& p : log_) {
-    const std::uint64_t pEnd = std::uint64_t{p.address} + p.size;
-    if (pEnd > address && p.address < end) spans.emplace_back(p.address, pEnd);
-  }
+  ForEachElement([&](const Element& e) {
+    const std::uint64_t eEnd = e.address + e.size;
+    if (eEnd > address && e.address < end) spans.emplace_back(e.address, eEnd);
+  });
   std::sort(spans.begin(), spans.end());
   std::uint64_t covered = address;
   for (const auto& [from, to] : spans) {
@@ -88,15 +147,12 @@ bool WriterContext::StagedCovers(std::uint32_t address, std::uint32_t length) co
 }
 
 int WriterContext::Commit() {
+  std::vector<std::uint8_t> merged;
   std::vector<platform::WriteRun> runs;
-  Merged merged;
   if (coalesce_) {
-    merged = Merge();
-    for (std::size_t r = 0; r < merged.starts.size(); ++r)
-      runs.push_back({static_cast<std::uint32_t>(merged.starts[r]), merged.bytes.data() + merged.offsets[r],
-                      static_cast<std::size_t>(merged.ends[r] - merged.starts[r])});
+    runs = Merge(merged);
   } else {
-    for (const Piece& p : log_) runs.push_back({p.address, arena_.data() + p.offset, p.size});
+    ForEachElement([&](const Element& e) { runs.push_back({static_cast<std::uint32_t>(e.address), e.data, e.size}); });
   }
   int failed = 0;
   platform::Process* process = form.GameProcess.get();
@@ -115,6 +171,7 @@ int WriterContext::Commit() {
     if (failed == 0)
       for (const patch::Block* b : blocks_) Installed().InstallBlock(process->Id(), *b);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    spans.reserve(runs.size());
     for (const platform::WriteRun& r : runs) spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
     Installed().Written(process->Id(), spans);
   }

@@ -82,13 +82,13 @@ void WriteExtRecordBlock(patch::WriterContext& w) {
     return;
   }
   w.Write(kWithBlock);
-  // Two writes per record, the head and then its link; a context that merges
-  // contiguous writes makes them one.
+  // Every head (its link included) as one table write.
+  std::vector<std::uint8_t> heads(std::size_t{kExtRecordCount} * kExtRecordHeadSize);
   for (std::uint32_t k = 0; k < kExtRecordCount; ++k) {
-    const std::uint32_t record = block + k * kExtRecordSize;
-    w.Bytes(record, ExtRecordHead(record));
-    w.U32(record + kExtRecordLinkOffset, record + 0x70);
+    const auto head = ExtRecordHead(block + k * kExtRecordSize);
+    std::copy(head.begin(), head.end(), heads.begin() + std::ptrdiff_t{k} * kExtRecordHeadSize);
   }
+  w.Table(block, kExtRecordSize, kExtRecordHeadSize, heads);
 }
 
 const ExtRecordSites& ExtRecordSitePatchSets() {
