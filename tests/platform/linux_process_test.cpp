@@ -150,19 +150,28 @@ TEST(LinuxProcessTest, CodeRunsOnNeighbouringPagesGoInAsOneSpanKeepingTheGamesBy
 
 // A span that cannot be read whole (here it begins on an unmapped page
 // below the image) writes its runs one at a time: the run that can go in
-// does, and only the one that cannot counts as failed.
+// does, and only the one that cannot counts as failed. A span after it is
+// still read and written whole.
 TEST(LinuxProcessTest, ASpanThatCannotBeReadWritesItsRunsOneByOneAndCountsEachFailure) {
   StandIn game;
   std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
   ASSERT_TRUE(process);
   std::uint8_t probe[4];
   ASSERT_FALSE(process->Read(0x3FFFF0, probe, sizeof probe).ok) << "the page below the image is mapped";
-  const std::uint8_t lost[] = {1, 2, 3, 4}, kept[] = {0x78, 0x56, 0x34, 0x12};
-  const WriteRun runs[] = {{0x3FFFF0, lost, sizeof lost}, {0x400010, kept, sizeof kept}};
+  const std::uint8_t lost[] = {1, 2, 3, 4}, kept[] = {0x78, 0x56, 0x34, 0x12}, later[] = {0xAB, 0xCD};
+  const WriteRun runs[] = {{0x3FFFF0, lost, sizeof lost},
+                           {0x400010, kept, sizeof kept},
+                           {0x500010, later, sizeof later},
+                           {0x500020, later, sizeof later}};
   const RunsResult r = process->WriteRuns(runs);
   EXPECT_EQ(r.failed, 1);
-  EXPECT_EQ(r.calls, 1 + 1 + 2);  // the mappings; the span's read; each run
+  // The mappings; the batched read (stopped in the first span) and its
+  // restart after it; the first span read alone; its runs one by one; the
+  // second span's write.
+  EXPECT_EQ(r.calls, 1 + 2 + 1 + 2 + 1);
   EXPECT_EQ(game.WordAt(0x400010), 0x12345678u);
+  EXPECT_EQ(game.WordAt(0x500010) & 0xFFFF, 0xCDABu);
+  EXPECT_EQ(game.WordAt(0x500020) & 0xFFFF, 0xCDABu);
 }
 
 TEST(LinuxProcessTest, AWriteLeavesTheImageProtectionAsItWas) {

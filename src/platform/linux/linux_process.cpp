@@ -187,38 +187,85 @@ class LinuxProcess final : public Process {
   // Code runs (in address order, on pages outside the writable mappings)
   // whose pages lie side by side form a span, written with one call: the
   // game's bytes between the runs, read just before (the game is held while
-  // Apply writes), go back unchanged under the runs'. A span whose read or
-  // write fails writes its runs one by one, each counted as it goes.
+  // Apply writes), go back unchanged under the runs'. The spans are read
+  // together by process_vm_readv; one it could not read is read alone
+  // through /proc/PID/mem, and one that cannot be read or written that way
+  // either writes its runs one by one, each counted as it goes.
   void WriteCodeSpans(const std::vector<const WriteRun*>& code, RunsResult& result) {
-    std::vector<std::uint8_t> bytes;
-    std::size_t first = 0;
-    while (first < code.size()) {
+    struct CodeSpan {
+      std::size_t first, last;  // runs [first, last)
+      std::uint64_t start, end;
+      std::size_t offset;       // into bytes
+      bool read = false;
+    };
+    std::vector<CodeSpan> spans;
+    std::size_t total = 0;
+    for (std::size_t first = 0; first < code.size();) {
       std::size_t last = first + 1;
       std::uint64_t end = std::uint64_t{code[first]->address} + code[first]->size;
       while (last < code.size() && PageOf(code[last]->address) <= PageOf(end - 1) + 1) {
         end = std::uint64_t{code[last]->address} + code[last]->size;
         ++last;
       }
-      const std::uint32_t start = code[first]->address;
       if (last - first == 1) {
-        WriteOne(*code[first], result);
-        first = last;
-        continue;
+        WriteOne(*code[first], result);  // nothing between to keep
+      } else {
+        spans.push_back({first, last, code[first]->address, end, total});
+        total += static_cast<std::size_t>(end - code[first]->address);
       }
-      bytes.resize(static_cast<std::size_t>(end - start));
-      const IoResult read = Read(start, bytes.data(), bytes.size());
-      ++result.calls;
-      bool whole = read.ok && read.bytes == bytes.size();
-      if (whole) {
-        for (std::size_t i = first; i < last; ++i)
-          std::copy_n(code[i]->data, code[i]->size, bytes.begin() + (code[i]->address - start));
-        const IoResult wrote = Write(start, bytes.data(), bytes.size());
+      first = last;
+    }
+    if (spans.empty()) return;
+
+    std::vector<std::uint8_t> bytes(total);
+    ReadSpans(spans, bytes, result);
+    for (CodeSpan& span : spans) {
+      const auto size = static_cast<std::size_t>(span.end - span.start);
+      std::uint8_t* at = bytes.data() + span.offset;
+      if (!span.read) {
+        const IoResult r = Read(static_cast<std::uint32_t>(span.start), at, size);
         ++result.calls;
-        whole = wrote.ok && wrote.bytes == bytes.size();
+        span.read = r.ok && r.bytes == size;
+      }
+      bool whole = span.read;
+      if (whole) {
+        for (std::size_t i = span.first; i < span.last; ++i)
+          std::copy_n(code[i]->data, code[i]->size, at + (code[i]->address - span.start));
+        const IoResult wrote = Write(static_cast<std::uint32_t>(span.start), at, size);
+        ++result.calls;
+        whole = wrote.ok && wrote.bytes == size;
       }
       if (!whole)
-        for (std::size_t i = first; i < last; ++i) WriteOne(*code[i], result);
-      first = last;
+        for (std::size_t i = span.first; i < span.last; ++i) WriteOne(*code[i], result);
+    }
+  }
+
+  // process_vm_readv of every span into `bytes`, in batches; a batch that
+  // stops short goes on after the span it stopped in.
+  template <typename Spans>
+  void ReadSpans(Spans& spans, std::vector<std::uint8_t>& bytes, RunsResult& result) {
+    std::size_t from = 0;
+    while (from < spans.size()) {
+      const std::size_t count = std::min<std::size_t>(spans.size() - from, IOV_MAX);
+      std::vector<iovec> remote(count);
+      std::size_t wanted = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto size = static_cast<std::size_t>(spans[from + i].end - spans[from + i].start);
+        remote[i] = {reinterpret_cast<void*>(static_cast<std::uintptr_t>(spans[from + i].start)), size};
+        wanted += size;
+      }
+      iovec local{bytes.data() + spans[from].offset, wanted};
+      const ssize_t n = process_vm_readv(static_cast<pid_t>(pid_), &local, 1, remote.data(), count, 0);
+      ++result.calls;
+      std::size_t done = n > 0 ? static_cast<std::size_t>(n) : 0;
+      for (std::size_t i = 0; i < count; ++i, ++from) {
+        if (done < remote[i].iov_len) {
+          ++from;  // stopped in this one
+          break;
+        }
+        done -= remote[i].iov_len;
+        spans[from].read = true;
+      }
     }
   }
 
