@@ -18,12 +18,18 @@ void InstalledStore::Written(std::uint32_t process,
   if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
   auto& known = spans_[process];
   // Every later Apply writes what an earlier one did: nothing new to join.
-  if (std::all_of(added.begin(), added.end(), [&](const auto& span) {
-        auto it = std::upper_bound(known.begin(), known.end(), span.first,
-                                   [](std::uint64_t a, const auto& k) { return a < k.first; });
-        return it != known.begin() && std::prev(it)->second >= span.second;
-      }))
-    return;
+  // Both lists are in address order and the known spans lie apart, so one
+  // walk finds, for each added span, the one known span that could hold it.
+  bool allKnown = true;
+  auto k = known.begin();
+  for (const auto& [start, end] : added) {
+    while (k != known.end() && k->second < end) ++k;
+    if (k == known.end() || k->first > start) {
+      allKnown = false;
+      break;
+    }
+  }
+  if (allKnown) return;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> all;
   all.reserve(known.size() + added.size());
   std::merge(known.begin(), known.end(), added.begin(), added.end(), std::back_inserter(all));

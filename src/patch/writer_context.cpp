@@ -31,16 +31,24 @@ void WriterContext::Put(std::uint32_t address, const std::uint8_t* data, std::si
   arena_.insert(arena_.end(), data, data + size);
 }
 
+std::uint8_t* WriterContext::StageTable(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
+                                        std::uint32_t count) {
+  if (recordSize == 0 || count == 0) return arena_.data() + arena_.size();
+  if (recordSize > stride) throw std::invalid_argument("table records must be no longer than their stride");
+  if (std::uint64_t{address} + std::uint64_t{stride} * (count - 1) + recordSize > 0x100000000ull)
+    throw std::out_of_range("table past the end of the address space");
+  const std::size_t offset = arena_.size();
+  log_.push_back({address, offset, recordSize, stride, count});
+  arena_.resize(offset + recordSize * count);
+  return arena_.data() + offset;
+}
+
 void WriterContext::Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
                           std::span<const std::uint8_t> records) {
   if (recordSize == 0 || records.empty()) return;
-  if (recordSize > stride || records.size() % recordSize != 0)
-    throw std::invalid_argument("table records must be whole and no longer than their stride");
-  const std::size_t count = records.size() / recordSize;
-  if (std::uint64_t{address} + std::uint64_t{stride} * (count - 1) + recordSize > 0x100000000ull)
-    throw std::out_of_range("table past the end of the address space");
-  log_.push_back({address, arena_.size(), recordSize, stride, static_cast<std::uint32_t>(count)});
-  arena_.insert(arena_.end(), records.begin(), records.end());
+  if (records.size() % recordSize != 0) throw std::invalid_argument("table records must be whole");
+  std::uint8_t* to = StageTable(address, stride, recordSize, static_cast<std::uint32_t>(records.size() / recordSize));
+  std::memcpy(to, records.data(), records.size());
 }
 
 // Every record of every piece, in the order staged.
@@ -54,60 +62,81 @@ void WriterContext::ForEachElement(Visit visit) const {
 
 // The union of the staged writes as runs apart from one another (touching
 // writes join), each holding the bytes the last write to every address left.
-// Staged in address order and apart from one another, as most writers stage,
-// the runs point into the arena itself; otherwise they are laid out anew in
-// `bytes`.
+// A run of one write, or of touching writes whose bytes follow one another
+// in the arena, points into the arena itself; only runs where writes
+// overlap, or touch from apart in the arena, are laid out anew in `bytes`.
 std::vector<platform::WriteRun> WriterContext::Merge(std::vector<std::uint8_t>& bytes) const {
-  std::vector<platform::WriteRun> runs;
-  bool direct = true;
-  std::uint64_t end = 0;
-  ForEachElement([&](const Element& e) {
-    if (!direct) return;
-    if (!runs.empty() && e.address < end) {
-      direct = false;
-    } else if (!runs.empty() && e.address == end) {
-      // Touching: one run when its bytes follow in the arena too.
-      platform::WriteRun& last = runs.back();
-      if (last.data + last.size != e.data) direct = false;
-      else last.size += e.size;
-    } else {
-      runs.push_back({static_cast<std::uint32_t>(e.address), e.data, e.size});
-    }
-    end = e.address + e.size;
-  });
-  if (direct) return runs;
+  struct Item {
+    std::uint64_t address;
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t made;  // its place in the order of staging
+  };
+  // The pieces by address. When their extents lie apart, their records in
+  // that order are in address order too (a table's records are), so only
+  // the pieces need sorting; otherwise every record is sorted.
+  std::vector<std::size_t> pieces(log_.size());
+  std::vector<std::size_t> firstMade(log_.size());
+  std::size_t items = 0;
+  for (std::size_t i = 0; i < log_.size(); ++i) {
+    pieces[i] = i;
+    firstMade[i] = items;
+    items += log_[i].count;
+  }
+  const auto startOf = [&](std::size_t i) { return std::uint64_t{log_[i].address}; };
+  const auto endOf = [&](std::size_t i) {
+    const Piece& p = log_[i];
+    return std::uint64_t{p.address} + std::uint64_t{p.stride} * (p.count - 1) + p.size;
+  };
+  const auto byStart = [&](std::size_t a, std::size_t b) { return startOf(a) < startOf(b); };
+  if (!std::is_sorted(pieces.begin(), pieces.end(), byStart)) std::stable_sort(pieces.begin(), pieces.end(), byStart);
+  bool apart = true;
+  for (std::size_t i = 1; i < pieces.size() && apart; ++i) apart = endOf(pieces[i - 1]) <= startOf(pieces[i]);
 
-  std::vector<Element> elements;
-  ForEachElement([&](const Element& e) { elements.push_back(e); });
-  std::vector<std::size_t> order(elements.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto byAddress = [&](std::size_t a, std::size_t b) { return elements[a].address < elements[b].address; };
-  if (!std::is_sorted(order.begin(), order.end(), byAddress)) std::stable_sort(order.begin(), order.end(), byAddress);
-  std::vector<std::uint64_t> starts, ends;
-  for (std::size_t i : order) {
-    const std::uint64_t start = elements[i].address, stop = start + elements[i].size;
-    if (!ends.empty() && start <= ends.back()) {
-      ends.back() = std::max(ends.back(), stop);
-    } else {
-      starts.push_back(start);
-      ends.push_back(stop);
+  std::vector<Item> order;
+  order.reserve(items);
+  const auto add = [&](std::size_t i) {
+    const Piece& p = log_[i];
+    for (std::uint32_t k = 0; k < p.count; ++k)
+      order.push_back({std::uint64_t{p.address} + std::uint64_t{p.stride} * k, arena_.data() + p.offset + p.size * k,
+                       p.size, firstMade[i] + k});
+  };
+  if (apart) {
+    for (std::size_t i : pieces) add(i);
+  } else {
+    for (std::size_t i = 0; i < log_.size(); ++i) add(i);
+    std::stable_sort(order.begin(), order.end(), [](const Item& a, const Item& b) { return a.address < b.address; });
+  }
+
+  std::vector<platform::WriteRun> runs;
+  std::vector<std::pair<std::size_t, std::size_t>> laidOut;  // run, offset into bytes
+  std::vector<Item> group;
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t j = i + 1;
+    std::uint64_t end = order[i].address + order[i].size;
+    bool chain = true;  // touching only, and following one another in the arena
+    while (j < order.size() && order[j].address <= end) {
+      chain = chain && order[j].address == end && order[j - 1].data + order[j - 1].size == order[j].data;
+      end = std::max(end, order[j].address + order[j].size);
+      ++j;
     }
+    const auto start = static_cast<std::uint32_t>(order[i].address);
+    const auto size = static_cast<std::size_t>(end - order[i].address);
+    if (chain) {
+      runs.push_back({start, order[i].data, size});
+    } else {
+      group.assign(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+      std::sort(group.begin(), group.end(), [](const Item& a, const Item& b) { return a.made < b.made; });
+      const std::size_t offset = bytes.size();
+      bytes.resize(offset + size);
+      for (const Item& e : group)  // in the order made: later writes win
+        std::memcpy(bytes.data() + offset + (e.address - order[i].address), e.data, e.size);
+      laidOut.emplace_back(runs.size(), offset);
+      runs.push_back({start, nullptr, size});
+    }
+    i = j;
   }
-  std::vector<std::size_t> offsets;
-  std::size_t total = 0;
-  for (std::size_t r = 0; r < starts.size(); ++r) {
-    offsets.push_back(total);
-    total += ends[r] - starts[r];
-  }
-  bytes.resize(total);
-  for (const Element& e : elements) {  // in the order made: later writes win
-    const auto r = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), e.address) - starts.begin() - 1);
-    std::memcpy(bytes.data() + offsets[r] + (e.address - starts[r]), e.data, e.size);
-  }
-  runs.clear();
-  for (std::size_t r = 0; r < starts.size(); ++r)
-    runs.push_back({static_cast<std::uint32_t>(starts[r]), bytes.data() + offsets[r],
-                    static_cast<std::size_t>(ends[r] - starts[r])});
+  for (const auto& [run, offset] : laidOut) runs[run].data = bytes.data() + offset;
   return runs;
 }
 

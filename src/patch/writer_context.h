@@ -75,6 +75,13 @@ class WriterContext {
   // call per record.
   void Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
              std::span<const std::uint8_t> records);
+  // The same with `count` records made in place: make(k, record) fills the
+  // bytes of record k, zeroed before.
+  template <typename Make>
+  void Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize, std::uint32_t count, Make make) {
+    std::uint8_t* records = StageTable(address, stride, recordSize, count);
+    for (std::uint32_t k = 0; k < count; ++k) make(k, std::span<std::uint8_t>(records + recordSize * k, recordSize));
+  }
 
   // A whole block at its address; by name throws std::out_of_range when
   // unknown. A committed block counts as installed in this game.
@@ -179,6 +186,9 @@ class WriterContext {
   };
   template <typename Visit>
   void ForEachElement(Visit visit) const;
+  // Stages a table of `count` zeroed records; their bytes, valid until the
+  // next staged write.
+  std::uint8_t* StageTable(std::uint32_t address, std::uint32_t stride, std::size_t recordSize, std::uint32_t count);
   // The runs a commit writes (see Merge), pointing into arena_ or `bytes`.
   std::vector<platform::WriteRun> Merge(std::vector<std::uint8_t>& bytes) const;
   struct TagSet {

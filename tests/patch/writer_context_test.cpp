@@ -371,6 +371,23 @@ TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) 
   EXPECT_EQ(raw->writes.size(), writes);
 }
 
+// The spans known written in a game: a later commit of the same spans adds
+// nothing; one reaching past a known span, or between two, joins them.
+TEST(InstalledSpans, LaterWritesJoinWhatIsKnownAndTheSameWritesChangeNothing) {
+  InstalledStore store;
+  using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  store.Written(5, Spans{{0x1000, 0x10}, {0x2000, 0x10}});
+  store.Written(5, Spans{{0x1000, 0x10}, {0x2004, 4}});  // known: nothing new
+  EXPECT_TRUE(store.Covered(5, 0x1000, 0x10));
+  EXPECT_FALSE(store.Covered(5, 0x1000, 0x11));
+  EXPECT_FALSE(store.Covered(6, 0x1000, 1));  // another game
+  store.Written(5, Spans{{0x1008, 0x10}});     // past the first span's end
+  EXPECT_TRUE(store.Covered(5, 0x1000, 0x18));
+  store.Written(5, Spans{{0x1018, 0x2000 - 0x18}});  // touching both: one span
+  EXPECT_TRUE(store.Covered(5, 0x1000, 0x1010));
+  EXPECT_FALSE(store.Covered(5, 0x0FFF, 2));
+}
+
 TEST_F(WriterFixture, ValueOptionRowsWriteTheValueOrTheirOffForm) {
   TCheckBox check{nullptr, "CkBx", ""};
   TEdit edit{nullptr, "Ed", "30"};

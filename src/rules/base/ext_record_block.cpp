@@ -83,12 +83,10 @@ void WriteExtRecordBlock(patch::WriterContext& w) {
   }
   w.Write(kWithBlock);
   // Every head (its link included) as one table write.
-  std::vector<std::uint8_t> heads(std::size_t{kExtRecordCount} * kExtRecordHeadSize);
-  for (std::uint32_t k = 0; k < kExtRecordCount; ++k) {
-    const auto head = ExtRecordHead(block + k * kExtRecordSize);
-    std::copy(head.begin(), head.end(), heads.begin() + std::ptrdiff_t{k} * kExtRecordHeadSize);
-  }
-  w.Table(block, kExtRecordSize, kExtRecordHeadSize, heads);
+  w.Table(block, kExtRecordSize, kExtRecordHeadSize, kExtRecordCount, [&](std::uint32_t k, std::span<std::uint8_t> head) {
+    const auto bytes = ExtRecordHead(block + k * kExtRecordSize);
+    std::copy(bytes.begin(), bytes.end(), head.begin());
+  });
 }
 
 const ExtRecordSites& ExtRecordSitePatchSets() {
