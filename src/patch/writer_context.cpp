@@ -277,15 +277,16 @@ void WriterContext::Slot(std::uint32_t site, std::optional<std::uint32_t> target
 }
 
 std::string WriterContext::GameText(std::string_view utf8, std::size_t length, bool simplified) {
-  const std::string gbk = GbkFromUtf8(utf8);
+  std::string out = GbkFromUtf8(utf8);
   std::size_t cut = 0;
-  while (cut < gbk.size()) {
-    const auto lead = static_cast<unsigned char>(gbk[cut]);
-    const std::size_t n = (lead >= 0x81 && lead <= 0xFE && cut + 1 < gbk.size()) ? 2 : 1;
+  while (cut < out.size()) {
+    const auto lead = static_cast<unsigned char>(out[cut]);
+    const std::size_t n = (lead >= 0x81 && lead <= 0xFE && cut + 1 < out.size()) ? 2 : 1;
     if (cut + n > length) break;
     cut += n;
   }
-  std::string out = GbkToBig5(std::string_view(gbk).substr(0, cut), simplified);
+  out.resize(cut);
+  if (simplified) out = GbkToBig5(out, true);
   out.resize(length, '\0');
   return out;
 }
