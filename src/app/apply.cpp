@@ -206,7 +206,6 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock() {
   return clock;
 }
 
-
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   if (form.Busy) return;
   form.Busy = true;
@@ -253,9 +252,9 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   }
   // Still the game held for this run, not another that started meanwhile,
   // and holding the ExtMem block that the injected code needs.
-  if (AttachToHeldGame(form) != kAttached) {
-    release.attachAfter = true;
-    Show(form, kGameExitedMessage);
+  if (const int held = AttachToHeldGame(form); held != kAttached) {
+    release.attachAfter = true;  // what runs now, shown once the hold is off
+    if (held == kGameNotRunning) Show(form, kGameExitedMessage);
     return;
   }
   if (form.ExtMem == 0) return;

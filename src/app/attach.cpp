@@ -145,9 +145,18 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
 }
 
 AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game) {
-  if (!game || !GameOfId(processes, game->Id()) || platform::CheckOpenedGame(game) != platform::GameLink::Supported)
-    return StatusOf(kGameNotRunning);
-  return AttachedStatus(game, game->Id());
+  if (!game || !GameOfId(processes, game->Id())) return StatusOf(kGameNotRunning);
+  switch (platform::CheckOpenedGame(game)) {
+    case platform::GameLink::Supported:
+      return AttachedStatus(game, game->Id());
+    case platform::GameLink::OtherBuild: {
+      AttachStatus status = StatusOf(kOtherBuild);
+      status.processId = game->Id();
+      return status;
+    }
+    default:
+      return StatusOf(kGameNotRunning);
+  }
 }
 
 int AttachToGame(TMainForm& form, bool check) {

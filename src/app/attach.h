@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/game_check.h"
@@ -67,8 +66,9 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
 // The game `game` holds, and no other: attached while its id still runs
 // under the game's name and the handle still reads the supported build (a
 // handle keeps to its process, whatever process the system gives the id
-// later); its ExtMem found or allocated. Otherwise kGameNotRunning, with
-// nothing opened, looked for elsewhere or written.
+// later); its ExtMem found or allocated. Otherwise kGameNotRunning (ended),
+// or kOtherBuild (its build word reads otherwise), with nothing opened,
+// looked for elsewhere or written.
 AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game);
 
 // AttachGame on the main window's process system and handle; shows the

@@ -211,7 +211,7 @@ TEST_F(AttachTest, TheHeldGameIsAttachedAgainOnlyWhileItRuns) {
   const Case cases[] = {
       {"still running", false, kSupportedVersionMarker, kAttached},
       {"ended, another started", true, kSupportedVersionMarker, kGameNotRunning},
-      {"its build word no longer the supported one", false, 0, kGameNotRunning},
+      {"its build word no longer the supported one", false, 0x12345678, kOtherBuild},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
