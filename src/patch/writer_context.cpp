@@ -17,11 +17,26 @@
 
 namespace kelm::patch {
 
+namespace {
+
+// Staging memory handed on from one writer to the next: an Apply stages a
+// megabyte in one writer and kilobytes in most, and memory taken anew each
+// time costs its page faults again.
+thread_local std::vector<std::uint8_t> t_spareArena;
+
+}  // namespace
+
 WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), writer_(writer) {
+  arena_.swap(t_spareArena);
+  arena_.clear();
   if (form.GameProcess) form.GameProcess->BeginStep(writer_);
 }
 
-WriterContext::~WriterContext() = default;
+WriterContext::~WriterContext() {
+  if (arena_.capacity() <= t_spareArena.capacity()) return;
+  arena_.clear();
+  t_spareArena.swap(arena_);
+}
 
 void WriterContext::SetCoalescing(bool on) { coalesce_ = on; }
 
@@ -93,7 +108,9 @@ std::vector<platform::WriteRun> WriterContext::Merge(std::vector<std::uint8_t>& 
   bool apart = true;
   for (std::size_t i = 1; i < pieces.size() && apart; ++i) apart = endOf(pieces[i - 1]) <= startOf(pieces[i]);
 
-  std::vector<Item> order;
+  // Kept from one commit to the next, like the staging memory.
+  thread_local std::vector<Item> order;
+  order.clear();
   order.reserve(items);
   const auto add = [&](std::size_t i) {
     const Piece& p = log_[i];
@@ -286,7 +303,7 @@ std::string WriterContext::GameText(std::string_view utf8, std::size_t length, b
     cut += n;
   }
   out.resize(cut);
-  if (simplified) out = GbkToBig5(out, true);
+  GbkToBig5InPlace(out, simplified);
   out.resize(length, '\0');
   return out;
 }
