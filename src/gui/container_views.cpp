@@ -79,8 +79,9 @@ QWidget* MakePageControl(TControl& control, ViewBuilder& builder, QWidget* paren
   const bool defer = deferring && !nested;
   builder.SetDeferPages(false);
   int tallest = 0;
+  const int active = model.ActivePageIndex();
   for (TTabSheet* sheet : model.Pages()) {
-    builder.SetDeferringPage(defer && sheet != model.Pages()[static_cast<std::size_t>(std::max(0, model.ActivePageIndex()))]);
+    builder.SetDeferringPage(defer && sheet != model.Pages()[static_cast<std::size_t>(std::max(0, active))]);
     QWidget* page = builder.Build(*sheet, tabs);
     builder.SetDeferringPage(false);
     if (auto* scroll = qobject_cast<QScrollArea*>(page); nested && scroll && scroll->widget())

@@ -161,10 +161,10 @@ void WriterContext::Overlay(std::uint32_t address, std::uint8_t* buffer, std::si
   const std::uint64_t start = address, end = start + size;
   for (const Piece& p : log_) {
     // Only the records of a table that can meet the range.
-    std::uint32_t k = 0, last = p.count;
+    std::uint64_t k = 0, last = p.count;
     if (p.count > 1) {
-      if (start > p.address) k = static_cast<std::uint32_t>(std::min<std::uint64_t>((start - p.address) / p.stride, p.count));
-      last = static_cast<std::uint32_t>(end <= p.address ? 0 : std::min<std::uint64_t>((end - 1 - p.address) / p.stride + 1, p.count));
+      if (start > p.address) k = std::min<std::uint64_t>((start - p.address) / p.stride, p.count);
+      last = end <= p.address ? 0 : std::min<std::uint64_t>((end - 1 - p.address) / p.stride + 1, p.count);
     }
     for (; k < last; ++k) {
       const std::uint64_t at = std::uint64_t{p.address} + std::uint64_t{p.stride} * k;

@@ -291,7 +291,8 @@ class LinuxProcess final : public Process {
 
   // Whether any page of [address, address + size) is in a writable mapping.
   static bool TouchesPagesOf(const std::vector<Span>& spans, std::uint32_t address, std::size_t size) {
-    const std::uint64_t from = PageOf(address) * kPageSize, to = (PageOf(std::uint64_t{address} + size - 1) + 1) * kPageSize;
+    const std::uint64_t from = PageOf(address) * kPageSize;
+    const std::uint64_t to = (PageOf(std::uint64_t{address} + size - 1) + 1) * kPageSize;
     auto it = std::upper_bound(spans.begin(), spans.end(), from,
                                [](std::uint64_t a, const Span& s) { return a < s.end; });
     return it != spans.end() && it->start < to;
