@@ -249,12 +249,6 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock() {
   return clock;
 }
 
-// Attached to the supported build and holding an ExtMem block, which the
-// injected code needs; a failed allocation is retried by the next attach.
-static bool AttachedForApply(TMainForm& form) {
-  return AttachToGame(form, true) == kAttached && form.ExtMem != 0;
-}
-
 GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold) : form_(form) {
   form.Busy = true;
   form.TimerScan.SetEnabled(false);
@@ -287,22 +281,32 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
     case DataWait::Loaded:
       break;
     case DataWait::GameExited:
-      AttachToGame(form, true);
+      attachAfter_ = true;
       Show(form, kGameExitedMessage);
       return;
     case DataWait::WindowClosing:
       form.PnlStatus.SetCaption(" 窗口关闭，未写入修改");
       return;
     case DataWait::TimedOut:
-      AttachToGame(form, true);
+      attachAfter_ = true;
       Show(form, kDataNotLoadedMessage);
       return;
   }
-  ready_ = AttachedForApply(form);
+  // Still the game held for this run, not another that started meanwhile,
+  // and holding the ExtMem block that the injected code needs.
+  if (const int held = AttachToHeldGame(form); held != kAttached) {
+    attachAfter_ = true;  // what runs now, shown once the hold is off
+    if (held == kGameNotRunning) Show(form, kGameExitedMessage);
+    return;
+  }
+  ready_ = form.ExtMem != 0;
 }
 
+// The hold goes back into the game it was written into; a new attach, when
+// one is asked for, comes after.
 GameHoldScope::~GameHoldScope() {
   if (held_) WriteHold(form_, false);
+  if (attachAfter_) AttachToGame(form_, true);
   form_.TimerScan.SetEnabled(true);
   form_.Busy = false;
 }

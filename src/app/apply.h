@@ -61,9 +61,11 @@ bool WriteHold(TMainForm& form, bool held);
 // open still runs, attaches with the build check, takes the game's lock
 // (refused while another copy of the program holds it), runs `beforeHold`
 // (questions go before the game is held), writes
-// the hold, waits for the game's data and attaches again. Ready() tells
-// whether writers may run (otherwise its message was shown). The end
-// releases the hold, restarts the timer and clears Busy.
+// the hold, waits for the game's data and checks that the game it held
+// still runs with the supported build. Ready() tells whether writers may run
+// (otherwise its message was shown). The end releases the hold into the
+// game it was written into, attaches anew where the game changed meanwhile,
+// restarts the timer and clears Busy.
 class GameHoldScope {
  public:
   explicit GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold = {});
@@ -77,6 +79,7 @@ class GameHoldScope {
   TMainForm& form_;
   platform::GameLock lock_;
   bool held_ = false;
+  bool attachAfter_ = false;
   bool holdFailed_ = false;
   bool ready_ = false;
 };

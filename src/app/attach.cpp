@@ -66,6 +66,50 @@ void NameAmongSeveral(AttachStatus& status) {
                                       std::to_string(status.gamesRunning) + "个在运行）");
 }
 
+// Attached to the opened `game` of `id`: its ExtMem from the slot, allocated
+// when the slot is empty.
+AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
+  std::uint32_t extMem = ReadWord(game, kExtMemSlot);
+  const bool found = extMem != 0;
+  if (!found && game) extMem = AllocateExtMem(*game);
+  AttachStatus status = StatusOf(kAttached, extMem);
+  status.processId = id;
+  status.extMemFound = found;
+  return status;
+}
+
+// The process of `id` while it still runs under the game's name.
+std::optional<platform::ProcessEntry> GameOfId(platform::ProcessSystem& processes, std::uint32_t id) {
+  std::optional<platform::ProcessEntry> entry = processes.Lookup(id);
+  if (!entry || !platform::ExeNameMatches(entry->exeName, platform::kGameExeName)) return std::nullopt;
+  return entry;
+}
+
+// Shows an attach's outcome on the main window and keeps its state there.
+int ShowAttach(TMainForm& form, const AttachStatus& status) {
+  // A new game after the panel said none runs is no switch the user has to be told of.
+  const bool showedAGame = form.PnlStatus.Color() != kColorNotRunning;
+  form.PnlStatus.SetCaption(status.text);
+  form.PnlStatus.SetColor(status.color);
+  form.BtnApply.SetEnabled(status.applyEnabled);
+  form.TimerScan.SetInterval(status.timerPeriod);
+  // The handle is kept when the game is not running, and so is its block.
+  if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
+  // Decided once per game, the first time its block is known: whether an
+  // earlier run of the tool had already given it one (and so patched it).
+  if (status.extMem != 0) {
+    auto& seen = form.AttachedGameIds;
+    if (std::find(seen.begin(), seen.end(), status.processId) == seen.end()) {
+      seen.push_back(status.processId);
+      form.GamePatchedBefore = status.extMemFound;
+    }
+  }
+  if (status.switched && (showedAGame || status.gamesRunning > 1) && form.ui)
+    form.ui->ShowMessage(kSwitchedGameMessage + std::to_string(status.processId) + "）。");
+  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
+  return status.result;
+}
+
 }  // namespace
 
 AttachStatus StatusOf(int result, std::uint32_t extMem) {
@@ -123,46 +167,39 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
       !check ? kSupportedVersionMarker : game ? platform::ReadVersionMarker(*game).value_or(0) : 0;
   if (marker != kSupportedVersionMarker) return finish(StatusOf(kOtherBuild));
 
-  std::uint32_t extMem = ReadWord(game.get(), kExtMemSlot);
-  const bool found = extMem != 0;
-  if (!found && game) extMem = AllocateExtMem(*game);
-  AttachStatus status = StatusOf(kAttached, extMem);
-  status.extMemFound = found;
+  AttachStatus status = AttachedStatus(game.get(), entry->id);
   return finish(status);
 }
 
-int AttachToGame(TMainForm& form, bool check) {
-  // A new game after the panel said none runs is no switch the user has to be told of.
-  const bool showedAGame = form.PnlStatus.Color() != kColorNotRunning;
-  const AttachStatus status =
-      form.Processes ? AttachGame(*form.Processes, form.GameProcess, check) : StatusOf(kGameNotRunning);
-  form.PnlStatus.SetCaption(status.text);
-  form.PnlStatus.SetColor(status.color);
-  form.BtnApply.SetEnabled(status.applyEnabled);
-  form.TimerScan.SetInterval(status.timerPeriod);
-  // The handle is kept when the game is not running, and so is its block.
-  if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
-  // Decided once per game, the first time its block is known: whether an
-  // earlier run of the tool had already given it one (and so patched it).
-  if (status.extMem != 0) {
-    auto& seen = form.AttachedGameIds;
-    if (std::find(seen.begin(), seen.end(), status.processId) == seen.end()) {
-      seen.push_back(status.processId);
-      form.GamePatchedBefore = status.extMemFound;
+AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game) {
+  if (!game || !GameOfId(processes, game->Id())) return StatusOf(kGameNotRunning);
+  switch (platform::CheckOpenedGame(game)) {
+    case platform::GameLink::Supported:
+      return AttachedStatus(game, game->Id());
+    case platform::GameLink::OtherBuild: {
+      AttachStatus status = StatusOf(kOtherBuild);
+      status.processId = game->Id();
+      return status;
     }
+    default:
+      return StatusOf(kGameNotRunning);
   }
-  if (status.switched && (showedAGame || status.gamesRunning > 1) && form.ui)
-    form.ui->ShowMessage(kSwitchedGameMessage + std::to_string(status.processId) + "）。");
-  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
-  return status.result;
+}
+
+int AttachToGame(TMainForm& form, bool check) {
+  return ShowAttach(form, form.Processes ? AttachGame(*form.Processes, form.GameProcess, check)
+                                         : StatusOf(kGameNotRunning));
+}
+
+int AttachToHeldGame(TMainForm& form) {
+  const AttachStatus status =
+      form.Processes ? AttachHeldGame(*form.Processes, form.GameProcess.get()) : StatusOf(kGameNotRunning);
+  if (status.result != kAttached) return status.result;
+  return ShowAttach(form, status);
 }
 
 bool AttachedGameRuns(TMainForm& form) {
-  if (!form.GameProcess || !form.Processes) return false;
-  const std::uint32_t id = form.GameProcess->Id();
-  for (const platform::ProcessEntry& entry : platform::FindProcesses(form.Processes->List(), platform::kGameExeName))
-    if (entry.id == id) return true;
-  return false;
+  return form.GameProcess && form.Processes && GameOfId(*form.Processes, form.GameProcess->Id());
 }
 
 // While a command that lets events run is busy it may hold the game's

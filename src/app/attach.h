@@ -68,6 +68,14 @@ AttachStatus StatusOf(int result, std::uint32_t extMem = 0);
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
                         bool check);
 
+// The game `game` holds, and no other: attached while its id still runs
+// under the game's name and the handle still reads the supported build (a
+// handle keeps to its process, whatever process the system gives the id
+// later); its ExtMem found or allocated. Otherwise kGameNotRunning (ended),
+// or kOtherBuild (its build word reads otherwise), with nothing opened,
+// looked for elsewhere or written.
+AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game);
+
 // AttachGame on the main window's process system and handle; shows the
 // state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and
 // GamePatchedBefore; a switch to another game is shown in a message. A game
@@ -78,5 +86,9 @@ int AttachToGame(TMainForm& form, bool check);
 
 // Whether the game the main window has open still runs (false with none open).
 bool AttachedGameRuns(TMainForm& form);
+
+// AttachHeldGame on the main window, shown as AttachToGame shows it when
+// attached; otherwise nothing changes on the window. Returns the result.
+int AttachToHeldGame(TMainForm& form);
 
 }  // namespace kelm

@@ -34,20 +34,26 @@ bool Big5LastRowTrail(unsigned char trail) {
 
 }  // namespace
 
-std::string GbkToBig5(std::string_view gbk, bool convert) {
-  if (!convert) return std::string(gbk);
-  std::string out(gbk);
-  for (std::size_t i = 0; i < gbk.size(); ++i) {
-    auto lead = static_cast<unsigned char>(gbk[i]);
+// Each character is read before its bytes are written over, so the text
+// can be its own output.
+void GbkToBig5InPlace(std::string& text, bool convert) {
+  if (!convert) return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) continue;
-    int column = i + 1 < gbk.size() ? GbkColumn(static_cast<unsigned char>(gbk[i + 1])) : -1;
+    int column = i + 1 < text.size() ? GbkColumn(static_cast<unsigned char>(text[i + 1])) : -1;
     if (lead >= 0x81 && lead <= 0xFE && column >= 0) {
-      PutCode(out, i, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
+      PutCode(text, i, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
       ++i;
     } else {
-      out[i] = kEditionStandIn;
+      text[i] = kEditionStandIn;
     }
   }
+}
+
+std::string GbkToBig5(std::string_view gbk, bool convert) {
+  std::string out(gbk);
+  GbkToBig5InPlace(out, convert);
   return out;
 }
 

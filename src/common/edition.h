@@ -16,6 +16,8 @@ inline constexpr char kEditionStandIn = '?';
 
 // 8-bit GBK text to the game's codes; the result has the input's length.
 std::string GbkToBig5(std::string_view gbk, bool convert);
+// The same in place.
+void GbkToBig5InPlace(std::string& text, bool convert);
 
 // Game text, read up to its first NUL, back to GBK; the result has the
 // length of that text.

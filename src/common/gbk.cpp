@@ -108,10 +108,33 @@ char32_t NextUtf8(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
+// Written in place: a character takes no more GBK bytes than UTF-8 bytes
+// (one that GBK lacks, and each malformed byte, is one "?"), unless the
+// table gave U+FFFD, the stand-in for a malformed byte, two bytes.
 std::string GbkFromUtf8(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) AppendGbk(out, NextUtf8(utf8, i));
+  const std::uint16_t* table = EncodeTable().data();
+  static const bool wideReplacement = table[0xFFFD] >= 0x100;
+  std::string out(wideReplacement ? 2 * utf8.size() : utf8.size(), '\0');
+  char* to = out.data();
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      *to++ = static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    const char32_t cp = NextUtf8(utf8, i);
+    const std::uint16_t code = cp < 0x10000 ? table[cp] : 0;
+    if (code == 0) {
+      *to++ = kMissing;
+    } else if (code < 0x100) {
+      *to++ = static_cast<char>(code);
+    } else {
+      *to++ = static_cast<char>(code >> 8);
+      *to++ = static_cast<char>(code & 0xFF);
+    }
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 

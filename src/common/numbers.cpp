@@ -17,13 +17,15 @@ std::int32_t StrToInt(std::string_view text) {
     i = 1;
   }
   if (i == text.size()) throw fail();
-  // The magnitude is kept in 64 bits and stops growing past that of INT32_MIN.
+  // The magnitude is kept in 64 bits and stops growing past that of
+  // INT32_MIN; nine digits or fewer never reach it.
+  const bool long_ = text.size() - i > 9;
   std::int64_t value = 0;
   for (; i < text.size(); ++i) {
-    char c = text[i];
-    if (c < '0' || c > '9') throw fail();
-    value = value * 10 + (c - '0');
-    if (value > 2147483648LL) throw fail();
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit > 9) throw fail();
+    value = value * 10 + digit;
+    if (long_ && value > 2147483648LL) throw fail();
   }
   if (negative) value = -value;
   if (value > INT32_MAX) throw fail();

@@ -55,7 +55,10 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(BuildToolBar());
+  // Each tab but the current one is made when first shown.
+  builder_.SetDeferPages(true);
   layout->addWidget(builder_.Build(form.PageCtrl, this), 1);
+  builder_.SetDeferPages(false);
 
   QWidget* seal = builder_.Build(form.PnlSeal, this);
   layout->addWidget(seal);

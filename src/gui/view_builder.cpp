@@ -42,6 +42,8 @@ constexpr KindView kViews[] = {
 
 ViewBuilder::ViewBuilder(KeyGate keys) : keys_(std::move(keys)) {}
 
+ViewBuilder::~ViewBuilder() = default;
+
 QWidget* ViewBuilder::Build(TControl& control, QWidget* parent) {
   QWidget* widget = nullptr;
   for (const auto& view : kViews) {
@@ -61,9 +63,32 @@ void ViewBuilder::BuildChildren(TControl& container, QWidget* host) {
   LayOutChildren(container, host, *this);
 }
 
-QWidget* ViewBuilder::ViewOf(const TControl& control) const {
+QWidget* ViewBuilder::ViewOf(const TControl& control) {
   auto it = views_.find(&control);
-  return it == views_.end() ? nullptr : it->second.data();
+  if (it != views_.end()) return it->second.data();
+  if (deferred_.empty()) return nullptr;
+  for (const TControl* up = control.Parent(); up; up = up->Parent()) {
+    if (deferred_.count(up)) {
+      BuildPage(*up);
+      it = views_.find(&control);
+      return it == views_.end() ? nullptr : it->second.data();
+    }
+  }
+  return nullptr;
+}
+
+void ViewBuilder::Defer(const TControl& page, std::function<void()> make) { deferred_[&page] = std::move(make); }
+
+void ViewBuilder::BuildAllPages() {
+  while (!deferred_.empty()) BuildPage(*deferred_.begin()->first);
+}
+
+void ViewBuilder::BuildPage(const TControl& page) {
+  auto it = deferred_.find(&page);
+  if (it == deferred_.end()) return;
+  std::function<void()> make = std::move(it->second);
+  deferred_.erase(it);
+  make();
 }
 
 }  // namespace kelm::gui

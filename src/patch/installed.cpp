@@ -17,6 +17,19 @@ void InstalledStore::Written(std::uint32_t process,
     if (length > 0) added.emplace_back(address, std::uint64_t{address} + length);
   if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
   auto& known = spans_[process];
+  // Every later Apply writes what an earlier one did: nothing new to join.
+  // Both lists are in address order and the known spans lie apart, so one
+  // walk finds, for each added span, the one known span that could hold it.
+  bool allKnown = true;
+  auto k = known.begin();
+  for (const auto& [start, end] : added) {
+    while (k != known.end() && k->second < end) ++k;
+    if (k == known.end() || k->first > start) {
+      allKnown = false;
+      break;
+    }
+  }
+  if (allKnown) return;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> all;
   all.reserve(known.size() + added.size());
   std::merge(known.begin(), known.end(), added.begin(), added.end(), std::back_inserter(all));

@@ -17,67 +17,172 @@
 
 namespace kelm::patch {
 
+namespace {
+
+// Staging memory handed on from one writer to the next: an Apply stages a
+// megabyte in one writer and kilobytes in most, and memory taken anew each
+// time costs its page faults again.
+thread_local std::vector<std::uint8_t> t_spareArena;
+
+}  // namespace
+
 WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), writer_(writer) {
+  arena_.swap(t_spareArena);
+  arena_.clear();
   if (form.GameProcess) form.GameProcess->BeginStep(writer_);
 }
 
-WriterContext::~WriterContext() = default;
+WriterContext::~WriterContext() {
+  if (arena_.capacity() <= t_spareArena.capacity()) return;
+  arena_.clear();
+  t_spareArena.swap(arena_);
+}
 
 void WriterContext::SetCoalescing(bool on) { coalesce_ = on; }
 
 void WriterContext::Put(std::uint32_t address, const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
-  log_.push_back({address, arena_.size(), size});
+  log_.push_back({address, arena_.size(), size, static_cast<std::uint32_t>(size), 1});
   arena_.insert(arena_.end(), data, data + size);
+}
+
+std::uint8_t* WriterContext::StageTable(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
+                                        std::uint32_t count) {
+  if (recordSize == 0 || count == 0) return arena_.data() + arena_.size();
+  if (recordSize > stride) throw std::invalid_argument("table records must be no longer than their stride");
+  if (std::uint64_t{address} + std::uint64_t{stride} * (count - 1) + recordSize > 0x100000000ull)
+    throw std::out_of_range("table past the end of the address space");
+  const std::size_t offset = arena_.size();
+  log_.push_back({address, offset, recordSize, stride, count});
+  arena_.resize(offset + recordSize * count);
+  return arena_.data() + offset;
+}
+
+void WriterContext::Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
+                          std::span<const std::uint8_t> records) {
+  if (recordSize == 0 || records.empty()) return;
+  if (records.size() % recordSize != 0) throw std::invalid_argument("table records must be whole");
+  std::uint8_t* to = StageTable(address, stride, recordSize, static_cast<std::uint32_t>(records.size() / recordSize));
+  std::memcpy(to, records.data(), records.size());
+}
+
+// Every record of every piece, in the order staged.
+template <typename Visit>
+void WriterContext::ForEachElement(Visit visit) const {
+  for (const Piece& p : log_)
+    for (std::uint32_t k = 0; k < p.count; ++k)
+      visit(Element{std::uint64_t{p.address} + std::uint64_t{p.stride} * k, arena_.data() + p.offset + p.size * k,
+                    p.size});
 }
 
 // The union of the staged writes as runs apart from one another (touching
 // writes join), each holding the bytes the last write to every address left.
-WriterContext::Merged WriterContext::Merge() const {
-  std::vector<std::size_t> order(log_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const auto byAddress = [&](std::size_t a, std::size_t b) { return log_[a].address < log_[b].address; };
-  if (!std::is_sorted(order.begin(), order.end(), byAddress)) std::stable_sort(order.begin(), order.end(), byAddress);
-  Merged m;
-  for (std::size_t i : order) {
-    const std::uint64_t start = log_[i].address, end = start + log_[i].size;
-    if (!m.ends.empty() && start <= m.ends.back()) {
-      m.ends.back() = std::max(m.ends.back(), end);
-    } else {
-      m.starts.push_back(start);
-      m.ends.push_back(end);
+// A run of one write, or of touching writes whose bytes follow one another
+// in the arena, points into the arena itself; only runs where writes
+// overlap, or touch from apart in the arena, are laid out anew in `bytes`.
+std::vector<platform::WriteRun> WriterContext::Merge(std::vector<std::uint8_t>& bytes) const {
+  struct Item {
+    std::uint64_t address;
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t made;  // its place in the order of staging
+  };
+  // The pieces by address. When their extents lie apart, their records in
+  // that order are in address order too (a table's records are), so only
+  // the pieces need sorting; otherwise every record is sorted.
+  std::vector<std::size_t> pieces(log_.size());
+  std::vector<std::size_t> firstMade(log_.size());
+  std::size_t items = 0;
+  for (std::size_t i = 0; i < log_.size(); ++i) {
+    pieces[i] = i;
+    firstMade[i] = items;
+    items += log_[i].count;
+  }
+  const auto startOf = [&](std::size_t i) { return std::uint64_t{log_[i].address}; };
+  const auto endOf = [&](std::size_t i) {
+    const Piece& p = log_[i];
+    return std::uint64_t{p.address} + std::uint64_t{p.stride} * (p.count - 1) + p.size;
+  };
+  const auto byStart = [&](std::size_t a, std::size_t b) { return startOf(a) < startOf(b); };
+  if (!std::is_sorted(pieces.begin(), pieces.end(), byStart)) std::stable_sort(pieces.begin(), pieces.end(), byStart);
+  bool apart = true;
+  for (std::size_t i = 1; i < pieces.size() && apart; ++i) apart = endOf(pieces[i - 1]) <= startOf(pieces[i]);
+
+  // Kept from one commit to the next, like the staging memory.
+  thread_local std::vector<Item> order;
+  order.clear();
+  order.reserve(items);
+  const auto add = [&](std::size_t i) {
+    const Piece& p = log_[i];
+    for (std::uint32_t k = 0; k < p.count; ++k)
+      order.push_back({std::uint64_t{p.address} + std::uint64_t{p.stride} * k, arena_.data() + p.offset + p.size * k,
+                       p.size, firstMade[i] + k});
+  };
+  if (apart) {
+    for (std::size_t i : pieces) add(i);
+  } else {
+    for (std::size_t i = 0; i < log_.size(); ++i) add(i);
+    std::stable_sort(order.begin(), order.end(), [](const Item& a, const Item& b) { return a.address < b.address; });
+  }
+
+  std::vector<platform::WriteRun> runs;
+  std::vector<std::pair<std::size_t, std::size_t>> laidOut;  // run, offset into bytes
+  std::vector<Item> group;
+  for (std::size_t i = 0; i < order.size();) {
+    std::size_t j = i + 1;
+    std::uint64_t end = order[i].address + order[i].size;
+    bool chain = true;  // touching only, and following one another in the arena
+    while (j < order.size() && order[j].address <= end) {
+      chain = chain && order[j].address == end && order[j - 1].data + order[j - 1].size == order[j].data;
+      end = std::max(end, order[j].address + order[j].size);
+      ++j;
     }
+    const auto start = static_cast<std::uint32_t>(order[i].address);
+    const auto size = static_cast<std::size_t>(end - order[i].address);
+    if (chain) {
+      runs.push_back({start, order[i].data, size});
+    } else {
+      group.assign(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+      std::sort(group.begin(), group.end(), [](const Item& a, const Item& b) { return a.made < b.made; });
+      const std::size_t offset = bytes.size();
+      bytes.resize(offset + size);
+      for (const Item& e : group)  // in the order made: later writes win
+        std::memcpy(bytes.data() + offset + (e.address - order[i].address), e.data, e.size);
+      laidOut.emplace_back(runs.size(), offset);
+      runs.push_back({start, nullptr, size});
+    }
+    i = j;
   }
-  std::size_t total = 0;
-  for (std::size_t r = 0; r < m.starts.size(); ++r) {
-    m.offsets.push_back(total);
-    total += m.ends[r] - m.starts[r];
-  }
-  m.bytes.resize(total);
-  for (const Piece& p : log_) {  // in the order made: later writes win
-    const auto r = static_cast<std::size_t>(
-        std::upper_bound(m.starts.begin(), m.starts.end(), std::uint64_t{p.address}) - m.starts.begin() - 1);
-    std::memcpy(m.bytes.data() + m.offsets[r] + (p.address - m.starts[r]), arena_.data() + p.offset, p.size);
-  }
-  return m;
+  for (const auto& [run, offset] : laidOut) runs[run].data = bytes.data() + offset;
+  return runs;
 }
 
 void WriterContext::Overlay(std::uint32_t address, std::uint8_t* buffer, std::size_t size) const {
   const std::uint64_t start = address, end = start + size;
   for (const Piece& p : log_) {
-    const std::uint64_t from = std::max<std::uint64_t>(start, p.address);
-    const std::uint64_t to = std::min<std::uint64_t>(end, std::uint64_t{p.address} + p.size);
-    if (from < to) std::memcpy(buffer + (from - start), arena_.data() + p.offset + (from - p.address), to - from);
+    // Only the records of a table that can meet the range.
+    std::uint64_t k = 0, last = p.count;
+    if (p.count > 1) {
+      if (start > p.address) k = std::min<std::uint64_t>((start - p.address) / p.stride, p.count);
+      last = end <= p.address ? 0 : std::min<std::uint64_t>((end - 1 - p.address) / p.stride + 1, p.count);
+    }
+    for (; k < last; ++k) {
+      const std::uint64_t at = std::uint64_t{p.address} + std::uint64_t{p.stride} * k;
+      const std::uint64_t from = std::max(start, at);
+      const std::uint64_t to = std::min(end, at + p.size);
+      if (from < to)
+        std::memcpy(buffer + (from - start), arena_.data() + p.offset + p.size * k + (from - at), to - from);
+    }
   }
 }
 
 bool WriterContext::StagedCovers(std::uint32_t address, std::uint32_t length) const {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
   const std::uint64_t end = std::uint64_t{address} + length;
-  for (const Piece& p : log_) {
-    const std::uint64_t pEnd = std::uint64_t{p.address} + p.size;
-    if (pEnd > address && p.address < end) spans.emplace_back(p.address, pEnd);
-  }
+  ForEachElement([&](const Element& e) {
+    const std::uint64_t eEnd = e.address + e.size;
+    if (eEnd > address && e.address < end) spans.emplace_back(e.address, eEnd);
+  });
   std::sort(spans.begin(), spans.end());
   std::uint64_t covered = address;
   for (const auto& [from, to] : spans) {
@@ -88,15 +193,12 @@ bool WriterContext::StagedCovers(std::uint32_t address, std::uint32_t length) co
 }
 
 int WriterContext::Commit() {
+  std::vector<std::uint8_t> merged;
   std::vector<platform::WriteRun> runs;
-  Merged merged;
   if (coalesce_) {
-    merged = Merge();
-    for (std::size_t r = 0; r < merged.starts.size(); ++r)
-      runs.push_back({static_cast<std::uint32_t>(merged.starts[r]), merged.bytes.data() + merged.offsets[r],
-                      static_cast<std::size_t>(merged.ends[r] - merged.starts[r])});
+    runs = Merge(merged);
   } else {
-    for (const Piece& p : log_) runs.push_back({p.address, arena_.data() + p.offset, p.size});
+    ForEachElement([&](const Element& e) { runs.push_back({static_cast<std::uint32_t>(e.address), e.data, e.size}); });
   }
   int failed = 0;
   platform::Process* process = form.GameProcess.get();
@@ -115,6 +217,7 @@ int WriterContext::Commit() {
     if (failed == 0)
       for (const patch::Block* b : blocks_) Installed().InstallBlock(process->Id(), *b);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    spans.reserve(runs.size());
     for (const platform::WriteRun& r : runs) spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
     Installed().Written(process->Id(), spans);
   }
@@ -191,15 +294,16 @@ void WriterContext::Slot(std::uint32_t site, std::optional<std::uint32_t> target
 }
 
 std::string WriterContext::GameText(std::string_view utf8, std::size_t length, bool simplified) {
-  const std::string gbk = GbkFromUtf8(utf8);
+  std::string out = GbkFromUtf8(utf8);
   std::size_t cut = 0;
-  while (cut < gbk.size()) {
-    const auto lead = static_cast<unsigned char>(gbk[cut]);
-    const std::size_t n = (lead >= 0x81 && lead <= 0xFE && cut + 1 < gbk.size()) ? 2 : 1;
+  while (cut < out.size()) {
+    const auto lead = static_cast<unsigned char>(out[cut]);
+    const std::size_t n = (lead >= 0x81 && lead <= 0xFE && cut + 1 < out.size()) ? 2 : 1;
     if (cut + n > length) break;
     cut += n;
   }
-  std::string out = GbkToBig5(std::string_view(gbk).substr(0, cut), simplified);
+  out.resize(cut);
+  GbkToBig5InPlace(out, simplified);
   out.resize(length, '\0');
   return out;
 }

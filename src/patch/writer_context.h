@@ -35,6 +35,7 @@
 
 #include "patch/block.h"
 #include "patch/site.h"
+#include "platform/process.h"
 
 namespace kelm {
 class TMainForm;
@@ -68,6 +69,19 @@ class WriterContext {
   void Bytes(std::uint32_t address, std::initializer_list<std::uint8_t> bytes);
   void Write(const Patch& patch);
   void Write(std::span<const Patch> patches);
+  // Records of `recordSize` bytes each from `records`, the first at
+  // `address` and each next one `stride` bytes on (stride >= recordSize):
+  // one staged write however many records, the same bytes as one Bytes
+  // call per record.
+  void Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize,
+             std::span<const std::uint8_t> records);
+  // The same with `count` records made in place: make(k, record) fills the
+  // bytes of record k, zeroed before.
+  template <typename Make>
+  void Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize, std::uint32_t count, Make make) {
+    std::uint8_t* records = StageTable(address, stride, recordSize, count);
+    for (std::uint32_t k = 0; k < count; ++k) make(k, std::span<std::uint8_t>(records + recordSize * k, recordSize));
+  }
 
   // A whole block at its address; by name throws std::out_of_range when
   // unknown. A committed block counts as installed in this game.
@@ -154,20 +168,29 @@ class WriterContext {
   void SetCoalescing(bool on);
 
  private:
-  // One staged write: `size` bytes of arena_ from `offset`.
+  // One staged write: `count` records of `size` bytes of arena_ from
+  // `offset` on, one after another, the first at `address` and each next
+  // one `stride` bytes on in the game (a plain write is one record).
   struct Piece {
     std::uint32_t address;
     std::size_t offset;
     std::size_t size;
+    std::uint32_t stride = 0;
+    std::uint32_t count = 1;
   };
-  // Merged runs of the staged writes: start, end and offset into `bytes`.
-  struct Merged {
-    std::vector<std::uint64_t> starts;
-    std::vector<std::uint64_t> ends;
-    std::vector<std::size_t> offsets;
-    std::vector<std::uint8_t> bytes;
+  // One record of a piece: where it goes and where its bytes are.
+  struct Element {
+    std::uint64_t address;
+    const std::uint8_t* data;
+    std::size_t size;
   };
-  Merged Merge() const;
+  template <typename Visit>
+  void ForEachElement(Visit visit) const;
+  // Stages a table of `count` zeroed records; their bytes, valid until the
+  // next staged write.
+  std::uint8_t* StageTable(std::uint32_t address, std::uint32_t stride, std::size_t recordSize, std::uint32_t count);
+  // The runs a commit writes (see Merge), pointing into arena_ or `bytes`.
+  std::vector<platform::WriteRun> Merge(std::vector<std::uint8_t>& bytes) const;
   struct TagSet {
     std::int32_t* tag;
     std::int32_t value;

@@ -12,4 +12,10 @@ RunsResult Process::WriteRuns(std::span<const WriteRun> runs) {
   return result;
 }
 
+std::optional<ProcessEntry> ProcessSystem::Lookup(std::uint32_t id) {
+  for (ProcessEntry& entry : List())
+    if (entry.id == id) return std::move(entry);
+  return std::nullopt;
+}
+
 }  // namespace kelm::platform

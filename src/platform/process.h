@@ -61,6 +61,9 @@ class ProcessSystem {
  public:
   virtual ~ProcessSystem() = default;
   virtual std::vector<ProcessEntry> List() = 0;
+  // The process of one id while it runs, as List() would give it; a backend
+  // that can look at one process alone does so. By default from List().
+  virtual std::optional<ProcessEntry> Lookup(std::uint32_t id);
   virtual std::unique_ptr<Process> Open(std::uint32_t id) = 0;
   // Whether the last Open failed because the system refused this program
   // the rights to the process (on Linux, the kernel's ptrace scope).

@@ -249,6 +249,97 @@ TEST_F(ApplyFixture, TheWaitEndsWhenTheGameExitsOrTheWindowCloses) {
   EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameGoneMessage}));
 }
 
+// The in-memory system, with a hook run after every read that any of its
+// handles makes.
+class ReadHookSystem final : public platform::ProcessSystem {
+ public:
+  explicit ReadHookSystem(MemoryProcessSystem& inner) : inner_(inner) {}
+  std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
+    auto process = inner_.Open(id);
+    if (!process) return nullptr;
+    return std::make_unique<Handle>(std::move(process), *this);
+  }
+  std::function<void(std::uint32_t address)> afterRead;
+
+ private:
+  class Handle final : public platform::Process {
+   public:
+    Handle(std::unique_ptr<platform::Process> inner, ReadHookSystem& system)
+        : inner_(std::move(inner)), system_(system) {}
+    platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override {
+      const platform::IoResult r = inner_->Read(a, b, n);
+      if (system_.afterRead) system_.afterRead(a);
+      return r;
+    }
+    platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override { return inner_->Write(a, d, n); }
+    std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
+    std::uint32_t Id() const override { return inner_->Id(); }
+    void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
+
+   private:
+    std::unique_ptr<platform::Process> inner_;
+    ReadHookSystem& system_;
+  };
+  MemoryProcessSystem& inner_;
+};
+
+// The game ends and another starts either while the wait still looks (it
+// sees the end) or right after its last look found the data loaded (the
+// check after the wait sees it). Neither the rules nor the hold's release
+// go into the new game; the window shows it attached afterwards.
+TEST_F(ApplyFixture, AGameThatEndsWhileAnotherStartsDuringTheWaitIsNotWrittenInto) {
+  for (const bool afterTheLastLook : {false, true}) {
+    SCOPED_TRACE(afterTheLastLook ? "right after the wait's last look" : "during the wait");
+    MemoryProcessSystem local;
+    MemoryProcess& first = local.Add("DORV8QX.EXE");
+    first.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    first.PresetU32(kDataLoadedFirst, 0);
+    first.PresetU32(kDataLoadedSecond, 0);
+    ReadHookSystem hooked(local);
+    TMainForm window;
+    FakeUi windowUi;
+    window.ui = &windowUi;
+    window.Processes = &hooked;
+    window.AppDir = appDir.string();
+
+    MemoryProcess* second = nullptr;
+    auto replaceTheGame = [&] {
+      if (second) return;
+      first.Exit();
+      second = &local.Add("DORV8QX.EXE");
+      second->PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+      second->PresetU32(kDataLoadedFirst, 0);
+      second->PresetU32(kDataLoadedSecond, 1);
+      second->PresetU32(kExtMemSlot, 0x20000000);  // so its attach allocates nothing
+    };
+    if (afterTheLastLook) {
+      windowUi.onSleep = [&](int) { first.PresetU32(kDataLoadedSecond, 1); };
+      hooked.afterRead = [&](std::uint32_t address) {
+        if (address == kDataLoadedSecond && first.PeekU32(kDataLoadedSecond) == 1) replaceTheGame();
+      };
+    } else {
+      windowUi.onSleep = [&](int) { replaceTheGame(); };
+    }
+
+    const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
+    RunApply(window, steps);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(g_called.empty());
+    EXPECT_TRUE(second->Writes().empty());
+    EXPECT_EQ(first.WritesOfStep("HoldPatch").size(), 1u);  // held; its release found it ended
+    // The game it held ended; the one attached afterwards is named.
+    EXPECT_EQ(windowUi.messages,
+              (std::vector<std::string>{kGameExitedMessage,
+                                        kSwitchedGameMessage + std::to_string(second->Id()) + "）。"}));
+    ASSERT_TRUE(window.GameProcess);
+    EXPECT_EQ(window.GameProcess->Id(), second->Id());
+    EXPECT_EQ(window.PnlStatus.Color(), kColorAttached);
+    EXPECT_TRUE(window.TimerScan.Enabled());
+    EXPECT_FALSE(window.Busy);
+  }
+}
+
 TEST_F(ApplyFixture, AGameLeftHeldByAnEndedRunIsReleasedOnAttach) {
   game.Preset(kHoldPatchAddress, kHeld);
   EXPECT_EQ(AttachToGame(form, true), kAttached);

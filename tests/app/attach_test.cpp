@@ -208,6 +208,82 @@ TEST_F(AttachTest, OfSeveralGamesTheOneAttachedIsNamedKeptAndASwitchIsShown) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+// The in-memory system counting the whole-list reads.
+class ListCounting final : public platform::ProcessSystem {
+ public:
+  explicit ListCounting(MemoryProcessSystem& inner) : inner_(inner) {}
+  std::vector<platform::ProcessEntry> List() override {
+    ++lists;
+    return inner_.List();
+  }
+  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return inner_.Open(id); }
+  int lists = 0;
+
+ private:
+  MemoryProcessSystem& inner_;
+};
+
+// An attach reads the list once (it counts the games for the status); the
+// checks of the game already open look for it alone.
+TEST_F(AttachTest, TheOpenedGameIsLookedForAloneByItsChecks) {
+  ListCounting counting(system);
+  form.Processes = &counting;
+  MemoryProcess& first = AddGame(system);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(counting.lists, 1);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_TRUE(AttachedGameRuns(form));
+    ASSERT_EQ(AttachToHeldGame(form), kAttached);
+  }
+  EXPECT_EQ(counting.lists, 1);
+  EXPECT_EQ(form.GameProcess->Id(), first.Id());
+
+  first.Exit();
+  AddGame(system);
+  EXPECT_FALSE(AttachedGameRuns(form));
+  EXPECT_EQ(AttachToHeldGame(form), kGameNotRunning);
+  EXPECT_EQ(counting.lists, 1);
+}
+
+// Only the game held is attached again, through the handle it has; a game
+// that started meanwhile is not opened, looked at or given a block.
+TEST_F(AttachTest, TheHeldGameIsAttachedAgainOnlyWhileItRuns) {
+  struct Case {
+    const char* what;
+    bool exits;
+    std::uint32_t markerAfter;
+    int result;
+  };
+  const Case cases[] = {
+      {"still running", false, kSupportedVersionMarker, kAttached},
+      {"ended, another started", true, kSupportedVersionMarker, kGameNotRunning},
+      {"its build word no longer the supported one", false, 0x12345678, kOtherBuild},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryProcessSystem local;
+    MemoryProcess& held = AddGame(local);
+    TMainForm window;
+    window.Processes = &local;
+    ASSERT_EQ(AttachToGame(window, true), kAttached);
+    const std::uint32_t extMem = window.ExtMem;
+    platform::Process* handle = window.GameProcess.get();
+    window.PnlStatus.SetCaption("waiting");
+    if (c.exits) held.Exit();
+    held.PresetU32(kVersionMarkerAddress, c.markerAfter);
+    MemoryProcess& other = AddGame(local);
+
+    EXPECT_EQ(AttachToHeldGame(window), c.result);
+    EXPECT_EQ(window.GameProcess.get(), handle);
+    EXPECT_EQ(held.OpenCount(), 1);
+    EXPECT_EQ(held.Allocations().size(), 1u);
+    EXPECT_EQ(other.OpenCount(), 0);
+    EXPECT_EQ(window.ExtMem, extMem);
+    EXPECT_EQ(window.PnlStatus.Caption(), c.result == kAttached ? ShownOn(window).text : "waiting");
+  }
+}
+
 TEST_F(AttachTest, AFailedAllocationKeepsApplyOffAndIsRetriedNextTick) {
   MemoryProcess& game = AddGame(system);
   game.RefuseAllocations();

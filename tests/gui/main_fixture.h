@@ -47,9 +47,15 @@ struct MainFixture {
     form.ImgStart.Click();
   }
 
+  // A widget of the main window by its control's name; the tabs not shown
+  // yet are made first when it is on none of those shown.
   template <typename W>
   W* View(const char* name) {
     auto* w = Main().findChild<W*>(name);
+    if (!w) {
+      Main().Builder().BuildAllPages();
+      w = Main().findChild<W*>(name);
+    }
     EXPECT_NE(w, nullptr) << name;
     return w;
   }

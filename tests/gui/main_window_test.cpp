@@ -120,6 +120,50 @@ TEST(MainWindow, TabsFollowThePageControlInOrder) {
   EXPECT_EQ(tabs->tabText(0), "武将");
 }
 
+// Only the current tab's widgets come with the window; another tab's come
+// when it is first shown (chosen on the tab bar, chosen by the controls, or
+// one of its widgets asked for) and show its controls as they are by then,
+// changed or not while the tab was not made.
+TEST(MainWindow, ATabsWidgetsAreMadeWhenTheTabIsFirstShown) {
+  MainFixture f;
+  f.Start();
+  auto* tabs = f.Main().findChild<QTabWidget*>("PageCtrl");
+  ASSERT_NE(tabs, nullptr);
+  const auto& pages = f.form.PageCtrl.Pages();
+  auto indexOf = [&](const char* name) {
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      if (pages[i]->Name() == name) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_NE(f.Main().findChild<QCheckBox*>("CkBxABMaximum"), nullptr);  // on the tab shown
+  for (const char* name : {"EdRSEmployed", "EdBCArmyLimit"})
+    EXPECT_EQ(f.Main().findChild<QLineEdit*>(name), nullptr) << name;
+  EXPECT_EQ(f.Main().findChild<QCheckBox*>("CkBxAllianceProfit"), nullptr);
+
+  f.form.EdRSEmployed.SetText("64");
+  tabs->setCurrentIndex(indexOf("TSOthers"));  // as a click on the tab bar does
+  auto* employed = f.Main().findChild<QLineEdit*>("EdRSEmployed");
+  ASSERT_NE(employed, nullptr);
+  EXPECT_EQ(employed->text(), "64");
+  EXPECT_EQ(f.form.PageCtrl.ActivePageIndex(), indexOf("TSOthers"));
+
+  f.form.EdBCArmyLimit.SetText("123456");
+  f.form.PageCtrl.SetActivePageIndex(indexOf("TSCastle"));
+  auto* limit = f.Main().findChild<QLineEdit*>("EdBCArmyLimit");
+  ASSERT_NE(limit, nullptr);
+  EXPECT_EQ(limit->text(), "123456");
+  EXPECT_EQ(tabs->currentIndex(), indexOf("TSCastle"));
+
+  f.form.CkBxAllianceProfit.SetChecked(!f.form.CkBxAllianceProfit.Checked());
+  auto* profit = qobject_cast<QCheckBox*>(f.Main().Builder().ViewOf(f.form.CkBxAllianceProfit));
+  ASSERT_NE(profit, nullptr);
+  EXPECT_EQ(profit->isChecked(), f.form.CkBxAllianceProfit.Checked());
+  EXPECT_EQ(tabs->currentIndex(), indexOf("TSCastle"));  // asking made it, not showed it
+  const bool before = f.form.CkBxAllianceProfit.Checked();
+  profit->click();  // bound both ways like any other
+  EXPECT_NE(f.form.CkBxAllianceProfit.Checked(), before);
+}
+
 TEST(MainWindow, CaptionSizeAndPositionFollow) {
   MainFixture f;
   EXPECT_EQ(f.Main().windowTitle().toStdString(), f.form.ProgramTitle);

@@ -2,7 +2,9 @@
 // counting, coalescing and the originals store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <map>
 #include <memory>
 
 #include "common/edition.h"
@@ -219,6 +221,97 @@ TEST_F(WriterFixture, CoalescingKeepsTheGameBytesIdenticalWithFewerWrites) {
   EXPECT_EQ(game->Peek(0x0FFE, 10), (Bytes{9, 9, 9, 2, 0xAA, 4, 5, 6, 7, 8}));
 }
 
+// A table write leaves the bytes that one write per record leaves, with and
+// without merging, among other writes before and after it, and the reads
+// and host checks inside the writer see its records.
+TEST_F(WriterFixture, ATableWriteLeavesTheBytesOfOneWritePerRecord) {
+  struct Case {
+    const char* what;
+    std::uint32_t stride;
+    std::size_t recordSize;
+    std::size_t runs;  // merged
+  };
+  const Case cases[] = {
+      {"records apart", 10, 3, 5},
+      {"records touching: one run", 4, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes records(5 * c.recordSize);
+    for (std::size_t i = 0; i < records.size(); ++i) records[i] = static_cast<std::uint8_t>(0x10 + i);
+    auto around = [](WriterContext& w) { w.U8(0x0FFF, 0xEE); };  // touches the first record
+    auto after = [](WriterContext& w) {
+      w.U8(0x1001, 0x99);  // into the first record: the later write wins
+      w.U16(0x3000, 0xBEEF);
+    };
+    SparseProcess perRecord;
+    {
+      TMainForm other;
+      auto p = std::make_unique<SparseProcess>();
+      SparseProcess* raw = p.get();
+      other.GameProcess = std::move(p);
+      WriterContext w(other, "W");
+      around(w);
+      for (std::size_t k = 0; k < 5; ++k)
+        w.Bytes(0x1000 + c.stride * static_cast<std::uint32_t>(k),
+                std::span<const std::uint8_t>(records).subspan(k * c.recordSize, c.recordSize));
+      after(w);
+      w.Commit();
+      perRecord.memory = raw->memory;
+    }
+    for (const bool merging : {true, false}) {
+      SCOPED_TRACE(merging ? "merged" : "one write each");
+      Installed().Clear();  // what the writes before marked written
+      game->memory.clear();
+      game->writes.clear();
+      WriterContext w(form, "W");
+      w.SetCoalescing(merging);
+      around(w);
+      w.Table(0x1000, c.stride, c.recordSize, records);
+      std::uint8_t seen[4] = {};
+      ASSERT_TRUE(w.Read(0x1000 + 2 * c.stride + static_cast<std::uint32_t>(c.recordSize) - 2, seen, 4));
+      const std::size_t third = 2 * c.recordSize + c.recordSize - 2;
+      EXPECT_EQ(seen[0], records[third]);
+      EXPECT_EQ(seen[1], records[third + 1]);
+      EXPECT_EQ(seen[2], c.stride == c.recordSize ? records[third + 2] : 0);
+      EXPECT_TRUE(w.HostInstalled(0x1000 + 4 * c.stride, static_cast<std::uint32_t>(c.recordSize)));
+      EXPECT_EQ(w.HostInstalled(0x1000 + static_cast<std::uint32_t>(c.recordSize), 1), c.stride == c.recordSize);
+      after(w);
+      w.Commit();
+      EXPECT_EQ(game->memory, perRecord.memory);
+      if (merging) {
+        EXPECT_EQ(game->writes.size(), c.runs + 1);  // and 0x3000
+      }
+    }
+  }
+  WriterContext w(form, "W");
+  EXPECT_THROW(w.Table(0x1000, 2, 3, Bytes(6)), std::invalid_argument);  // records overlap
+  EXPECT_THROW(w.Table(0x1000, 4, 3, Bytes(7)), std::invalid_argument);  // a part record
+  EXPECT_THROW(w.Table(0xFFFFFFF0, 16, 4, Bytes(8)), std::out_of_range);
+}
+
+// Writes staged in address order and apart go out as they were staged; any
+// other order merges to the same runs.
+TEST_F(WriterFixture, WritesStagedInAnyOrderMergeToTheSameRuns) {
+  const std::vector<std::pair<std::uint32_t, Bytes>> writes = {
+      {0x1000, {1, 2}}, {0x1002, {3}}, {0x1010, {4, 5, 6}}, {0x2000, {7}}, {0x2001, {8, 9}}};
+  std::vector<std::size_t> order = {0, 1, 2, 3, 4};
+  std::map<std::uint32_t, std::uint8_t> first;
+  do {
+    game->memory.clear();
+    game->writes.clear();
+    WriterContext w(form, "W");
+    for (std::size_t i : order) w.Bytes(writes[i].first, writes[i].second);
+    w.Commit();
+    ASSERT_EQ(game->writes.size(), 3u);
+    EXPECT_EQ(game->writes[0].address, 0x1000u);
+    EXPECT_EQ(game->writes[0].bytes, (Bytes{1, 2, 3}));
+    EXPECT_EQ(game->writes[2].bytes, (Bytes{7, 8, 9}));
+    if (first.empty()) first = game->memory;
+    EXPECT_EQ(game->memory, first);
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
 TEST_F(WriterFixture, TextsAreCutAtCharacterBoundariesAndZeroPadded) {
   const struct {
     const char* utf8;
@@ -276,6 +369,23 @@ TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) 
   std::size_t writes = raw->writes.size();
   RunWriter(form, "W", restore);
   EXPECT_EQ(raw->writes.size(), writes);
+}
+
+// The spans known written in a game: a later commit of the same spans adds
+// nothing; one reaching past a known span, or between two, joins them.
+TEST(InstalledSpans, LaterWritesJoinWhatIsKnownAndTheSameWritesChangeNothing) {
+  InstalledStore store;
+  using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  store.Written(5, Spans{{0x1000, 0x10}, {0x2000, 0x10}});
+  store.Written(5, Spans{{0x1000, 0x10}, {0x2004, 4}});  // known: nothing new
+  EXPECT_TRUE(store.Covered(5, 0x1000, 0x10));
+  EXPECT_FALSE(store.Covered(5, 0x1000, 0x11));
+  EXPECT_FALSE(store.Covered(6, 0x1000, 1));  // another game
+  store.Written(5, Spans{{0x1008, 0x10}});     // past the first span's end
+  EXPECT_TRUE(store.Covered(5, 0x1000, 0x18));
+  store.Written(5, Spans{{0x1018, 0x2000 - 0x18}});  // touching both: one span
+  EXPECT_TRUE(store.Covered(5, 0x1000, 0x1010));
+  EXPECT_FALSE(store.Covered(5, 0x0FFF, 2));
 }
 
 TEST_F(WriterFixture, ValueOptionRowsWriteTheValueOrTheirOffForm) {

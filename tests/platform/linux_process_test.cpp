@@ -86,6 +86,94 @@ TEST(LinuxProcessTest, TheStandInMapsTheGameRangesAsAnImageWould) {
   EXPECT_EQ(MappingPerms(game.Id(), 0x99FFFFF), "rw-p");
 }
 
+// One process looked at alone names it as the whole list does, and an
+// ended one is not found.
+TEST(LinuxProcessTest, AProcessLookedUpByItsIdIsNamedAsInTheList) {
+  StandIn game;
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  const std::optional<ProcessEntry> entry = system->Lookup(game.Id());
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->id, game.Id());
+  EXPECT_EQ(entry->exeName, "DORV8QX.EXE");
+  const std::vector<ProcessEntry> all = system->List();
+  const auto listed = std::find_if(all.begin(), all.end(), [&](const ProcessEntry& e) { return e.id == game.Id(); });
+  ASSERT_NE(listed, all.end());
+  EXPECT_EQ(listed->exeName, entry->exeName);
+  game.End();
+  EXPECT_FALSE(system->Lookup(game.Id()));
+  EXPECT_FALSE(system->Lookup(0));
+}
+
+std::vector<std::uint8_t> ReadBack(Process& process, std::uint32_t address, std::size_t size) {
+  std::vector<std::uint8_t> bytes(size);
+  EXPECT_TRUE(process.Read(address, bytes.data(), size).ok);
+  return bytes;
+}
+
+// Code runs on pages side by side go in as one write of their span; the
+// game's bytes between the runs stay what the game holds at that moment,
+// also after the game changed them, under a run and beside it.
+TEST(LinuxProcessTest, CodeRunsOnNeighbouringPagesGoInAsOneSpanKeepingTheGamesBytesBetween) {
+  StandIn game;
+  std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
+  ASSERT_TRUE(process);
+  constexpr std::uint32_t kBase = 0x500000;  // two image pages, and one apart from them
+  std::vector<std::uint8_t> held(0x2000);
+  for (std::size_t i = 0; i < held.size(); ++i) held[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  ASSERT_TRUE(process->Write(kBase, held.data(), held.size()).ok);
+  const std::uint8_t a[] = {0xA1, 0xA2, 0xA3, 0xA4}, b[] = {0xB1, 0xB2}, c[] = {0xC1, 0xC2, 0xC3};
+  const WriteRun runs[] = {{kBase + 0x10, a, sizeof a}, {kBase + 0x1FF0, b, sizeof b}, {kBase + 0x5000, c, sizeof c}};
+  auto expected = [&] {
+    std::vector<std::uint8_t> e = held;
+    std::copy(std::begin(a), std::end(a), e.begin() + 0x10);
+    std::copy(std::begin(b), std::end(b), e.begin() + 0x1FF0);
+    return e;
+  };
+
+  RunsResult r = process->WriteRuns(runs);
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(r.calls, 1 + 2 + 1);  // the mappings; the span's read and write; the run apart
+  EXPECT_EQ(ReadBack(*process, kBase, held.size()), expected());
+  EXPECT_EQ(ReadBack(*process, kBase + 0x5000, sizeof c), std::vector<std::uint8_t>(std::begin(c), std::end(c)));
+
+  held[0x11] = 0x5A;   // under a run
+  held[0x800] = 0x5B;  // between the runs
+  held[0x1FF2] = 0x5C; // just after the last run of the span
+  ASSERT_TRUE(process->Write(kBase, held.data(), held.size()).ok);
+  r = process->WriteRuns(runs);
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(r.calls, 2 + 1);
+  EXPECT_EQ(ReadBack(*process, kBase, held.size()), expected());
+  EXPECT_EQ(MappingPerms(game.Id(), kBase), "r-xp");
+  EXPECT_TRUE(game.Responds());
+}
+
+// A span that cannot be read whole (here it begins on an unmapped page
+// below the image) writes its runs one at a time: the run that can go in
+// does, and only the one that cannot counts as failed. A span after it is
+// still read and written whole.
+TEST(LinuxProcessTest, ASpanThatCannotBeReadWritesItsRunsOneByOneAndCountsEachFailure) {
+  StandIn game;
+  std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());
+  ASSERT_TRUE(process);
+  std::uint8_t probe[4];
+  ASSERT_FALSE(process->Read(0x3FFFF0, probe, sizeof probe).ok) << "the page below the image is mapped";
+  const std::uint8_t lost[] = {1, 2, 3, 4}, kept[] = {0x78, 0x56, 0x34, 0x12}, later[] = {0xAB, 0xCD};
+  const WriteRun runs[] = {{0x3FFFF0, lost, sizeof lost},
+                           {0x400010, kept, sizeof kept},
+                           {0x500010, later, sizeof later},
+                           {0x500020, later, sizeof later}};
+  const RunsResult r = process->WriteRuns(runs);
+  EXPECT_EQ(r.failed, 1);
+  // The mappings; the batched read (stopped in the first span) and its
+  // restart after it; the first span read alone; its runs one by one; the
+  // second span's write.
+  EXPECT_EQ(r.calls, 1 + 2 + 1 + 2 + 1);
+  EXPECT_EQ(game.WordAt(0x400010), 0x12345678u);
+  EXPECT_EQ(game.WordAt(0x500010) & 0xFFFF, 0xCDABu);
+  EXPECT_EQ(game.WordAt(0x500020) & 0xFFFF, 0xCDABu);
+}
+
 TEST(LinuxProcessTest, AWriteLeavesTheImageProtectionAsItWas) {
   StandIn game;
   std::unique_ptr<Process> process = NativeProcessSystem()->Open(game.Id());

@@ -51,6 +51,11 @@ std::vector<platform::ProcessEntry> OnlyProcesses::List() {
   return all;
 }
 
+std::optional<platform::ProcessEntry> OnlyProcesses::Lookup(std::uint32_t id) {
+  if (std::find(ids_.begin(), ids_.end(), id) == ids_.end()) return std::nullopt;
+  return native_->Lookup(id);
+}
+
 std::unique_ptr<platform::Process> OnlyProcesses::Open(std::uint32_t id) { return native_->Open(id); }
 
 bool StandIn::I386Available() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class OnlyProcesses final : public platform::ProcessSystem {
   explicit OnlyProcesses(std::vector<std::uint32_t> ids);
   ~OnlyProcesses() override;
   std::vector<platform::ProcessEntry> List() override;
+  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override;
   std::unique_ptr<platform::Process> Open(std::uint32_t id) override;
 
  private:

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 namespace kelm::platform {
 
 namespace {
+
+constexpr std::uint64_t kPageSize = 0x1000;
 
 std::string ProcPath(std::uint32_t pid, const char* file) {
   return "/proc/" + std::to_string(pid) + "/" + file;
@@ -79,7 +82,8 @@ class LinuxProcess final : public Process {
   }
 
   // Runs in writable mappings go in batches of process_vm_writev; the rest
-  // (code pages) through /proc/PID/mem, one run at a time. A batch that
+  // (code pages) through /proc/PID/mem, those whose pages lie side by side
+  // as one write of the span they cover (see WriteCodeSpans). A batch that
   // stops short hands its remaining runs to /proc/PID/mem, so every run that
   // fails is counted. The mappings are read once and again only after an
   // allocation or a batch that stopped short (the game changed them): a run
@@ -123,12 +127,19 @@ class LinuxProcess final : public Process {
       }
       batch.clear();
     };
+    // Spans are joined only from runs in address order and apart from one
+    // another (as a writer's commit gives them), so that no run's order
+    // against another matters; otherwise each code run goes alone.
+    const bool ordered = Ordered(runs);
+    std::vector<const WriteRun*> code;
     for (const WriteRun& r : runs) {
       if (r.size == 0) continue;
       if (InSpans(writable, r.address, r.size)) batch.push_back(&r);
+      else if (ordered && !TouchesPagesOf(writable, r.address, r.size)) code.push_back(&r);
       else WriteOne(r, result);
     }
     flush();
+    WriteCodeSpans(code, result);
     if (stale) writable_.reset();
     return result;
   }
@@ -165,6 +176,99 @@ class LinuxProcess final : public Process {
     if (!io.ok || io.bytes != r.size) ++result.failed;
   }
 
+  static bool Ordered(std::span<const WriteRun> runs) {
+    for (std::size_t i = 1; i < runs.size(); ++i)
+      if (std::uint64_t{runs[i - 1].address} + runs[i - 1].size > runs[i].address) return false;
+    return true;
+  }
+
+  static std::uint64_t PageOf(std::uint64_t address) { return address / kPageSize; }
+
+  // Code runs (in address order, on pages outside the writable mappings)
+  // whose pages lie side by side form a span, written with one call: the
+  // game's bytes between the runs, read just before (the game is held while
+  // Apply writes), go back unchanged under the runs'. The spans are read
+  // together by process_vm_readv; one it could not read is read alone
+  // through /proc/PID/mem, and one that cannot be read or written that way
+  // either writes its runs one by one, each counted as it goes.
+  void WriteCodeSpans(const std::vector<const WriteRun*>& code, RunsResult& result) {
+    struct CodeSpan {
+      std::size_t first, last;  // runs [first, last)
+      std::uint64_t start, end;
+      std::size_t offset;       // into bytes
+      bool read = false;
+    };
+    std::vector<CodeSpan> spans;
+    std::size_t total = 0;
+    for (std::size_t first = 0; first < code.size();) {
+      std::size_t last = first + 1;
+      std::uint64_t end = std::uint64_t{code[first]->address} + code[first]->size;
+      while (last < code.size() && PageOf(code[last]->address) <= PageOf(end - 1) + 1) {
+        end = std::uint64_t{code[last]->address} + code[last]->size;
+        ++last;
+      }
+      if (last - first == 1) {
+        WriteOne(*code[first], result);  // nothing between to keep
+      } else {
+        spans.push_back({first, last, code[first]->address, end, total});
+        total += static_cast<std::size_t>(end - code[first]->address);
+      }
+      first = last;
+    }
+    if (spans.empty()) return;
+
+    std::vector<std::uint8_t> bytes(total);
+    ReadSpans(spans, bytes, result);
+    for (CodeSpan& span : spans) {
+      const auto size = static_cast<std::size_t>(span.end - span.start);
+      std::uint8_t* at = bytes.data() + span.offset;
+      if (!span.read) {
+        const IoResult r = Read(static_cast<std::uint32_t>(span.start), at, size);
+        ++result.calls;
+        span.read = r.ok && r.bytes == size;
+      }
+      bool whole = span.read;
+      if (whole) {
+        for (std::size_t i = span.first; i < span.last; ++i)
+          std::copy_n(code[i]->data, code[i]->size, at + (code[i]->address - span.start));
+        const IoResult wrote = Write(static_cast<std::uint32_t>(span.start), at, size);
+        ++result.calls;
+        whole = wrote.ok && wrote.bytes == size;
+      }
+      if (!whole)
+        for (std::size_t i = span.first; i < span.last; ++i) WriteOne(*code[i], result);
+    }
+  }
+
+  // process_vm_readv of every span into `bytes`, in batches; a batch that
+  // stops short goes on after the span it stopped in.
+  template <typename Spans>
+  void ReadSpans(Spans& spans, std::vector<std::uint8_t>& bytes, RunsResult& result) {
+    std::size_t from = 0;
+    while (from < spans.size()) {
+      const std::size_t count = std::min<std::size_t>(spans.size() - from, IOV_MAX);
+      std::vector<iovec> remote(count);
+      std::size_t wanted = 0;
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto size = static_cast<std::size_t>(spans[from + i].end - spans[from + i].start);
+        remote[i] = {reinterpret_cast<void*>(static_cast<std::uintptr_t>(spans[from + i].start)), size};
+        wanted += size;
+      }
+      iovec local{bytes.data() + spans[from].offset, wanted};
+      const ssize_t n = process_vm_readv(static_cast<pid_t>(pid_), &local, 1, remote.data(), count, 0);
+      ++result.calls;
+      std::size_t done = n > 0 ? static_cast<std::size_t>(n) : 0;
+      for (std::size_t i = 0; i < count; ++i, ++from) {
+        if (done < remote[i].iov_len) {
+          ++from;  // stopped in this one
+          break;
+        }
+        done -= remote[i].iov_len;
+        spans[from].read = true;
+      }
+    }
+  }
+
   // The writable mappings below 4 GiB, in address order, neighbours joined.
   std::vector<Span> WritableSpans() const {
     const std::string maps = ReadProcFile(ProcPath(pid_, "maps"), 8u << 20);
@@ -183,6 +287,15 @@ class LinuxProcess final : public Process {
       else spans.push_back({from, to});
     }
     return spans;
+  }
+
+  // Whether any page of [address, address + size) is in a writable mapping.
+  static bool TouchesPagesOf(const std::vector<Span>& spans, std::uint32_t address, std::size_t size) {
+    const std::uint64_t from = PageOf(address) * kPageSize;
+    const std::uint64_t to = (PageOf(std::uint64_t{address} + size - 1) + 1) * kPageSize;
+    auto it = std::upper_bound(spans.begin(), spans.end(), from,
+                               [](std::uint64_t a, const Span& s) { return a < s.end; });
+    return it != spans.end() && it->start < to;
   }
 
   static bool InSpans(const std::vector<Span>& spans, std::uint32_t address, std::size_t size) {
@@ -213,13 +326,17 @@ class LinuxProcessSystem final : public ProcessSystem {
     }
     std::sort(pids.begin(), pids.end());
     std::vector<ProcessEntry> out;
-    for (std::uint32_t pid : pids) {
-      const std::string comm = CommOfLiving(pid);
-      if (comm.empty()) continue;  // ended, or ended meanwhile
-      const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
-      out.push_back({pid, GbkFromUtf8(name)});
-    }
+    for (std::uint32_t pid : pids)
+      if (std::optional<ProcessEntry> entry = Lookup(pid)) out.push_back(std::move(*entry));
     return out;
+  }
+
+  // Two reads of that one process's /proc files, instead of every process's.
+  std::optional<ProcessEntry> Lookup(std::uint32_t pid) override {
+    const std::string comm = CommOfLiving(pid);
+    if (comm.empty()) return std::nullopt;  // ended, or ended meanwhile
+    const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
+    return ProcessEntry{pid, GbkFromUtf8(name)};
   }
 
   // Memory access only; ptrace is asked for when an allocation needs it.

@@ -81,13 +81,11 @@ void WriteExtRecordBlock(patch::WriterContext& w) {
     return;
   }
   w.Write(kWithBlock);
-  // Two writes per record, the head and then its link; a context that merges
-  // contiguous writes makes them one.
-  for (std::uint32_t k = 0; k < kExtRecordCount; ++k) {
-    const std::uint32_t record = block + k * kExtRecordSize;
-    w.Bytes(record, ExtRecordHead(record));
-    w.U32(record + kExtRecordLinkOffset, record + 0x70);
-  }
+  // Every head (its link included) as one table write.
+  w.Table(block, kExtRecordSize, kExtRecordHeadSize, kExtRecordCount, [&](std::uint32_t k, std::span<std::uint8_t> head) {
+    const auto bytes = ExtRecordHead(block + k * kExtRecordSize);
+    std::copy(bytes.begin(), bytes.end(), head.begin());
+  });
 }
 
 const ExtRecordSites& ExtRecordSitePatchSets() {

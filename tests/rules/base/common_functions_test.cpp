@@ -160,7 +160,7 @@ TEST_F(CommonFunctionsFixture, MakesTheFixedWritesInOrderWithTheirBytes) {
   // Then the extended record block: its three sites, then the heads.
   EXPECT_EQ(writes[expected.size()].address, 0x411aefu);
   EXPECT_EQ(writes[expected.size() + 3].address, 0x20000000u);
-  EXPECT_EQ(writes.size(), expected.size() + 3 + 2 * kRecords);
+  EXPECT_EQ(writes.size(), expected.size() + 3 + kRecords);
 }
 
 TEST_F(CommonFunctionsFixture, MergingContiguousWritesLeavesTheSameBytesInTheGame) {
