@@ -34,7 +34,8 @@
 //
 // Fields the multi-record edit must never write are NotInMultiEdit() in the
 // dialog's bindings; a field with a rule of its own (a word made of two
-// edits) has AppliedBy(). What is not a binding goes in the kind:
+// edits) has AppliedBy(). What is not a binding goes in the kind, for
+// example (TechBox standing for the dialog's own lookup):
 //
 //   MultiEditRecords<TEditorCountryForm>(editor, RecordList::Country, editor.Records.CountryTable,
 //       {.caption = "势力多项修改",
@@ -44,7 +45,7 @@
 //        },
 //        .setRules = [](TEditorCountryForm& d, records::CountryObject& force) {
 //          for (int bit = 0; bit < 64; ++bit)
-//            if (d.Marked(d.TechBox(bit))) force.SetTech(bit, d.TechBox(bit).Checked());
+//            if (EnabledMarks(d).Marked(d.TechBox(bit))) force.SetTech(bit, d.TechBox(bit).Checked());
 //        }});
 
 #include <cstddef>
