@@ -21,6 +21,7 @@
 #include "packages/package_file.h"
 #include "packages/sha256.h"
 #include "patch/writer_context.h"
+#include "package_runs.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
 
@@ -112,23 +113,8 @@ BENCHMARK(BM_ApplyAutoPackagesReading)->Unit(benchmark::kMillisecond);
 void BM_ApplyAutoPackagesFloor(benchmark::State& state) {
   Setup s;
   const CustomModifyPackage package = CustomModifyPackageFromBytes(GeneratedPackage());
-  std::vector<std::uint8_t> bytes;
-  std::vector<std::pair<std::uint32_t, std::size_t>> spans;
-  const PackageWrites writes = PackageWritesOf(package, true);
-  for (const PackageWrite& w : writes.writes) {
-    if (!spans.empty() && spans.back().first + spans.back().second == w.address)
-      spans.back().second += w.size;
-    else
-      spans.emplace_back(w.address, w.size);
-    const auto b = writes.BytesOf(w);
-    bytes.insert(bytes.end(), b.begin(), b.end());
-  }
-  std::vector<platform::WriteRun> runs;
-  std::size_t offset = 0;
-  for (const auto& [address, size] : spans) {
-    runs.push_back({address, bytes.data() + offset, size});
-    offset += size;
-  }
+  const MergedRuns merged = MergeRuns(PackageWritesOf(package, true));
+  const std::vector<platform::WriteRun>& runs = merged.runs;
   if (s.Failed(state)) return;
   for (auto _ : state) {
     const platform::RunsResult r = s.form.GameProcess->WriteRuns(runs);

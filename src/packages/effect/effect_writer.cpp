@@ -18,6 +18,7 @@ constexpr std::size_t kNamedLeftOut = 10;
 // window's events that the bar lets through may change the table.
 struct EncodedEffect {
   std::string label;  // "[number-name]"
+  std::string line;   // its log line
   std::size_t firstWrite = 0;
   std::size_t endWrite = 0;
   std::size_t firstNote = 0;
@@ -49,6 +50,7 @@ std::vector<EncodedEffect> Encode(std::span<const SkillEffectItem* const> effect
       all.bytes.resize(firstByte);
       e.refused = error.what();
     }
+    e.line = e.refused.empty() ? "写入特技效果" + e.label : "特技效果" + e.label + "未写入：" + e.refused;
     e.endWrite = all.writes.size();
     e.endNote = all.notes.size();
     out.push_back(std::move(e));
@@ -68,23 +70,23 @@ std::string LeftOutText(const std::vector<const EncodedEffect*>& leftOut) {
 
 void WriteEffects(TMainForm& form, std::span<const SkillEffectItem* const> effects, std::vector<std::string>& log) {
   PackageWrites all;
-  const std::vector<EncodedEffect> encoded = Encode(effects, form.SpBtnSChn.Down(), all);
+  std::vector<EncodedEffect> encoded = Encode(effects, form.SpBtnSChn.Down(), all);
   if (encoded.empty()) return;
 
+  log.reserve(log.size() + encoded.size() + all.notes.size() + 2);
   log.emplace_back(kEffectsStartLine);
   const int step = kEffectsProgressSpan / static_cast<int>(encoded.size());
   int shown = -1;
   std::vector<const EncodedEffect*> leftOut;
   const int failed = patch::RunWriter(form, kWriter, [&](patch::WriterContext& w) {
     for (std::size_t i = 0; i < encoded.size(); ++i) {
-      const EncodedEffect& e = encoded[i];
+      EncodedEffect& e = encoded[i];
+      log.push_back(std::move(e.line));
       if (e.refused.empty()) {
-        log.push_back("写入特技效果" + e.label);
         for (std::size_t k = e.firstWrite; k < e.endWrite; ++k)
           w.Bytes(all.writes[k].address, all.BytesOf(all.writes[k]));
         for (std::size_t k = e.firstNote; k < e.endNote; ++k) log.push_back("  " + all.notes[k]);
       } else {
-        log.push_back("特技效果" + e.label + "未写入：" + e.refused);
         leftOut.push_back(&e);
       }
       // Each position once, each with one pass of the window's events.
