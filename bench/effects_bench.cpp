@@ -59,12 +59,7 @@ struct Setup {
     AttachToGame(form, true);
     for (const SkillEffectItem& e : package.Items) effects.push_back(&e);
   }
-  bool Failed(benchmark::State& state) {
-    if (!form.GameProcess) state.SkipWithError("not attached");
-    else if (!ui.messages.empty()) state.SkipWithError(ui.messages.front().c_str());
-    else return false;
-    return true;
-  }
+  bool Failed(benchmark::State& state) const { return SetupFailed(state, form, ui); }
 };
 
 void BM_WriteSkillEffects(benchmark::State& state) {
@@ -89,16 +84,7 @@ void BM_WriteSkillEffectsFloor(benchmark::State& state) {
   if (s.Failed(state)) return;
   PackageWrites writes;
   for (const SkillEffectItem* e : s.effects) AddEffectWrites(*e, false, writes);
-  const MergedRuns merged = MergeRuns(writes);
-  const std::vector<platform::WriteRun>& runs = merged.runs;
-  for (auto _ : state) {
-    const platform::RunsResult r = s.form.GameProcess->WriteRuns(runs);
-    if (r.failed) {
-      state.SkipWithError("runs did not go in");
-      return;
-    }
-  }
-  state.counters["runs"] = static_cast<double>(runs.size());
+  TimeBatchedWrite(state, *s.form.GameProcess, writes);
 }
 BENCHMARK(BM_WriteSkillEffectsFloor)->Unit(benchmark::kMillisecond);
 

@@ -1,23 +1,33 @@
 #pragma once
-// The floor of the package and effect benchmarks: a package's writes
-// joined where they meet, as the runs of one batched write.
+// What the package and effect benchmarks share: the check that their
+// stand-in was attached without a message, and the floor, a package's writes
+// joined where they meet and written as the runs of one batched write.
+
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "form/main_form.h"
 #include "packages/package_encoding.h"
 #include "platform/process.h"
+#include "support/fake_ui.h"
 
 namespace kelm::bench {
 
-struct MergedRuns {
-  std::vector<std::uint8_t> bytes;
-  std::vector<platform::WriteRun> runs;  // pointing into bytes
-};
+// Skips the benchmark (and says so) when the game is not attached or a
+// message was shown.
+inline bool SetupFailed(benchmark::State& state, const TMainForm& form, const FakeUi& ui) {
+  if (!form.GameProcess) state.SkipWithError("not attached");
+  else if (!ui.messages.empty()) state.SkipWithError(ui.messages.front().c_str());
+  else return false;
+  return true;
+}
 
-inline MergedRuns MergeRuns(const PackageWrites& writes) {
-  MergedRuns out;
+// One batched write of the writes' merged runs per iteration.
+inline void TimeBatchedWrite(benchmark::State& state, platform::Process& game, const PackageWrites& writes) {
+  std::vector<std::uint8_t> bytes;
   std::vector<std::pair<std::uint32_t, std::size_t>> spans;
   for (const PackageWrite& w : writes.writes) {
     if (!spans.empty() && spans.back().first + spans.back().second == w.address)
@@ -25,14 +35,22 @@ inline MergedRuns MergeRuns(const PackageWrites& writes) {
     else
       spans.emplace_back(w.address, w.size);
     const auto b = writes.BytesOf(w);
-    out.bytes.insert(out.bytes.end(), b.begin(), b.end());
+    bytes.insert(bytes.end(), b.begin(), b.end());
   }
+  std::vector<platform::WriteRun> runs;
   std::size_t offset = 0;
   for (const auto& [address, size] : spans) {
-    out.runs.push_back({address, out.bytes.data() + offset, size});
+    runs.push_back({address, bytes.data() + offset, size});
     offset += size;
   }
-  return out;
+  for (auto _ : state) {
+    const platform::RunsResult r = game.WriteRuns(runs);
+    if (r.failed) {
+      state.SkipWithError("runs did not go in");
+      return;
+    }
+  }
+  state.counters["runs"] = static_cast<double>(runs.size());
 }
 
 }  // namespace kelm::bench

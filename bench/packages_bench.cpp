@@ -73,12 +73,7 @@ struct Setup {
     form.LstVwCMPackage.SetSubItem(0, 0, "1");
   }
   ~Setup() { fs::remove_all(dir); }
-  bool Failed(benchmark::State& state) {
-    if (!form.GameProcess) state.SkipWithError("not attached");
-    else if (!ui.messages.empty()) state.SkipWithError(ui.messages.front().c_str());
-    else return false;
-    return true;
-  }
+  bool Failed(benchmark::State& state) const { return SetupFailed(state, form, ui); }
 };
 
 void BM_ApplyAutoPackagesHeld(benchmark::State& state) {
@@ -113,17 +108,8 @@ BENCHMARK(BM_ApplyAutoPackagesReading)->Unit(benchmark::kMillisecond);
 void BM_ApplyAutoPackagesFloor(benchmark::State& state) {
   Setup s;
   const CustomModifyPackage package = CustomModifyPackageFromBytes(GeneratedPackage());
-  const MergedRuns merged = MergeRuns(PackageWritesOf(package, true));
-  const std::vector<platform::WriteRun>& runs = merged.runs;
   if (s.Failed(state)) return;
-  for (auto _ : state) {
-    const platform::RunsResult r = s.form.GameProcess->WriteRuns(runs);
-    if (r.failed) {
-      state.SkipWithError("runs did not go in");
-      return;
-    }
-  }
-  state.counters["runs"] = static_cast<double>(runs.size());
+  TimeBatchedWrite(state, *s.form.GameProcess, PackageWritesOf(package, true));
 }
 BENCHMARK(BM_ApplyAutoPackagesFloor)->Unit(benchmark::kMillisecond);
 
