@@ -10,10 +10,10 @@
 
 #include "app/attach.h"
 #include "form/main_form.h"
+#include "package_runs.h"
 #include "packages/effect/effect_writer.h"
 #include "packages/package_encoding.h"
 #include "packages/package_file.h"
-#include "package_runs.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
 
@@ -24,23 +24,19 @@ constexpr int kEffects = 5000;
 constexpr std::uint32_t kFirst = 0x09A20000;  // a stand-in range no writer uses
 constexpr std::uint32_t kStride = 0x20;
 
-std::string Hex(std::uint32_t v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%X", v);
-  return text;
-}
-
 std::string GeneratedEffects() {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SkillEffectPackage><PackageName>Bench</PackageName>"
-                     "<SkillEffectItems>";
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SkillEffectPackage><PackageName>Bench</PackageName>"
+      "<SkillEffectItems>";
   for (int i = 0; i < kEffects; ++i) {
     const std::uint32_t at = kFirst + static_cast<std::uint32_t>(i) * kStride;
     text += "<SkillEffectItem><SkillEffectIndex>" + std::to_string(i) + "</SkillEffectIndex><SkillEffectName>effect" +
-            std::to_string(i) + "</SkillEffectName><Codes><Code><Description>d</Description><Address>" + Hex(at) +
+            std::to_string(i) + "</SkillEffectName><Codes><Code><Description>d</Description><Address>" +
+            AddressText(at) +
             "</Address><EnableCode>EB 05 90 90</EnableCode><DisableCode></DisableCode></Code></Codes><Params>"
-            "<Param><Name>n</Name><Address>" + Hex(at + 8) +
-            "</Address><Length>4</Length><Type>Number</Type><Value calc=\"k\" k=\"2\">" + std::to_string(i) +
-            "</Value></Param><Param><Name>f</Name><Address>" + Hex(at + 16) +
+            "<Param><Name>n</Name><Address>" +
+            AddressText(at + 8) + "</Address><Length>4</Length><Type>Number</Type><Value calc=\"k\" k=\"2\">" +
+            std::to_string(i) + "</Value></Param><Param><Name>f</Name><Address>" + AddressText(at + 16) +
             "</Address><Length>4</Length><Type>Float</Type><Value>1.5</Value></Param></Params></SkillEffectItem>";
   }
   return text + "</SkillEffectItems></SkillEffectPackage>";

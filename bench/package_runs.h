@@ -1,11 +1,14 @@
 #pragma once
-// What the package and effect benchmarks share: the check that their
-// stand-in was attached without a message, and the floor, a package's writes
-// joined where they meet and written as the runs of one batched write.
+// What the package and effect benchmarks share: addresses for their
+// generated documents, the check that their stand-in was attached without a
+// message, and the floor: a package's writes joined where they meet and
+// written as the runs of one batched write.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,12 +19,22 @@
 
 namespace kelm::bench {
 
+// An address as a package document gives it: hexadecimal, no prefix.
+inline std::string AddressText(std::uint32_t address) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", address);
+  return text;
+}
+
 // Skips the benchmark (and says so) when the game is not attached or a
 // message was shown.
 inline bool SetupFailed(benchmark::State& state, const TMainForm& form, const FakeUi& ui) {
-  if (!form.GameProcess) state.SkipWithError("not attached");
-  else if (!ui.messages.empty()) state.SkipWithError(ui.messages.front().c_str());
-  else return false;
+  if (!form.GameProcess)
+    state.SkipWithError("not attached");
+  else if (!ui.messages.empty())
+    state.SkipWithError(ui.messages.front().c_str());
+  else
+    return false;
   return true;
 }
 

@@ -33,21 +33,15 @@ namespace fs = std::filesystem;
 constexpr int kItems = 5000;
 constexpr std::uint32_t kFirst = 0x09A00000;  // a stand-in range no writer uses
 
-std::string Hex8(std::uint32_t v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%X", v);
-  return text;
-}
-
 std::string GeneratedPackage() {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CustomModifyPackage><PackageName>Bench</PackageName>"
                      "<CustomModifyItems>";
   for (int i = 0; i < kItems; ++i) {
     const std::uint32_t at = kFirst + static_cast<std::uint32_t>(i) * 16;
     text += "<CustomModifyItem><Caption>item" + std::to_string(i) +
-            "</Caption><Enabled>true</Enabled><Codes><Code><Description>d</Description><Address>" + Hex8(at) +
+            "</Caption><Enabled>true</Enabled><Codes><Code><Description>d</Description><Address>" + AddressText(at) +
             "</Address><EnableCode>EB 05</EnableCode><DisableCode>75 05</DisableCode></Code></Codes><Params><Param>"
-            "<Name>n</Name><Address>" + Hex8(at + 4) + "</Address><Length>4</Length><Type>Number</Type><Value>" +
+            "<Name>n</Name><Address>" + AddressText(at + 4) + "</Address><Length>4</Length><Type>Number</Type><Value>" +
             std::to_string(i) + "</Value></Param></Params></CustomModifyItem>";
   }
   return text + "</CustomModifyItems></CustomModifyPackage>";

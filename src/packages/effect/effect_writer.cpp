@@ -60,8 +60,7 @@ std::vector<EncodedEffect> Encode(std::span<const SkillEffectItem* const> effect
 
 std::string LeftOutText(const std::vector<const EncodedEffect*>& leftOut) {
   std::string names;
-  for (std::size_t i = 0; i < leftOut.size() && i < kNamedLeftOut; ++i)
-    names += (i ? "、" : "") + leftOut[i]->label;
+  for (std::size_t i = 0; i < leftOut.size() && i < kNamedLeftOut; ++i) names += (i ? "、" : "") + leftOut[i]->label;
   if (leftOut.size() > kNamedLeftOut) names += "等" + std::to_string(leftOut.size()) + "个特技效果";
   return "以下特技效果的地址或长度有误，未写入游戏：" + names;
 }

@@ -1,6 +1,8 @@
 // Apply's skill-effect step into the in-memory game: the bytes and log
 // lines of each effect, the bar, one writer run, effects left out whole,
 // list choices off their lists, and no effects at all.
+#include "packages/effect/effect_writer.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -12,7 +14,6 @@
 #include "common/gbk.h"
 #include "common/temp_dir.h"
 #include "packages/effect/effect_fixture.h"
-#include "packages/effect/effect_writer.h"
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
 #include "support/fake_ui.h"
@@ -21,8 +22,8 @@ namespace kelm {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::Bytes;
 using platform::ByteRuns;
+using platform::Bytes;
 using test::Code;
 using test::Effect;
 using test::Param;
@@ -51,8 +52,7 @@ std::vector<std::string> ThreeEffects() {
   };
 }
 
-const ByteRuns kFirstEffect = {
-    {0x9A10000, {0xEB, 0x05}}, {0x9A10004, {0x58, 0x02}}, {0x9A11000, {0xEB, 0x05}}};
+const ByteRuns kFirstEffect = {{0x9A10000, {0xEB, 0x05}}, {0x9A10004, {0x58, 0x02}}, {0x9A11000, {0xEB, 0x05}}};
 const ByteRuns kSecondEffect = {{0x9A10010, {0x00, 0x00, 0xC0, 0x3F, 0x61, 0x62, 0x00, 0x00, 0x00, 0x00}}};
 const ByteRuns kThirdEffect = {
     {0x9A10020, {0x09, 0x02}}, {0x9A10024, {0x00, 0x00, 0xFF, 0x00, 0x14, 0x00}}, {0x9A10030, {0x90}}};
@@ -98,17 +98,13 @@ TEST_F(EffectWriter, TheBarMovesByTenDividedByTheCount) {
     int effects;
     std::vector<int> seen;
   } cases[] = {
-      {1, {90}},
-      {3, {83, 86, 89}},
-      {5, {82, 84, 86, 88, 90}},
-      {10, {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}},
+      {1, {90}},   {3, {83, 86, 89}}, {5, {82, 84, 86, 88, 90}}, {10, {81, 82, 83, 84, 85, 86, 87, 88, 89, 90}},
       {11, {80}},  // 10 / 11 is 0: it stays at 80, shown once
       {300, {80}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> documents;
-    for (int i = 0; i < c.effects; ++i)
-      documents.push_back(Effect(i, "e", {Code(std::to_string(9000 + i), "01", "")}));
+    for (int i = 0; i < c.effects; ++i) documents.push_back(Effect(i, "e", {Code(std::to_string(9000 + i), "01", "")}));
     progress.clear();
     Write(test::Effects(documents));
     EXPECT_EQ(progress, c.seen) << c.effects;

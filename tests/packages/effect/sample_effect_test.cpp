@@ -93,8 +93,8 @@ TEST(SampleEffect, ItsAddressesAreAStandInRangeNoWriterUses) {
       EXPECT_FALSE(Overlaps(kSampleFirst, size, s.address, s.length)) << step.name;
   }
   // Nor the sample custom package, every item switched on.
-  CustomModifyPackage package = CustomModifyPackageFromBytes(
-      ReadPackageFile((AppDirSource() / "customize" / "SamplePackage.kcp").string()));
+  CustomModifyPackage package =
+      CustomModifyPackageFromBytes(ReadPackageFile((AppDirSource() / "customize" / "SamplePackage.kcp").string()));
   for (CustomModifyItem& item : package.Items) item.Enabled = true;
   for (const PackageWrite& w : PackageWritesOf(package, true).writes)
     EXPECT_FALSE(Overlaps(kSampleFirst, size, w.address, w.size)) << std::hex << w.address;
@@ -118,8 +118,8 @@ TEST(SampleEffect, EveryEffectArrivesInTheStandIn) {
 
   for (std::uint32_t flag = 0; flag < 7; ++flag)
     EXPECT_EQ(game.WordAt(kSampleFirst + 0x10 * flag) & 0xFF, flag + 1) << flag;
-  EXPECT_EQ(game.WordAt(0x09A80004), 200u);         // 100, times 2
-  EXPECT_EQ(game.WordAt(0x09A80014), 0x3FC00000u);  // 1.5
+  EXPECT_EQ(game.WordAt(0x09A80004), 200u);            // 100, times 2
+  EXPECT_EQ(game.WordAt(0x09A80014), 0x3FC00000u);     // 1.5
   EXPECT_EQ(game.WordAt(0x09A80024) & 0xFFFF, 0x14u);  // the second entry
   EXPECT_EQ(game.WordAt(0x09A80034) & 0xFF, 0x05u);    // options 0 and 2
   const std::string text = GbkFromUtf8("示例文字");
