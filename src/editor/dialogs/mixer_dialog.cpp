@@ -17,8 +17,8 @@ TEditorMixerForm::TEditorMixerForm(TEditorForm& editor)
     : TRecordDialog(editor, "EditorMixerForm", "杂项数据"),
       Exclusive1Choice(CbBxExclusive1),
       Exclusive2Choice(CbBxExclusive2) {
-  ClientWidth = 560;
-  ClientHeight = 520;
+  ClientWidth = 600;
+  ClientHeight = 600;
   AlphaBlend = 240;
   ClosesListsOnClick = false;
   for (TTabSheet* page : {&TabTechnical, &TabTitle}) PageCtrl.AddPage(*page);
