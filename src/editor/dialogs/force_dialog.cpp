@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/gbk.h"
 #include "common/numbers.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
@@ -112,7 +113,7 @@ TEditorCountryForm::TEditorCountryForm(TEditorForm& editor)
 void TEditorCountryForm::BindFields() {
   TRecordDialog& d = *this;
   auto& b = Bindings;
-  b.Add(SpinField<C>(d, "player", EdPlayerNo, &CountryFields::player)).DisabledBy(kNotInScenario);
+  b.Add(SpinField<C>(d, "player", EdPlayerNo, &CountryFields::player)).DisabledBy(kNotInScenario).NotInMultiEdit();
   b.Add(ChoiceField<C>("colour", ColorChoice, &CountryFields::colour));
   auto ruler = SpinField<C>(d, "ruler", EdLeaderID, &CountryFields::ruler);
   ruler.controls.push_back(&EdLeaderName);
@@ -126,8 +127,15 @@ void TEditorCountryForm::BindFields() {
             "difficulty", {&EdDifficulty}, [this](const C& c) { ShowValue(EdDifficulty, c.difficulty + 1); },
             [this] { return static_cast<std::int64_t>(EdDifficulty.Value()) - 1; },
             [](C& c, const std::int64_t& v) { c.difficulty = static_cast<std::int32_t>(v); }))
-      .DisabledBy(kOnlyInScenario);
-  b.Add(MemoField<C>("description", MmIntro, &CountryFields::description)).DisabledBy(kOnlyInScenario);
+      .DisabledBy(kOnlyInScenario)
+      .AppliedBy([this](C& c) {
+        if (Marked(EdDifficulty) && c.Id() <= kLastDescribedForce) c.difficulty = EdDifficulty.Value() - 1;
+      });
+  b.Add(MemoField<C>("description", MmIntro, &CountryFields::description))
+      .DisabledBy(kOnlyInScenario)
+      .AppliedBy([this](C& c) {
+        if (Marked(MmIntro) && c.Id() <= kLastDescribedForce) c.description = GbkFromUtf8(MmIntro.Text());
+      });
   b.Add(SpinField<C>(d, "techSeries", EdExclusiveTech, &CountryFields::techSeries));
   b.Add(ChoiceField<C>("research", ResearchChoice, &CountryFields::research)).DisabledBy(kNotInScenario);
   b.Add(SpinField<C>(d, "researchLeft", EdResearchRemain, &CountryFields::researchLeft)).DisabledBy(kNotInScenario);

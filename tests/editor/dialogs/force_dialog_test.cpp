@@ -339,5 +339,39 @@ TEST_F(ForceDialog, EachSourceDisablesWhatItDoesNotHold) {
   }
 }
 
+// The dialog's rules for many forces at once: a marked box sets or clears
+// its one bit in every force; difficulty and description reach forces 0-41
+// only; unmarked fields keep each force's own value.
+TEST_F(ForceDialog, MarkedControlsApplyToManyForces) {
+  editor.Source = EditorSource::Scenario;
+  records::CountryObject& low = Put(editor.Records.CountryTable, 41);
+  records::CountryObject& high = Put(editor.Records.CountryTable, 42);
+  low.techSet = {0x01, 0, 0, 0, 0, 0, 0, 0};
+  high.techSet = {0xFE, 0xFF, 0, 0, 0, 0, 0, 0x80};
+  low.colour = 3;
+  high.colour = 4;
+  high.description = G("旧");
+  Dialog d(editor);
+  d.LoadChoices();
+  d.Bindings.DisableForMultiEdit(editor.Source);
+  EXPECT_FALSE(d.EdPlayerNo.Enabled());
+  EXPECT_FALSE(d.EdLeaderID.Enabled());
+  d.Loaded = true;
+  d.Techs.Box(9).SetChecked(true);
+  d.Techs.Box(0).SetChecked(true);
+  d.Techs.Box(0).SetChecked(false);  // marked, unticked: clears bit 0
+  d.EdDifficulty.SetValue(4);
+  d.MmIntro.SetText("新");
+  for (records::CountryObject* force : {&low, &high}) d.Bindings.ApplyMarked(*force, d);
+  EXPECT_EQ(low.techSet, (std::array<std::uint8_t, 8>{0x00, 0x02, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(high.techSet, (std::array<std::uint8_t, 8>{0xFE, 0xFF, 0, 0, 0, 0, 0, 0x80}));
+  EXPECT_EQ(low.difficulty, 3);
+  EXPECT_EQ(low.description, G("新"));
+  EXPECT_EQ(high.difficulty, 0);
+  EXPECT_EQ(high.description, G("旧"));
+  EXPECT_EQ(low.colour, 3);
+  EXPECT_EQ(high.colour, 4);
+}
+
 }  // namespace
 }  // namespace kelm::test

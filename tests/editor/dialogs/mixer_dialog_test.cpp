@@ -141,5 +141,32 @@ TEST_F(MixerDialog, ChoicesBoxesAndTexts) {
   EXPECT_EQ(title.name, G("大汉"));
 }
 
+// The dialog's rules for many titles at once: a name marked empty empties
+// every title's name; a marked box sets its one bit; the rest is kept.
+TEST_F(MixerDialog, MarkedControlsApplyToManyTitles) {
+  editor.Source = EditorSource::Save;
+  records::MixerObject& a = Put(editor.Records.MixerTable, 0);
+  records::MixerObject& b = Put(editor.Records.MixerTable, 1);
+  a.name = G("汉");
+  b.name = G("魏");
+  a.introduction = G("甲");
+  b.exclusiveTech1 = 9;
+  Dialog d(editor);
+  d.LoadChoices();
+  d.Bindings.DisableForMultiEdit(editor.Source);
+  d.Loaded = true;
+  d.EdName.SetText("x");
+  d.EdName.SetText("");
+  d.Techs.Box(3).SetChecked(true);
+  for (records::MixerObject* title : {&a, &b}) d.Bindings.ApplyMarked(*title, d);
+  for (records::MixerObject* title : {&a, &b}) {
+    EXPECT_EQ(title->name, "");
+    EXPECT_TRUE(title->IsTechDisabled(3));
+    EXPECT_FALSE(title->IsTechDisabled(2));
+  }
+  EXPECT_EQ(a.introduction, G("甲"));
+  EXPECT_EQ(b.exclusiveTech1, 9);
+}
+
 }  // namespace
 }  // namespace kelm::test
