@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 #include "form/main_form.h"
@@ -129,12 +130,14 @@ void TEditorCountryForm::BindFields() {
             [](C& c, const std::int64_t& v) { c.difficulty = static_cast<std::int32_t>(v); }))
       .DisabledBy(kOnlyInScenario)
       .AppliedBy([this](C& c) {
-        if (Marked(EdDifficulty) && c.Id() <= kLastDescribedForce) c.difficulty = EdDifficulty.Value() - 1;
+        if (EnabledMarks(*this).Marked(EdDifficulty) && c.Id() <= kLastDescribedForce)
+          c.difficulty = EdDifficulty.Value() - 1;
       });
   b.Add(MemoField<C>("description", MmIntro, &CountryFields::description))
       .DisabledBy(kOnlyInScenario)
       .AppliedBy([this](C& c) {
-        if (Marked(MmIntro) && c.Id() <= kLastDescribedForce) c.description = GbkFromUtf8(MmIntro.Text());
+        if (EnabledMarks(*this).Marked(MmIntro) && c.Id() <= kLastDescribedForce)
+          c.description = GbkFromUtf8(MmIntro.Text());
       });
   b.Add(SpinField<C>(d, "techSeries", EdExclusiveTech, &CountryFields::techSeries));
   b.Add(ChoiceField<C>("research", ResearchChoice, &CountryFields::research)).DisabledBy(kNotInScenario);
@@ -249,8 +252,7 @@ void TEditorCountryForm::EdArmisticeChange() {
 
 void EditCountry(TEditorForm& editor) {
   const TListView& list = editor.ListOf(RecordList::Country);
-  if (list.Selected < 0 || list.Selected >= list.Count()) return;
-  const C* force = SlotOf(editor.Records.CountryTable, IntOr(list.Item(list.Selected).Caption, -1));
+  const C* force = RecordOfRow(list, list.Selected, editor.Records.CountryTable);
   if (!force) return;
   if (!force->InUse() && editor.Source == EditorSource::Memory) {
     if (editor.Main.ui) editor.Main.ui->ShowMessage(kAbsentForceMessage);
@@ -261,6 +263,13 @@ void EditCountry(TEditorForm& editor) {
       editor, RecordList::Country, editor.Records.CountryTable,
       [source](TEditorCountryForm& d, C& shown) { d.Prepare(shown, source); },
       [source](TEditorCountryForm& d) { d.DisableBySource(source); });
+}
+
+void MultiEditCountries(TEditorForm& editor) {
+  MultiEditRecords<TEditorCountryForm>(editor, RecordList::Country, editor.Records.CountryTable,
+                                       {.caption = "势力多项修改", .disable = [](TEditorCountryForm& d, EditorSource) {
+                                          DisableControls({&d.EdIntimacy, &d.CkBxAlliance, &d.EdArmistice});
+                                        }});
 }
 
 }  // namespace kelm

@@ -134,5 +134,9 @@ class TEditorCountryForm : public TRecordDialog {
 };
 
 void EditCountry(TEditorForm& editor);
+// "势力多项修改": the marked fields into every selected force, absent ones
+// too; a marked technology box sets or clears its one bit; difficulty and
+// description reach forces 0-41 only; no diplomacy, player, ruler or adviser.
+void MultiEditCountries(TEditorForm& editor);
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 #include "editor/dialogs/mixer_dialog.h"
 
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 #include "form/main_form.h"
@@ -56,6 +57,11 @@ void EditMixer(TEditorForm& editor) {
                                          d.LoadChoices();
                                          d.SetCaption("杂项 - " + std::to_string(title.Id()));
                                        });
+}
+
+void MultiEditMixers(TEditorForm& editor) {
+  MultiEditRecords<TEditorMixerForm>(editor, RecordList::Mixer, editor.Records.MixerTable,
+                                     {.caption = "杂项多项修改"});
 }
 
 }  // namespace kelm

@@ -54,5 +54,8 @@ class TEditorMixerForm : public TRecordDialog {
 };
 
 void EditMixer(TEditorForm& editor);
+// "杂项多项修改": the marked fields into every selected title, the name too
+// (marked empty, every name empty); a marked box sets or clears its one bit.
+void MultiEditMixers(TEditorForm& editor);
 
 }  // namespace kelm

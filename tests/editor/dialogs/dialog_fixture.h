@@ -90,6 +90,31 @@ struct DialogTest : EditorTest {
     return opened;
   }
 
+  // "多项修改" from the popup over the rows of records `ids` on their list's
+  // page; `act` works the dialog and says how it closes. False when no
+  // dialog opened.
+  template <class Form>
+  bool MultiEdit(RecordList kind, const std::vector<int>& ids, std::function<ModalResult(Form&)> act) {
+    editor.PageCtrl.SetActivePageIndex(PageOfList(kind));
+    TListView& list = editor.ListOf(kind);
+    list.ClearSelection();
+    for (int row = 0; row < list.Count(); ++row)
+      for (int id : ids)
+        if (list.Item(row).Caption == std::to_string(id)) list.SetSelected(row, true);
+    EXPECT_EQ(list.SelCount(), static_cast<int>(ids.size()));
+    bool opened = false;
+    ui.onShowModal = [&](TForm& form) {
+      opened = true;
+      auto* dialog = dynamic_cast<Form*>(&form);
+      EXPECT_NE(dialog, nullptr) << form.Name();
+      return dialog ? act(*dialog) : ModalResult::Cancel;
+    };
+    editor.PopMenuList.Popup();
+    editor.PopMenuList.Choose(0);
+    ui.onShowModal = nullptr;
+    return opened;
+  }
+
   // Saves; the message it showed.
   std::string Save() {
     ui.messages.clear();

@@ -339,30 +339,35 @@ TEST_F(ForceDialog, EachSourceDisablesWhatItDoesNotHold) {
   }
 }
 
-// The dialog's rules for many forces at once: a marked box sets or clears
-// its one bit in every force; difficulty and description reach forces 0-41
-// only; unmarked fields keep each force's own value.
-TEST_F(ForceDialog, MarkedControlsApplyToManyForces) {
+// "势力多项修改": a marked box sets or clears its one bit in every selected
+// force; difficulty and description reach forces 0-41 only; unmarked fields
+// keep each force's own value; diplomacy, player and the rulers stay off.
+TEST_F(ForceDialog, MultiRecordEditOfForces) {
   editor.Source = EditorSource::Scenario;
-  records::CountryObject& low = Put(editor.Records.CountryTable, 41);
-  records::CountryObject& high = Put(editor.Records.CountryTable, 42);
+  records::CountryObject& low = Put(editor.Records.CountryTable, 41);  // absent: changed all the same
+  records::CountryObject& high = Present(42, 6, "袁绍");
   low.techSet = {0x01, 0, 0, 0, 0, 0, 0, 0};
   high.techSet = {0xFE, 0xFF, 0, 0, 0, 0, 0, 0x80};
   low.colour = 3;
   high.colour = 4;
   high.description = G("旧");
-  Dialog d(editor);
-  d.LoadChoices();
-  d.Bindings.DisableForMultiEdit(editor.Source);
-  EXPECT_FALSE(d.EdPlayerNo.Enabled());
-  EXPECT_FALSE(d.EdLeaderID.Enabled());
-  d.Loaded = true;
-  d.Techs.Box(9).SetChecked(true);
-  d.Techs.Box(0).SetChecked(true);
-  d.Techs.Box(0).SetChecked(false);  // marked, unticked: clears bit 0
-  d.EdDifficulty.SetValue(4);
-  d.MmIntro.SetText("新");
-  for (records::CountryObject* force : {&low, &high}) d.Bindings.ApplyMarked(*force, d);
+  editor.ListRecords();
+  ASSERT_TRUE(MultiEdit<Dialog>(RecordList::Country, {41, 42}, [](Dialog& d) {
+    EXPECT_EQ(d.Caption(), "势力多项修改");
+    EXPECT_EQ(d.EdNumber.Text(), "");
+    EXPECT_EQ(d.LstVwDiplomacy.Count(), 0);
+    for (TControl* off : std::initializer_list<TControl*>{&d.EdLeaderID, &d.EdAdviserName, &d.EdPlayerNo,
+                                                          &d.EdIntimacy, &d.CkBxAlliance, &d.EdArmistice,
+                                                          &d.CbBxCurrentResearch, &d.EdTechPoint})
+      EXPECT_FALSE(off->Enabled()) << off->Name();
+    EXPECT_TRUE(d.EdDifficulty.Enabled());
+    d.Techs.Box(9).SetChecked(true);
+    d.Techs.Box(0).SetChecked(true);
+    d.Techs.Box(0).SetChecked(false);  // marked, unticked: clears bit 0
+    d.EdDifficulty.SetValue(4);
+    d.MmIntro.SetText("新");
+    return ModalResult::Ok;
+  }));
   EXPECT_EQ(low.techSet, (std::array<std::uint8_t, 8>{0x00, 0x02, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(high.techSet, (std::array<std::uint8_t, 8>{0xFE, 0xFF, 0, 0, 0, 0, 0, 0x80}));
   EXPECT_EQ(low.difficulty, 3);
@@ -371,6 +376,17 @@ TEST_F(ForceDialog, MarkedControlsApplyToManyForces) {
   EXPECT_EQ(high.description, G("旧"));
   EXPECT_EQ(low.colour, 3);
   EXPECT_EQ(high.colour, 4);
+  EXPECT_TRUE(low.modified && high.modified);
+
+  // A save file holds no difficulty: its edit cannot be marked.
+  editor.Source = EditorSource::Save;
+  ASSERT_TRUE(MultiEdit<Dialog>(RecordList::Country, {41}, [](Dialog& d) {
+    EXPECT_FALSE(d.EdDifficulty.Enabled());
+    EXPECT_FALSE(d.MmIntro.Enabled());
+    EXPECT_TRUE(d.EdPlayerNo.Value() == -1 && !d.EdPlayerNo.Enabled());
+    return ModalResult::Ok;
+  }));
+  EXPECT_EQ(low.difficulty, 3);
 }
 
 }  // namespace

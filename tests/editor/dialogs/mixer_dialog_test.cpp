@@ -141,31 +141,38 @@ TEST_F(MixerDialog, ChoicesBoxesAndTexts) {
   EXPECT_EQ(title.name, G("大汉"));
 }
 
-// The dialog's rules for many titles at once: a name marked empty empties
-// every title's name; a marked box sets its one bit; the rest is kept.
-TEST_F(MixerDialog, MarkedControlsApplyToManyTitles) {
+// "杂项多项修改": a name marked empty empties every selected title's name; a
+// marked box sets its one bit; the rest is kept.
+TEST_F(MixerDialog, MultiRecordEditOfTitles) {
   editor.Source = EditorSource::Save;
   records::MixerObject& a = Put(editor.Records.MixerTable, 0);
   records::MixerObject& b = Put(editor.Records.MixerTable, 1);
-  a.name = G("汉");
-  b.name = G("魏");
+  records::MixerObject& c = Put(editor.Records.MixerTable, 2);
+  for (records::MixerObject* title : {&a, &b, &c}) title->name = G("汉");
   a.introduction = G("甲");
   b.exclusiveTech1 = 9;
-  Dialog d(editor);
-  d.LoadChoices();
-  d.Bindings.DisableForMultiEdit(editor.Source);
-  d.Loaded = true;
-  d.EdName.SetText("x");
-  d.EdName.SetText("");
-  d.Techs.Box(3).SetChecked(true);
-  for (records::MixerObject* title : {&a, &b}) d.Bindings.ApplyMarked(*title, d);
+  c.SetTechDisabled(5, true);
+  editor.ListRecords();
+  ASSERT_TRUE(MultiEdit<Dialog>(RecordList::Mixer, {0, 1}, [](Dialog& d) {
+    EXPECT_EQ(d.Caption(), "杂项多项修改");
+    EXPECT_TRUE(d.EdName.Enabled());
+    EXPECT_EQ(d.CbBxExclusive1.Items().size(), 3u);
+    d.EdName.SetText("x");
+    d.EdName.SetText("");
+    d.Techs.Box(3).SetChecked(true);
+    return ModalResult::Ok;
+  }));
   for (records::MixerObject* title : {&a, &b}) {
     EXPECT_EQ(title->name, "");
     EXPECT_TRUE(title->IsTechDisabled(3));
     EXPECT_FALSE(title->IsTechDisabled(2));
+    EXPECT_TRUE(title->modified);
   }
   EXPECT_EQ(a.introduction, G("甲"));
   EXPECT_EQ(b.exclusiveTech1, 9);
+  EXPECT_EQ(c.name, G("汉"));
+  EXPECT_FALSE(c.IsTechDisabled(3));
+  EXPECT_FALSE(c.modified);
 }
 
 }  // namespace
