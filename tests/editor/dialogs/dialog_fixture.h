@@ -1,7 +1,7 @@
 #pragma once
 // The record dialogs over the editor: loads of each source from the record
-// fixtures, a row's double click that runs a test's hands on the dialog, and
-// saves whose bytes the tests compare.
+// fixtures, a row's double click or the multi-record edit that runs a
+// test's hands on the dialog, and saves whose bytes the tests compare.
 //
 //   LoadSource(kSave, pokes);
 //   Open<TEditorCityForm>(RecordList::City, 4, [](TEditorCityForm& d) {
@@ -9,6 +9,7 @@
 //     return ModalResult::Ok;
 //   });
 //   EXPECT_EQ(SavedChanges(), ...);
+//   EditMany<TEditorCityForm>(RecordList::City, {0, 2}, ...);  // "多项修改"
 
 #include <functional>
 
@@ -90,18 +91,21 @@ struct DialogTest : EditorTest {
     return opened;
   }
 
-  // "多项修改" from the popup over the rows of records `ids` on their list's
-  // page; `act` works the dialog and says how it closes. False when no
-  // dialog opened.
-  template <class Form>
-  bool MultiEdit(RecordList kind, const std::vector<int>& ids, std::function<ModalResult(Form&)> act) {
+  // The rows of these records selected alone, on the list's page.
+  void SelectRecords(RecordList kind, const std::vector<int>& ids) {
     editor.PageCtrl.SetActivePageIndex(PageOfList(kind));
     TListView& list = editor.ListOf(kind);
     list.ClearSelection();
     for (int row = 0; row < list.Count(); ++row)
       for (int id : ids)
         if (list.Item(row).Caption == std::to_string(id)) list.SetSelected(row, true);
-    EXPECT_EQ(list.SelCount(), static_cast<int>(ids.size()));
+    ASSERT_EQ(list.SelCount(), static_cast<int>(ids.size()));
+  }
+
+  // "多项修改" from the popup on the current page; `act` works the dialog
+  // and says how it closes. Whether a dialog opened.
+  template <class Form>
+  bool ChooseMultiEdit(std::function<ModalResult(Form&)> act) {
     bool opened = false;
     ui.onShowModal = [&](TForm& form) {
       opened = true;
@@ -113,6 +117,12 @@ struct DialogTest : EditorTest {
     editor.PopMenuList.Choose(0);
     ui.onShowModal = nullptr;
     return opened;
+  }
+  // Both: the multi-record edit of these records.
+  template <class Form>
+  bool EditMany(RecordList kind, const std::vector<int>& ids, std::function<ModalResult(Form&)> act) {
+    SelectRecords(kind, ids);
+    return ChooseMultiEdit<Form>(std::move(act));
   }
 
   // Saves; the message it showed.

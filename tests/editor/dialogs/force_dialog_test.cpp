@@ -352,7 +352,7 @@ TEST_F(ForceDialog, MultiRecordEditOfForces) {
   high.colour = 4;
   high.description = G("旧");
   editor.ListRecords();
-  ASSERT_TRUE(MultiEdit<Dialog>(RecordList::Country, {41, 42}, [](Dialog& d) {
+  ASSERT_TRUE(EditMany<Dialog>(RecordList::Country, {41, 42}, [](Dialog& d) {
     EXPECT_EQ(d.Caption(), "势力多项修改");
     EXPECT_EQ(d.EdNumber.Text(), "");
     EXPECT_EQ(d.LstVwDiplomacy.Count(), 0);
@@ -380,7 +380,7 @@ TEST_F(ForceDialog, MultiRecordEditOfForces) {
 
   // A save file holds no difficulty: its edit cannot be marked.
   editor.Source = EditorSource::Save;
-  ASSERT_TRUE(MultiEdit<Dialog>(RecordList::Country, {41}, [](Dialog& d) {
+  ASSERT_TRUE(EditMany<Dialog>(RecordList::Country, {41}, [](Dialog& d) {
     EXPECT_FALSE(d.EdDifficulty.Enabled());
     EXPECT_FALSE(d.MmIntro.Enabled());
     EXPECT_TRUE(d.EdPlayerNo.Value() == -1 && !d.EdPlayerNo.Enabled());

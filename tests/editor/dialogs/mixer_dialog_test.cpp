@@ -153,7 +153,7 @@ TEST_F(MixerDialog, MultiRecordEditOfTitles) {
   b.exclusiveTech1 = 9;
   c.SetTechDisabled(5, true);
   editor.ListRecords();
-  ASSERT_TRUE(MultiEdit<Dialog>(RecordList::Mixer, {0, 1}, [](Dialog& d) {
+  ASSERT_TRUE(EditMany<Dialog>(RecordList::Mixer, {0, 1}, [](Dialog& d) {
     EXPECT_EQ(d.Caption(), "杂项多项修改");
     EXPECT_TRUE(d.EdName.Enabled());
     EXPECT_EQ(d.CbBxExclusive1.Items().size(), 3u);
