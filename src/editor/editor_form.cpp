@@ -5,7 +5,9 @@
 #include "common/gbk.h"
 #include "common/numbers.h"
 #include "editor/dialogs/city_dialog.h"
+#include "editor/dialogs/force_dialog.h"
 #include "editor/dialogs/general_dialog.h"
+#include "editor/dialogs/mixer_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
 #include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
@@ -180,8 +182,12 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   // The record dialogs.
   RowEditors[static_cast<std::size_t>(RecordList::General)] = [this] { EditGeneral(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::City)] = [this] { EditCity(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Country)] = [this] { EditCountry(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Mixer)] = [this] { EditMixer(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::General)] = [this] { MultiEditGenerals(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::City)] = [this] { MultiEditCities(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Country)] = [this] { MultiEditCountries(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Mixer)] = [this] { MultiEditMixers(*this); };
   ScenarioEditor = [this] { EditScenario(*this); };
 
   StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest

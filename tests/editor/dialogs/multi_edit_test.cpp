@@ -19,39 +19,6 @@ using GeneralForm = TEditorGeneralForm;
 using CityForm = TEditorCityForm;
 
 struct MultiEdit : DialogTest {
-  // The rows of these records selected alone, on the list's page.
-  void SelectRecords(RecordList kind, const std::vector<int>& ids) {
-    editor.PageCtrl.SetActivePageIndex(PageOfList(kind));
-    TListView& list = editor.ListOf(kind);
-    list.ClearSelection();
-    for (int row = 0; row < list.Count(); ++row)
-      for (int id : ids)
-        if (list.Item(row).Caption == std::to_string(id)) list.SetSelected(row, true);
-    ASSERT_EQ(list.SelCount(), static_cast<int>(ids.size()));
-  }
-
-  // "多项修改" from the popup on the current page; `act` works the dialog
-  // and says how it closes. Whether a dialog opened.
-  template <class Form>
-  bool Choose(std::function<ModalResult(Form&)> act) {
-    bool opened = false;
-    ui.onShowModal = [&](TForm& form) {
-      opened = true;
-      auto* dialog = dynamic_cast<Form*>(&form);
-      EXPECT_NE(dialog, nullptr) << form.Name();
-      return dialog ? act(*dialog) : ModalResult::Cancel;
-    };
-    editor.PopMenuList.Popup();
-    editor.PopMenuList.Choose(0);
-    ui.onShowModal = nullptr;
-    return opened;
-  }
-  template <class Form>
-  bool Edit(RecordList kind, const std::vector<int>& ids, std::function<ModalResult(Form&)> act) {
-    SelectRecords(kind, ids);
-    return Choose<Form>(std::move(act));
-  }
-
   bool MenuEnabled() {
     editor.PopMenuList.Popup();
     return editor.PopMenuList.Find("NMultiEdit")->Enabled;
@@ -94,7 +61,7 @@ TEST_F(MultiEdit, ThePagesWithAnEditAndTheirDialogs) {
   } cases[] = {
       {0, "EditorGeneralForm", "武将多项修改"},
       {3, "EditorCityForm", "城市多项修改"},
-      {1, nullptr, nullptr},
+      {2, nullptr, nullptr},
       {7, nullptr, nullptr},
       {kExtendPage, nullptr, nullptr},
   };
@@ -126,13 +93,13 @@ TEST_F(MultiEdit, ThePagesWithAnEditAndTheirDialogs) {
   // No row selected: no dialog.
   editor.LstVwGeneral.ClearSelection();
   editor.PageCtrl.SetActivePageIndex(0);
-  EXPECT_FALSE(Choose<GeneralForm>([](GeneralForm&) { return ModalResult::Ok; }));
+  EXPECT_FALSE(ChooseMultiEdit<GeneralForm>([](GeneralForm&) { return ModalResult::Ok; }));
 }
 
 TEST_F(MultiEdit, CancelChangesNothingAndOkWithoutAMarkOnlyFlagsAndRefills) {
   Records(EditorSource::Save);
   const GeneralFields kept[] = {Gen(1), Gen(2), Gen(3)};
-  ASSERT_TRUE(Edit<GeneralForm>(RecordList::General, {1, 3}, [](GeneralForm& d) {
+  ASSERT_TRUE(EditMany<GeneralForm>(RecordList::General, {1, 3}, [](GeneralForm& d) {
     d.EdTS.SetValue(99);
     return ModalResult::Cancel;
   }));
@@ -144,7 +111,7 @@ TEST_F(MultiEdit, CancelChangesNothingAndOkWithoutAMarkOnlyFlagsAndRefills) {
   // Changed behind the list: the refill shows it on the selected rows only.
   for (int id : {1, 2, 3}) Gen(id).loyalty = 77;
   const TListItem stale = editor.LstVwGeneral.Item(1);
-  ASSERT_TRUE(Edit<GeneralForm>(RecordList::General, {1, 3}, [](GeneralForm& d) {
+  ASSERT_TRUE(EditMany<GeneralForm>(RecordList::General, {1, 3}, [](GeneralForm& d) {
     EXPECT_EQ(d.EdNumber.Text(), "");
     int marked = 0;
     ForEachControl(d, [&](TControl& c) { marked += d.Marked(c) ? 1 : 0; });
@@ -174,7 +141,7 @@ TEST_F(MultiEdit, AMarkedValueReachesEverySelectedRecordEvenSetBack) {
   Gen(3).abilities[0] = 40;
   // A row whose slot was emptied after listing is passed over.
   editor.Records.GeneralTable[2].reset();
-  ASSERT_TRUE(Edit<GeneralForm>(RecordList::General, {1, 2, 3}, [](GeneralForm& d) {
+  ASSERT_TRUE(EditMany<GeneralForm>(RecordList::General, {1, 2, 3}, [](GeneralForm& d) {
     d.EdTS.SetValue(50);
     d.EdTS.SetValue(1);  // as it showed
     d.CkBxDebateSkillGB.SetChecked(true);
@@ -212,7 +179,7 @@ TEST_F(MultiEdit, LikesAndDislikesAreSetSlotBySlot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Records(EditorSource::Memory);
-    ASSERT_TRUE(Edit<GeneralForm>(RecordList::General, {1, 2}, [&](GeneralForm& d) {
+    ASSERT_TRUE(EditMany<GeneralForm>(RecordList::General, {1, 2}, [&](GeneralForm& d) {
       c.mark(d);
       return ModalResult::Ok;
     }));
@@ -243,7 +210,7 @@ TEST_F(MultiEdit, WhatTheSourceOrTheEditNeverWritesStaysDisabledAndUnapplied) {
   for (const auto& c : cases) {
     SCOPED_TRACE(EditorSourceText(c.source));
     Records(c.source);
-    ASSERT_TRUE(Edit<GeneralForm>(RecordList::General, {1, 2}, [&](GeneralForm& d) {
+    ASSERT_TRUE(EditMany<GeneralForm>(RecordList::General, {1, 2}, [&](GeneralForm& d) {
       for (const std::string& name : c.disabled) EXPECT_FALSE(FindControl(d, name)->Enabled()) << name;
       for (const std::string& name : c.enabled) EXPECT_TRUE(FindControl(d, name)->Enabled()) << name;
       // Set by the program on disabled controls: marked all the same.
@@ -263,7 +230,7 @@ TEST_F(MultiEdit, WhatTheSourceOrTheEditNeverWritesStaysDisabledAndUnapplied) {
 
 TEST_F(MultiEdit, ACityFieldGoesToTheSelectedCitiesOnly) {
   Records(EditorSource::Save);
-  ASSERT_TRUE(Edit<CityForm>(RecordList::City, {0, 2}, [](CityForm& d) {
+  ASSERT_TRUE(EditMany<CityForm>(RecordList::City, {0, 2}, [](CityForm& d) {
     EXPECT_FALSE(d.EdName.Enabled());
     EXPECT_FALSE(d.EdMayorID.Enabled());
     EXPECT_FALSE(d.EdMayorName.Enabled());
@@ -287,7 +254,7 @@ TEST_F(MultiEdit, ACityFieldGoesToTheSelectedCitiesOnly) {
 
   // A scenario file: the state flags cannot be marked.
   Records(EditorSource::Scenario);
-  ASSERT_TRUE(Edit<CityForm>(RecordList::City, {0, 1}, [](CityForm& d) {
+  ASSERT_TRUE(EditMany<CityForm>(RecordList::City, {0, 1}, [](CityForm& d) {
     EXPECT_FALSE(d.CkBxStatPlag.Enabled());
     EXPECT_FALSE(d.EdEmptyBY.Enabled());
     d.CkBxStatPlag.SetChecked(true);
