@@ -4,9 +4,13 @@
 
 #include "common/gbk.h"
 #include "common/numbers.h"
+#include "editor/dialogs/army_dialog.h"
 #include "editor/dialogs/city_dialog.h"
 #include "editor/dialogs/general_dialog.h"
+#include "editor/dialogs/group_dialog.h"
+#include "editor/dialogs/outpost_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
+#include "editor/dialogs/treasure_dialog.h"
 #include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
 #include "form/main_form.h"
@@ -172,6 +176,11 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   // The record dialogs.
   RowEditors[static_cast<std::size_t>(RecordList::General)] = [this] { EditGeneral(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::City)] = [this] { EditCity(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Group)] = [this] { EditGroup(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Pass)] = [this] { EditPass(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Port)] = [this] { EditPort(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Army)] = [this] { EditArmy(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Treasure)] = [this] { EditTreasure(*this); };
   ScenarioEditor = [this] { EditScenario(*this); };
 
   StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest

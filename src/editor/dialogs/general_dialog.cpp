@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 
-#include "common/choices.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "common/numbers.h"
@@ -88,26 +87,6 @@ FieldBinding<G> Model3DItem(std::string field, TComboBox& box, Model3D at) {
   return Bind<G, std::int32_t>(
       std::move(field), {&box}, [choice, at](const G& g) { choice->Show(Signed3D(g, at)); },
       [choice] { return choice->Value(); }, [at](G& g, const std::int32_t& v) { Put3D(g, at, v); });
-}
-
-// The main window's skills; a row whose caption is no number is left out.
-std::vector<std::string> SkillChoices(const TListView* skills, IdPositionMap& map) {
-  if (!skills) return {"无"};
-  try {
-    return ListViewToChoices(skills->Items(), map);
-  } catch (const std::exception&) {
-    map.Clear();
-    std::vector<std::string> rows{"无"};
-    for (const TListItem& row : skills->Items()) {
-      try {
-        map.Link(StrToInt(row.Caption), static_cast<std::int32_t>(rows.size()));
-      } catch (const std::exception&) {
-        continue;
-      }
-      rows.push_back(row.Caption + ": " + (row.SubItems.empty() ? std::string() : row.SubItems[0]));
-    }
-    return rows;
-  }
 }
 
 }  // namespace
@@ -362,7 +341,7 @@ void TEditorGeneralForm::LoadChoices() {
   locationMap_.Clear();
   LocationChoice.SetLinkedRows(BuildLocationChoiceList(e, locationMap_), locationMap_);
   skillMap_.Clear();
-  std::vector<std::string> skills = SkillChoices(e.SkillList, skillMap_);
+  std::vector<std::string> skills = BuildSkillChoiceList(e.SkillList, skillMap_);
   SkillChoice.SetLinkedRows(std::move(skills), skillMap_);
   std::vector<std::string> officers{"无"};
   for (const char* post : GlobalOfficerNames()) officers.emplace_back(post);

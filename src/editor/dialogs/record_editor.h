@@ -25,21 +25,31 @@
 
 namespace kelm {
 
+// The record of the list's selected row, and the row; null with no row
+// selected, a caption that is no number or an empty slot.
+template <class Record, std::size_t N>
+Record* SelectedRecord(const TEditorForm& editor, RecordList kind, const RecordSlots<Record, N>& table,
+                       int* selected = nullptr) {
+  const TListView& list = editor.ListOf(kind);
+  const int row = list.Selected;
+  if (row < 0 || row >= list.Count()) return nullptr;
+  std::int32_t id = 0;
+  try {
+    id = StrToInt(list.Item(row).Caption);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (selected) *selected = row;
+  return SlotOf(table, id);
+}
+
 // `prepare` runs on the new dialog before the fill, `filled` after it.
 template <class Dialog, class Record, std::size_t N>
 void EditSelectedRecord(TEditorForm& editor, RecordList kind, RecordSlots<Record, N>& table,
                         const std::type_identity_t<std::function<void(Dialog&, Record&)>>& prepare,
                         const std::function<void(Dialog&)>& filled = {}) {
-  const TListView& list = editor.ListOf(kind);
-  const int row = list.Selected;
-  if (row < 0 || row >= list.Count()) return;
-  std::int32_t id = 0;
-  try {
-    id = StrToInt(list.Item(row).Caption);
-  } catch (const std::exception&) {
-    return;
-  }
-  Record* record = SlotOf(table, id);
+  int row = -1;
+  Record* record = SelectedRecord(editor, kind, table, &row);
   if (!record) return;
 
   Dialog dialog(editor);
