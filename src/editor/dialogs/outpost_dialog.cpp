@@ -48,7 +48,7 @@ TEditorPassPortForm::TEditorPassPortForm(TEditorForm& editor)
   AddPicker(EdMayorID, EdMayorName, AddPickerList(LstBxMayorFilter));
   // Rows of the generated window: each of these starts one.
   for (TControl* first : std::initializer_list<TControl*>{&LblGroup, &LblCitizen, &LblArmyNumber, &LblSolidLimit,
-                                                          &LblEQNU, &LblWPCC, &LblWPMS, &LblSPLC})
+                                                          &LblEQNU, &LblWPCC, &LblWPTS, &LblSPLC})
     first->NewLine = true;
   BindFields();
 }
