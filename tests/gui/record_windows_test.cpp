@@ -71,16 +71,12 @@ struct RecordWindowsFixture : MainFixture {
 
   // Opens the dialog of the list's row `row` and runs `act` on its window.
   void EditRow(RecordList list, int row, std::function<void(QDialog*)> act) {
-    bool seen = false;
-    QTimer::singleShot(0, [&seen, act] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      seen = true;
-      act(dialog);
-    });
-    Editor().ListOf(list).Select(row);
-    Editor().ListOf(list).DblClick();
-    EXPECT_TRUE(seen);
+    RunOnModal(
+        [&] {
+          Editor().ListOf(list).Select(row);
+          Editor().ListOf(list).DblClick();
+        },
+        std::move(act));
   }
 };
 

@@ -36,17 +36,8 @@ TEditorArmyForm::TEditorArmyForm(TEditorForm& editor)
   ClosesListsOnClick = false;
   for (TEdit* edit : {&EdNumber, &EdPOSX, &EdPOSY}) edit->ReadOnly = true;
   for (TComboBox* box : EquipmentKinds()) box->SetItems(kEquipmentItems);
-  ForEachControl(*this, [this](TControl& control) {
-    if (control.Kind() == ControlKind::ComboBox && &control != &CbBxType) Watch(static_cast<TComboBox&>(control));
-    if (control.Kind() == ControlKind::SpinEdit) {
-      auto& spin = static_cast<TSpinEdit&>(control);
-      Watch(spin);
-      spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
-    }
-  });
-  Watch(CkBxFinished);
+  WatchAll({&CbBxType, &EdGeneral1ID, &EdGeneral2ID, &EdGeneral3ID});
   CbBxType.OnChange = [this] { CbBxTypeChange(); };
-  // The pickers set their id edits' handlers.
   PickerList& generals = AddPickerList(LstBxGeneralFilter);
   AddPicker(EdGeneral1ID, EdGeneral1Name, generals);
   AddPicker(EdGeneral2ID, EdGeneral2Name, generals);

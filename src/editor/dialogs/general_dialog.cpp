@@ -136,15 +136,7 @@ TEditorGeneralForm::TEditorGeneralForm(TEditorForm& editor)
   for (const auto& [box, items] : fixed) box->SetItems(*items);
   ModelTypeChoice.SetCountedRows(kModelTypeItems);
 
-  ForEachControl(*this, [this](TControl& control) {
-    if (control.Kind() == ControlKind::ComboBox) Watch(static_cast<TComboBox&>(control));
-    if (control.Kind() == ControlKind::CheckBox) Watch(static_cast<TCheckBox&>(control));
-    if (control.Kind() == ControlKind::SpinEdit) {
-      auto& spin = static_cast<TSpinEdit&>(control);
-      Watch(spin);
-      spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
-    }
-  });
+  WatchAll();
   for (TSpinEdit* year : {&EdBirthYear, &EdStageYear, &EdDeathYear})
     year->OnChange = [this, year] { EdAgeYearChange(*year); };
   for (TSpeedButton* sign : {&SpBtnBirth, &SpBtnStage, &SpBtnDeath}) sign->SetHint("切换公元前/后");

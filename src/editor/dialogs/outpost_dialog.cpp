@@ -37,14 +37,7 @@ TEditorPassPortForm::TEditorPassPortForm(TEditorForm& editor)
   EdNumber.ReadOnly = true;
   EdName.SetHint("最多输入2个全角字符");
   Watch(EdName, kOutpostNameBytes);
-  Watch(CbBxGroup);
-  Watch(CkBxTrain);
-  ForEachControl(*this, [this](TControl& control) {
-    if (control.Kind() != ControlKind::SpinEdit || &control == &EdMayorID) return;
-    auto& spin = static_cast<TSpinEdit&>(control);
-    Watch(spin);
-    spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
-  });
+  WatchAll({&EdMayorID});
   AddPicker(EdMayorID, EdMayorName, AddPickerList(LstBxMayorFilter));
   // Rows of the generated window: each of these starts one.
   for (TControl* first : std::initializer_list<TControl*>{&LblGroup, &LblCitizen, &LblArmyNumber, &LblSolidLimit,

@@ -26,15 +26,7 @@ TEditorTreasureForm::TEditorTreasureForm(TEditorForm& editor)
   EdNumber.ReadOnly = true;
   EdName.SetHint("最多输入6个全角字符");
   Watch(EdName, kTreasureNameBytes);
-  ForEachControl(*this, [this](TControl& control) {
-    if (control.Kind() == ControlKind::ComboBox) Watch(static_cast<TComboBox&>(control));
-    if (control.Kind() == ControlKind::CheckBox) Watch(static_cast<TCheckBox&>(control));
-    if (control.Kind() == ControlKind::SpinEdit && &control != &EdOwnerID) {
-      auto& spin = static_cast<TSpinEdit&>(control);
-      Watch(spin);
-      spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
-    }
-  });
+  WatchAll({&EdOwnerID});
   AddPicker(EdOwnerID, EdOwnerName, AddPickerList(LstBxOwnerFilter));
   for (TControl* first : std::initializer_list<TControl*>{&LblName, &LblStatus, &LblPicture, &LblPosition, &LblOwner,
                                                           &LblTS, &LblZZ, &LblSkill, &Panel1})

@@ -28,42 +28,38 @@ struct OutpostDialog : DialogTest {
   }
 };
 
+// Where a source holds the fields the fixture sets.
+struct Layout {
+  records::Table passes, ports, corps;
+  std::size_t refWidth;  // of a pass's corps and a corps' force
+  std::uint64_t corpsAt, citizensAt, moraleAt, commanderAt;
+  std::size_t commanderWidth;
+};
+
+Layout LayoutOf(Kind kind) {
+  switch (kind) {
+    case Kind::Memory:
+      return {GameMemory::kPasses, GameMemory::kPorts, GameMemory::kCorps, 4, 32, 48, 96, 12, 4};
+    case Kind::Save:
+      return {GameSaveFile::kPasses, GameSaveFile::kPorts, GameSaveFile::kCorps, 1, 0, 13, 61, 2, 2};
+    default:
+      return {GameScenarioFile::kPasses, GameScenarioFile::kPorts, GameScenarioFile::kCorps, 1, 0, 13, 61, 2, 2};
+  }
+}
+
 // Every pass and port in no corps but pass 3 (in the odd corps), pass 3
 // with 50 citizens and morale 251.
 Pokes PokesOf(Kind kind) {
+  const Layout l = LayoutOf(kind);
+  const std::uint64_t corpsForceAt = l.refWidth == 4 ? 4 : 0;
   Pokes pokes;
-  const auto each = [&](const records::Table& passes, const records::Table& ports, std::size_t width) {
-    for (int id = 0; id < 10; ++id) pokes.push_back(Int(passes.At(id) + (width == 4 ? 32 : 0), width, -1));
-    for (int id = 0; id < 35; ++id) pokes.push_back(Int(ports.At(id) + (width == 4 ? 32 : 0), width, -1));
-  };
-  switch (kind) {
-    case Kind::Memory:
-      each(GameMemory::kPasses, GameMemory::kPorts, 4);
-      pokes.push_back(U32(GameMemory::kPasses.At(3) + 32, kOddCorps));
-      pokes.push_back(U32(GameMemory::kPasses.At(3) + 48, 50));
-      pokes.push_back(U8(GameMemory::kPasses.At(3) + 96, 251));
-      pokes.push_back(U32(GameMemory::kCorps.At(kOddCorps) + 4, 30));
-      pokes.push_back(U32(GameMemory::kCorps.At(kOddCorps) + 12, -1));
-      break;
-    case Kind::Save:
-      each(GameSaveFile::kPasses, GameSaveFile::kPorts, 1);
-      pokes.push_back(U8(GameSaveFile::kPasses.At(3), kOddCorps));
-      pokes.push_back(U32(GameSaveFile::kPasses.At(3) + 13, 50));
-      pokes.push_back(U8(GameSaveFile::kPasses.At(3) + 61, 251));
-      pokes.push_back(U8(GameSaveFile::kCorps.At(kOddCorps), 30));
-      pokes.push_back(U16(GameSaveFile::kCorps.At(kOddCorps) + 2, 0xFFFF));
-      break;
-    case Kind::Scenario:
-      each(GameScenarioFile::kPasses, GameScenarioFile::kPorts, 1);
-      pokes.push_back(U8(GameScenarioFile::kPasses.At(3), kOddCorps));
-      pokes.push_back(U32(GameScenarioFile::kPasses.At(3) + 13, 50));
-      pokes.push_back(U8(GameScenarioFile::kPasses.At(3) + 61, 251));
-      pokes.push_back(U8(GameScenarioFile::kCorps.At(kOddCorps), 30));
-      pokes.push_back(U16(GameScenarioFile::kCorps.At(kOddCorps) + 2, 0xFFFF));
-      break;
-    default:
-      break;
-  }
+  for (int id = 0; id < 10; ++id) pokes.push_back(Int(l.passes.At(id) + l.corpsAt, l.refWidth, -1));
+  for (int id = 0; id < 35; ++id) pokes.push_back(Int(l.ports.At(id) + l.corpsAt, l.refWidth, -1));
+  pokes.push_back(Int(l.passes.At(3) + l.corpsAt, l.refWidth, kOddCorps));
+  pokes.push_back(U32(l.passes.At(3) + l.citizensAt, 50));
+  pokes.push_back(U8(l.passes.At(3) + l.moraleAt, 251));
+  pokes.push_back(Int(l.corps.At(kOddCorps) + corpsForceAt, l.refWidth, 30));
+  pokes.push_back(Int(l.corps.At(kOddCorps) + l.commanderAt, l.commanderWidth, -1));
   return pokes;
 }
 
