@@ -98,6 +98,12 @@ int PageOfList(RecordList list) {
   return index < static_cast<int>(RecordList::Treasure) ? index : index + 1;  // past the building page
 }
 
+std::optional<RecordList> ListOnPage(int page) {
+  for (int i = 0; i < kRecordLists; ++i)
+    if (PageOfList(static_cast<RecordList>(i)) == page) return static_cast<RecordList>(i);
+  return std::nullopt;
+}
+
 PlaceSlot SlotOfPlace(std::int32_t index) {
   using records::PlaceIndex;
   if (index < PlaceIndex::kFirstCity || index > PlaceIndex::kLastArmy) return {};
@@ -143,9 +149,11 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   multiEdit.Caption = "多项修改";
   multiEdit.OnClick = [this] { NMultiEditClick(); };
   PopMenuList.Items = {multiEdit};
-  // Shown unavailable until the multi-record edit is there.
+  // Available where the current page's list has a multi-record edit.
   PopMenuList.OnPopup = [this] {
-    if (TMenuItem* item = PopMenuList.Find("NMultiEdit")) item->Enabled = static_cast<bool>(MultiEdit);
+    const auto list = ListOnPage(PageCtrl.ActivePageIndex());
+    if (TMenuItem* item = PopMenuList.Find("NMultiEdit"))
+      item->Enabled = list && MultiEditors[static_cast<std::size_t>(*list)];
   };
 
   for (TTabSheet* sheet : {&TSGeneral, &TSCountry, &TSGroup, &TSCity, &TSPass, &TSPort, &TSArmy, &TSBuilding,
@@ -181,6 +189,8 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   RowEditors[static_cast<std::size_t>(RecordList::Port)] = [this] { EditPort(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::Army)] = [this] { EditArmy(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::Treasure)] = [this] { EditTreasure(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::General)] = [this] { MultiEditGenerals(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::City)] = [this] { MultiEditCities(*this); };
   ScenarioEditor = [this] { EditScenario(*this); };
 
   StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest
@@ -369,10 +379,8 @@ void TEditorForm::ShowSelection(const TListView& list) {
 }
 
 void TEditorForm::TSTabShow() {
-  const int page = PageCtrl.ActivePageIndex();
-  const TListView* shown = &LstVwGeneral;
-  for (int i = 0; i < kRecordLists; ++i)
-    if (PageOfList(static_cast<RecordList>(i)) == page) shown = &ListOf(static_cast<RecordList>(i));
+  const auto list = ListOnPage(PageCtrl.ActivePageIndex());
+  const TListView* shown = list ? &ListOf(*list) : &LstVwGeneral;
   ShowRowCount(*shown);
   ShowSelection(*shown);
 }
@@ -383,7 +391,10 @@ void TEditorForm::TSExtendShow() {
 }
 
 void TEditorForm::NMultiEditClick() {
-  if (!Locked() && MultiEdit) MultiEdit();
+  const auto list = ListOnPage(PageCtrl.ActivePageIndex());
+  if (Locked() || !list) return;
+  const auto& edit = MultiEditors[static_cast<std::size_t>(*list)];
+  if (edit) edit();
 }
 
 void TEditorForm::BtnModifySceClick() {

@@ -86,7 +86,8 @@ void TEditorGroupForm::CbBxCountryChange() {
 void TEditorGroupForm::EdActionPointChange() { EdChange(EdActionPoint); }
 
 void EditGroup(TEditorForm& editor) {
-  const records::GroupObject* corps = SelectedRecord(editor, RecordList::Group, editor.Records.GroupTable);
+  const records::GroupObject* corps =
+      RecordOfRow(editor.LstVwGroup, editor.LstVwGroup.Selected, editor.Records.GroupTable);
   if (!corps) return;
   if (corps->force == -1 && editor.Source == EditorSource::Memory) {
     if (editor.Main.ui) editor.Main.ui->ShowMessage(kAbsentCorpsMessage);

@@ -25,22 +25,17 @@
 
 namespace kelm {
 
-// The record of the list's selected row, and the row; null with no row
-// selected, a caption that is no number or an empty slot.
+// The record of the list's row `row` (its caption is the record's
+// number); null for no such row, a caption that is no number or an empty
+// slot.
 template <class Record, std::size_t N>
-Record* SelectedRecord(const TEditorForm& editor, RecordList kind, const RecordSlots<Record, N>& table,
-                       int* selected = nullptr) {
-  const TListView& list = editor.ListOf(kind);
-  const int row = list.Selected;
+Record* RecordOfRow(const TListView& list, int row, const RecordSlots<Record, N>& table) {
   if (row < 0 || row >= list.Count()) return nullptr;
-  std::int32_t id = 0;
   try {
-    id = StrToInt(list.Item(row).Caption);
+    return SlotOf(table, StrToInt(list.Item(row).Caption));
   } catch (const std::exception&) {
     return nullptr;
   }
-  if (selected) *selected = row;
-  return SlotOf(table, id);
 }
 
 // `prepare` runs on the new dialog before the fill, `filled` after it.
@@ -48,8 +43,9 @@ template <class Dialog, class Record, std::size_t N>
 void EditSelectedRecord(TEditorForm& editor, RecordList kind, RecordSlots<Record, N>& table,
                         const std::type_identity_t<std::function<void(Dialog&, Record&)>>& prepare,
                         const std::function<void(Dialog&)>& filled = {}) {
-  int row = -1;
-  Record* record = SelectedRecord(editor, kind, table, &row);
+  const TListView& list = editor.ListOf(kind);
+  const int row = list.Selected;
+  Record* record = RecordOfRow(list, row, table);
   if (!record) return;
 
   Dialog dialog(editor);
