@@ -191,6 +191,11 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   RowEditors[static_cast<std::size_t>(RecordList::Treasure)] = [this] { EditTreasure(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::General)] = [this] { MultiEditGenerals(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::City)] = [this] { MultiEditCities(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Group)] = [this] { MultiEditGroups(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Pass)] = [this] { MultiEditPasses(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Port)] = [this] { MultiEditPorts(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Army)] = [this] { MultiEditArmies(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Treasure)] = [this] { MultiEditTreasures(*this); };
   ScenarioEditor = [this] { EditScenario(*this); };
 
   StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 #include "form/main_form.h"
@@ -154,6 +155,10 @@ void EditArmy(TEditorForm& editor) {
         d.EdPOSY.SetText(std::to_string(army.y));
       },
       [](TEditorArmyForm& d) { d.CbBxTypeChange(); });
+}
+
+void MultiEditArmies(TEditorForm& editor) {
+  MultiEditRecords<TEditorArmyForm>(editor, RecordList::Army, editor.Records.ArmyTable, {.caption = "部队多项修改"});
 }
 
 }  // namespace kelm

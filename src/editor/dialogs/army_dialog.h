@@ -153,5 +153,8 @@ class TEditorArmyForm : public TRecordDialog {
 };
 
 void EditArmy(TEditorForm& editor);
+// The multi-record edit of the selected armies: everything but the
+// generals and the second move.
+void MultiEditArmies(TEditorForm& editor);
 
 }  // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 #include "form/main_form.h"
@@ -99,6 +100,12 @@ void EditGroup(TEditorForm& editor) {
                                          d.SetCaption("军团 - " + d.Editor.GeneralNameById(group.commander));
                                          d.EdNumber.SetText(std::to_string(group.Id()));
                                        });
+}
+
+// No choice rows: the force, number and commander are not written.
+void MultiEditGroups(TEditorForm& editor) {
+  MultiEditRecords<TEditorGroupForm>(editor, RecordList::Group, editor.Records.GroupTable,
+                                     {.caption = "军团多项修改", .choices = [](TEditorGroupForm&) {}});
 }
 
 }  // namespace kelm

@@ -65,5 +65,7 @@ class TEditorGroupForm : public TRecordDialog {
 };
 
 void EditGroup(TEditorForm& editor);
+// The multi-record edit of the selected corps: their action points only.
+void MultiEditGroups(TEditorForm& editor);
 
 }  // namespace kelm

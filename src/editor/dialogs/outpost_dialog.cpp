@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 
@@ -85,5 +86,15 @@ void TEditorPassPortForm::LoadChoices() {
 
 void EditPass(TEditorForm& editor) { EditOutpost(editor, RecordList::Pass, editor.Records.PassTable, "关隘 - "); }
 void EditPort(TEditorForm& editor) { EditOutpost(editor, RecordList::Port, editor.Records.PortTable, "港口 - "); }
+
+void MultiEditPasses(TEditorForm& editor) {
+  MultiEditRecords<TEditorPassPortForm>(editor, RecordList::Pass, editor.Records.PassTable,
+                                        {.caption = "关隘多项修改"});
+}
+
+void MultiEditPorts(TEditorForm& editor) {
+  MultiEditRecords<TEditorPassPortForm>(editor, RecordList::Port, editor.Records.PortTable,
+                                        {.caption = "港口多项修改"});
+}
 
 }  // namespace kelm

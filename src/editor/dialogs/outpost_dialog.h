@@ -95,5 +95,8 @@ class TEditorPassPortForm : public TRecordDialog {
 
 void EditPass(TEditorForm& editor);
 void EditPort(TEditorForm& editor);
+// The multi-record edits of the selected passes and ports.
+void MultiEditPasses(TEditorForm& editor);
+void MultiEditPorts(TEditorForm& editor);
 
 }  // namespace kelm

@@ -3,6 +3,7 @@
 #include "common/gbk.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 
@@ -70,6 +71,11 @@ void EditTreasure(TEditorForm& editor) {
                                             d.SetCaption("宝物 - " + Utf8FromGbk(treasure.name));
                                             d.EdNumber.SetText(std::to_string(treasure.Id()));
                                           });
+}
+
+void MultiEditTreasures(TEditorForm& editor) {
+  MultiEditRecords<TEditorTreasureForm>(editor, RecordList::Treasure, editor.Records.TreasureTable,
+                                        {.caption = "宝物多项修改"});
 }
 
 }  // namespace kelm

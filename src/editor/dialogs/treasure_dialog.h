@@ -84,5 +84,7 @@ class TEditorTreasureForm : public TRecordDialog {
 };
 
 void EditTreasure(TEditorForm& editor);
+// The multi-record edit of the selected treasures: everything but the name.
+void MultiEditTreasures(TEditorForm& editor);
 
 }  // namespace kelm

@@ -4,7 +4,7 @@
 // direction and levels the source holds); one change writes just its
 // field; the kind deciding which controls are enabled; the save file's
 // disabled controls keeping their values; the status and level rows of
-// the main window.
+// the main window; the multi-record edit.
 #include "editor/dialogs/army_dialog.h"
 
 #include "dialog_fixture.h"
@@ -215,6 +215,59 @@ TEST_F(ArmyDialog, StatusesLevelsAndGeneralsAsTheMainWindowNamesThem) {
   EXPECT_EQ(army.equipmentKinds[0], -1);
   EXPECT_EQ(army.equipmentKinds[1], 11);
   EXPECT_EQ(army.firstDeputy, 6);
+}
+
+// The multi-record edit: a slot's kind marked "无" writes -1 and leaves the
+// amount; the generals and the second move are never written, and a save
+// file's ability maxima and aptitudes neither.
+TEST_F(ArmyDialog, MultiRecordEditWritesWhatWasMarked) {
+  const auto armies = [this] {
+    for (int id : {0, 1, 2}) {
+      records::ArmyObject& army = NewArmy(id, id + 10);
+      army.equipmentKinds[4] = 3;
+      army.equipmentAmounts[4] = 100 + id;
+      army.secondMove = 2;
+      army.abilityMaxima[0] = 80;
+    }
+    editor.ListRecords();
+  };
+  std::vector<std::string> always{"EdGeneral1ID", "EdGeneral1Name", "EdGeneral2ID", "EdGeneral2Name",
+                                  "EdGeneral3ID", "EdGeneral3Name", "CbBxReActionFlag", "EdReActionMove"};
+  const struct {
+    EditorSource source;
+    bool abilities;  // enabled
+  } cases[] = {{EditorSource::Memory, true}, {EditorSource::Save, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EditorSourceText(c.source));
+    editor.Source = c.source;
+    armies();
+    ASSERT_TRUE(Edit<Dialog>(RecordList::Army, {0, 2}, [&](Dialog& d) {
+      EXPECT_EQ(d.Caption(), "部队多项修改");
+      EXPECT_EQ(d.EdNumber.Text(), "");
+      for (const std::string& name : always) EXPECT_FALSE(FindControl(d, name)->Enabled()) << name;
+      for (TControl* ability : std::initializer_list<TControl*>{&d.EdTS, &d.EdMov, &d.CbBxQA, &d.CbBxSP})
+        EXPECT_EQ(ability->Enabled(), c.abilities) << ability->Name();
+      // A transport enables slots 3-12; the second move stays closed.
+      d.CbBxType.Choose(1);
+      d.CbBxType.Choose(0);
+      EXPECT_FALSE(d.CbBxReActionFlag.Enabled());
+      d.CbBxType.Choose(1);
+      EXPECT_TRUE(d.CbBxEQ05.Enabled());
+      d.CbBxEQ05.Choose(0);
+      d.EdTS.SetValue(120);  // not applied where disabled
+      return ModalResult::Ok;
+    }));
+    for (int id : {0, 1, 2}) {
+      SCOPED_TRACE(id);
+      const bool selected = id != 1;
+      EXPECT_EQ(Army(id).equipmentKinds[4], selected ? -1 : 3);
+      EXPECT_EQ(Army(id).equipmentAmounts[4], 100 + id);
+      EXPECT_EQ(Army(id).kind, selected ? 1 : 0);
+      EXPECT_EQ(Army(id).abilityMaxima[0], selected && c.abilities ? 120 : 80);
+      EXPECT_EQ(Army(id).leader, id + 10);
+      EXPECT_EQ(Army(id).secondMove, 2);
+    }
+  }
 }
 
 }  // namespace

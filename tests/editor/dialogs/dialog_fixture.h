@@ -90,6 +90,40 @@ struct DialogTest : EditorTest {
     return opened;
   }
 
+  // The rows of these records selected alone, on the list's page.
+  void SelectRecords(RecordList kind, const std::vector<int>& ids) {
+    editor.PageCtrl.SetActivePageIndex(PageOfList(kind));
+    TListView& list = editor.ListOf(kind);
+    list.ClearSelection();
+    for (int row = 0; row < list.Count(); ++row)
+      for (int id : ids)
+        if (list.Item(row).Caption == std::to_string(id)) list.SetSelected(row, true);
+    ASSERT_EQ(list.SelCount(), static_cast<int>(ids.size()));
+  }
+
+  // "多项修改" from the popup on the current page; `act` works the dialog
+  // and says how it closes. Whether a dialog opened.
+  template <class Form>
+  bool Choose(std::function<ModalResult(Form&)> act) {
+    bool opened = false;
+    ui.onShowModal = [&](TForm& form) {
+      opened = true;
+      auto* dialog = dynamic_cast<Form*>(&form);
+      EXPECT_NE(dialog, nullptr) << form.Name();
+      return dialog ? act(*dialog) : ModalResult::Cancel;
+    };
+    editor.PopMenuList.Popup();
+    editor.PopMenuList.Choose(0);
+    ui.onShowModal = nullptr;
+    return opened;
+  }
+  // The multi-record edit of these records.
+  template <class Form>
+  bool Edit(RecordList kind, const std::vector<int>& ids, std::function<ModalResult(Form&)> act) {
+    SelectRecords(kind, ids);
+    return Choose<Form>(std::move(act));
+  }
+
   // Saves; the message it showed.
   std::string Save() {
     ui.messages.clear();

@@ -3,7 +3,8 @@
 // and 9, a number another corps of the force uses); the free numbers of a
 // force and their colours, rebuilt when the force changes; a full force
 // disabling OK; the refusal of an absent corps in game memory; the
-// controls each source disables; one change writes just its fields.
+// controls each source disables; one change writes just its fields; the
+// multi-record edit of the action points.
 #include "editor/dialogs/group_dialog.h"
 
 #include "dialog_fixture.h"
@@ -227,6 +228,52 @@ TEST_F(GroupDialog, EachSourceDisablesWhatItDoesNotChangeAndMemoryRefusesAnAbsen
     ui.messages.clear();
     EXPECT_EQ(Open<Dialog>(RecordList::Group, 1, [](Dialog&) { return ModalResult::Cancel; }), c.absentOpens);
     EXPECT_EQ(ui.messages.empty(), c.absentOpens);
+  }
+}
+
+// The multi-record edit writes the action points alone; a scenario file
+// holds none, so there OK only flags the corps.
+TEST_F(GroupDialog, MultiRecordEditWritesTheActionPointsAlone) {
+  Force(3, 7, "刘");
+  const auto corps = [this] {
+    for (int id : {0, 1, 2}) {
+      records::GroupObject& c = NewCorps(id, id == 1 ? -1 : 3, id + 1);
+      c.commander = 7;
+      c.actionPoints = 10;
+    }
+    editor.ListRecords();
+  };
+  const struct {
+    EditorSource source;
+    std::vector<std::string> disabled;
+    std::int32_t points;  // of the selected corps after OK
+  } cases[] = {
+      {EditorSource::Memory, {"CbBxCountry", "EdCommanderID", "EdCommanderName", "CbBxIndex"}, 99},
+      {EditorSource::Scenario,
+       {"CbBxCountry", "EdCommanderID", "EdCommanderName", "CbBxIndex", "EdActionPoint"}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EditorSourceText(c.source));
+    editor.Source = c.source;
+    corps();
+    ASSERT_TRUE(Edit<Dialog>(RecordList::Group, {0, 1}, [&](Dialog& d) {
+      EXPECT_EQ(d.Caption(), "军团多项修改");
+      std::vector<std::string> disabled;
+      ForEachControl(d, [&](TControl& control) {
+        if (!control.Enabled() && control.Kind() != ControlKind::Label) disabled.push_back(control.Name());
+      });
+      EXPECT_EQ(disabled, c.disabled);
+      d.EdActionPoint.SetValue(99);  // the absent corps 1 too
+      return ModalResult::Ok;
+    }));
+    for (int id : {0, 1, 2}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(Corps(id).actionPoints, id == 2 ? 10 : c.points);
+      EXPECT_EQ(Corps(id).modified, id != 2);
+      EXPECT_EQ(Corps(id).force, id == 1 ? -1 : 3);
+      EXPECT_EQ(Corps(id).number, id + 1);
+      EXPECT_EQ(Corps(id).commander, 7);
+    }
   }
 }
 

@@ -2,7 +2,7 @@
 // with OK and no change, left as it was in its source (a corps without a
 // row, citizens below and morale above the edits' bounds); one change
 // writes just its field, into the right table; the scenario file's disabled
-// controls; the name's limit in game bytes.
+// controls; the name's limit in game bytes; the multi-record edit.
 #include "editor/dialogs/outpost_dialog.h"
 
 #include "dialog_fixture.h"
@@ -185,6 +185,68 @@ TEST_F(OutpostDialog, AScenarioFileHoldsNoNameGovernorOrTrainedFlag) {
     }));
   }
 }
+
+// The multi-record edit: "无" detaches every selected pass or port from its
+// corps; the name and governor are never written; a scenario file's
+// trained flag neither.
+TEST_F(OutpostDialog, MultiRecordEditOfPassesAndPorts) {
+  General(3, "张", "飞");
+  auto& corps = Put(editor.Records.GroupTable, 2);
+  corps.force = 0;
+  corps.commander = 3;
+  const auto outposts = [this] {
+    for (int id : {0, 1, 2}) {
+      auto& pass = Put(editor.Records.PassTable, id);
+      pass.name = G("关");
+      pass.corps = 2;
+      pass.governor = 3;
+      auto& port = Put(editor.Records.PortTable, id);
+      port.corps = 2;
+      port.money = 500;
+    }
+    editor.ListRecords();
+  };
+  const struct {
+    EditorSource source;
+    std::vector<std::string> disabled;
+  } cases[] = {
+      {EditorSource::Save, {"EdName", "EdMayorID", "EdMayorName"}},
+      {EditorSource::Scenario, {"EdName", "EdMayorID", "EdMayorName", "CkBxTrain"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EditorSourceText(c.source));
+    editor.Source = c.source;
+    outposts();
+    ASSERT_TRUE(Edit<Dialog>(RecordList::Pass, {0, 2}, [&](Dialog& d) {
+      EXPECT_EQ(d.Caption(), "关隘多项修改");
+      EXPECT_EQ(d.CbBxGroup.Items(), (std::vector<std::string>{"无", "张飞"}));
+      std::vector<std::string> disabled;
+      ForEachControl(d, [&](TControl& control) {
+        if (!control.Enabled() && control.Kind() != ControlKind::Label) disabled.push_back(control.Name());
+      });
+      EXPECT_EQ(disabled, c.disabled);
+      d.CbBxGroup.Choose(0);
+      d.EdMoney.SetValue(7);
+      return ModalResult::Ok;
+    }));
+    for (int id : {0, 1, 2}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(Pass(id).corps, id == 1 ? 2 : -1);
+      EXPECT_EQ(Pass(id).money, id == 1 ? 0 : 7);
+      EXPECT_EQ(Pass(id).governor, 3);
+      EXPECT_EQ(Pass(id).name, G("关"));
+    }
+  }
+  ASSERT_TRUE(Edit<Dialog>(RecordList::Port, {1}, [](Dialog& d) {
+    EXPECT_EQ(d.Caption(), "港口多项修改");
+    d.CbBxGroup.Choose(0);
+    return ModalResult::Ok;
+  }));
+  EXPECT_EQ(Port(1).corps, -1);
+  EXPECT_EQ(Port(0).corps, 2);
+  EXPECT_EQ(Port(1).money, 500);
+}
+
 
 }  // namespace
 }  // namespace kelm::test

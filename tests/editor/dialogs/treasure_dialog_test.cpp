@@ -2,7 +2,8 @@
 // and no change, left as it was in each source that holds treasures (one
 // lying in an army, one with a skill the main window does not list, a
 // status and kind without a row, a value beyond the bounds); one change
-// writes just its field; the place and skill rows; no control disabled.
+// writes just its field; the place and skill rows; no control disabled;
+// the multi-record edit.
 #include "editor/dialogs/treasure_dialog.h"
 
 #include "dialog_fixture.h"
@@ -153,6 +154,37 @@ TEST_F(TreasureDialog, NoSourceDisablesAControl) {
       EXPECT_EQ(disabled, std::vector<std::string>{"PnlNotOpen"});  // the closed page's panel
       return ModalResult::Cancel;
     }));
+  }
+}
+
+// The multi-record edit: the name never changes; "无" as skill writes -1.
+TEST_F(TreasureDialog, MultiRecordEditKeepsTheNames) {
+  Skills({{"3", "神速"}});
+  editor.Source = EditorSource::NewGeneral;
+  for (int id : {50, 51, 52}) {
+    records::TreasureObject& t = Put(editor.Records.TreasureTable, id);
+    t.name = G("宝" + std::to_string(id));
+    t.bonusSkill = 3;
+    t.value = 40;
+  }
+  editor.ListRecords();
+  ASSERT_TRUE(Edit<Dialog>(RecordList::Treasure, {50, 52}, [](Dialog& d) {
+    EXPECT_EQ(d.Caption(), "宝物多项修改");
+    EXPECT_FALSE(d.EdName.Enabled());
+    EXPECT_TRUE(d.CbBxSkill.Enabled());
+    EXPECT_EQ(d.CbBxSkill.Items(), (std::vector<std::string>{"无", "3: 神速"}));
+    d.CbBxSkill.Choose(1);
+    d.CbBxSkill.Choose(0);
+    d.CbBxPosition.Choose(43);
+    return ModalResult::Ok;
+  }));
+  for (int id : {50, 51, 52}) {
+    SCOPED_TRACE(id);
+    const bool selected = id != 51;
+    EXPECT_EQ(Treasure(id).name, G("宝" + std::to_string(id)));
+    EXPECT_EQ(Treasure(id).bonusSkill, selected ? -1 : 3);
+    EXPECT_EQ(Treasure(id).position, selected ? 42 : -1);
+    EXPECT_EQ(Treasure(id).value, 40);
   }
 }
 
