@@ -4,11 +4,15 @@
 
 #include "common/gbk.h"
 #include "common/numbers.h"
+#include "editor/dialogs/army_dialog.h"
 #include "editor/dialogs/city_dialog.h"
 #include "editor/dialogs/force_dialog.h"
 #include "editor/dialogs/general_dialog.h"
+#include "editor/dialogs/group_dialog.h"
 #include "editor/dialogs/mixer_dialog.h"
+#include "editor/dialogs/outpost_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
+#include "editor/dialogs/treasure_dialog.h"
 #include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
 #include "form/main_form.h"
@@ -183,10 +187,20 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   RowEditors[static_cast<std::size_t>(RecordList::General)] = [this] { EditGeneral(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::City)] = [this] { EditCity(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::Country)] = [this] { EditCountry(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Group)] = [this] { EditGroup(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Pass)] = [this] { EditPass(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Port)] = [this] { EditPort(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Army)] = [this] { EditArmy(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Treasure)] = [this] { EditTreasure(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::Mixer)] = [this] { EditMixer(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::General)] = [this] { MultiEditGenerals(*this); };
-  MultiEditors[static_cast<std::size_t>(RecordList::City)] = [this] { MultiEditCities(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::Country)] = [this] { MultiEditCountries(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Group)] = [this] { MultiEditGroups(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::City)] = [this] { MultiEditCities(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Pass)] = [this] { MultiEditPasses(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Port)] = [this] { MultiEditPorts(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Army)] = [this] { MultiEditArmies(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Treasure)] = [this] { MultiEditTreasures(*this); };
   MultiEditors[static_cast<std::size_t>(RecordList::Mixer)] = [this] { MultiEditMixers(*this); };
   ScenarioEditor = [this] { EditScenario(*this); };
 

@@ -242,6 +242,22 @@ QWidget* RecordDialogWindow::GroupOfRows(TGroupBox& group, const std::vector<std
   return box;
 }
 
+void RecordDialogWindow::ArrangeInColumns(const std::vector<QWidget*>& left, const std::vector<QWidget*>& right) {
+  auto* outer = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  columns->setSpacing(8);
+  for (const std::vector<QWidget*>* widgets : {&left, &right}) {
+    auto* column = new QVBoxLayout;
+    for (QWidget* widget : *widgets) column->addWidget(widget);
+    column->addStretch(1);
+    columns->addLayout(column, 1);
+  }
+  outer->addLayout(columns, 1);
+  outer->addLayout(ButtonRow());
+  Finish();
+  FinishDialog();
+}
+
 void RecordDialogWindow::showEvent(QShowEvent* event) {
   if (dialog_.Left == 0 && dialog_.Top == 0) {
     if (const QScreen* screen = this->screen()) {

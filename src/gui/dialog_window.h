@@ -42,6 +42,9 @@ class RecordDialogWindow : public FormWindow {
   // A group box whose controls stand in the given rows (the generated
   // arrangement gives every check box a row of its own).
   QWidget* GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows);
+  // For a window that builds its controls itself: the widgets in two
+  // columns over the button row; then Finish() and FinishDialog().
+  void ArrangeInColumns(const std::vector<QWidget*>& left, const std::vector<QWidget*>& right);
   // Centred on the screen when it opens.
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

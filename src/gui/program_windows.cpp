@@ -1,12 +1,16 @@
 #include "gui/program_windows.h"
 
 #include "app/wiring.h"
+#include "editor/dialogs/outpost_dialog.h"
+#include "editor/dialogs/treasure_dialog.h"
 #include "editor/editor_form.h"
+#include "gui/army_window.h"
 #include "gui/city_window.h"
 #include "gui/crypt_window.h"
 #include "gui/editor_window.h"
 #include "gui/force_window.h"
 #include "gui/general_window.h"
+#include "gui/group_window.h"
 #include "gui/kcp_tab_view.h"
 #include "gui/mixer_window.h"
 #include "gui/package_form_window.h"
@@ -54,6 +58,22 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   ui_.AddWindowFactory("EditorMixerForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* title = dynamic_cast<TEditorMixerForm*>(&dialog);
     return title ? new MixerWindow(*title, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorPassPortForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* outpost = dynamic_cast<TEditorPassPortForm*>(&dialog);
+    return outpost ? new RecordDialogWindow(*outpost, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorGroupForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* corps = dynamic_cast<TEditorGroupForm*>(&dialog);
+    return corps ? new GroupWindow(*corps, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorArmyForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* army = dynamic_cast<TEditorArmyForm*>(&dialog);
+    return army ? new ArmyWindow(*army, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorTreasureForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* treasure = dynamic_cast<TEditorTreasureForm*>(&dialog);
+    return treasure ? new RecordDialogWindow(*treasure, main_->Builder(), DialogOwner(parent)) : nullptr;
   });
   ui_.AddWindowFactory("EditorScenarioForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* scenario = dynamic_cast<TEditorScenarioForm*>(&dialog);

@@ -95,15 +95,7 @@ struct DialogWindowFixture : MainFixture {
     }, std::move(act));
   }
   void Run(const std::function<void()>& open, std::function<void(QDialog*)> act) {
-    bool seen = false;
-    QTimer::singleShot(0, [&seen, act] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      seen = true;
-      act(dialog);
-    });
-    open();
-    EXPECT_TRUE(seen);
+    RunOnModal(open, std::move(act));
   }
 };
 

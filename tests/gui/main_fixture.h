@@ -86,6 +86,20 @@ inline void EditRowInDialog(QTreeWidget* tree, int row, int column, std::functio
   QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
+// Runs `open`, which shows a modal dialog, and `act` on that dialog once it
+// is up; fails when none came up.
+inline void RunOnModal(const std::function<void()>& open, std::function<void(QDialog*)> act) {
+  bool seen = false;
+  QTimer::singleShot(0, [&seen, act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    act(dialog);
+  });
+  open();
+  EXPECT_TRUE(seen);
+}
+
 // A picture of a dialog for a person to look at, saved beside the test
 // program as `file`; whether it was saved.
 inline bool SaveDialogShot(QDialog* dialog, const QString& file) {

@@ -1,6 +1,8 @@
 #include "editor/dialogs/choice_lists.h"
 
+#include "common/choices.h"
 #include "common/gbk.h"
+#include "common/numbers.h"
 #include "editor/editor_form.h"
 
 namespace kelm {
@@ -74,6 +76,25 @@ std::vector<std::string> FreeCorpsNumbers(const TEditorForm& editor, std::int32_
     rows.push_back(std::to_string(number));
   }
   return rows;
+}
+
+std::vector<std::string> BuildSkillChoiceList(const TListView* skills, IdPositionMap& map) {
+  if (!skills) return {"无"};
+  try {
+    return ListViewToChoices(skills->Items(), map);
+  } catch (const std::exception&) {
+    map.Clear();
+    std::vector<std::string> rows{"无"};
+    for (const TListItem& row : skills->Items()) {
+      try {
+        map.Link(StrToInt(row.Caption), static_cast<std::int32_t>(rows.size()));
+      } catch (const std::exception&) {
+        continue;
+      }
+      rows.push_back(row.Caption + ": " + (row.SubItems.empty() ? std::string() : row.SubItems[0]));
+    }
+    return rows;
+  }
 }
 
 }  // namespace kelm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/id_position_map.h"
+#include "form/controls.h"
 
 namespace kelm {
 
@@ -35,5 +36,9 @@ std::vector<std::string> BuildMixerChoiceList(const TEditorForm& editor);
 // read the rows back by IdAtPosition for every row: ChoiceBox::SetRows).
 std::vector<std::string> FreeCorpsNumbers(const TEditorForm& editor, std::int32_t corps, std::int32_t force,
                                           IdPositionMap& map);
+// "无", then each skill of the main window's skill list in its order, as
+// "number: name", linked from row 1; a row whose caption is no number is
+// left out, and no list gives "无" alone.
+std::vector<std::string> BuildSkillChoiceList(const TListView* skills, IdPositionMap& map);
 
 }  // namespace kelm

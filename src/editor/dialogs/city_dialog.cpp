@@ -31,16 +31,7 @@ TEditorCityForm::TEditorCityForm(TEditorForm& editor)
   EdNumber.ReadOnly = true;
   EdName.SetHint("最多输入2个全角字符");
   Watch(EdName, kCityNameBytes);
-  Watch(CbBxGroup);
-  ForEachControl(*this, [this](TControl& control) {
-    if (control.Kind() == ControlKind::CheckBox && &control != &CkBxLP7E && &control != &CkBxLP80)
-      Watch(static_cast<TCheckBox&>(control));
-    if (control.Kind() == ControlKind::SpinEdit && &control != &EdMayorID) {
-      auto& spin = static_cast<TSpinEdit&>(control);
-      Watch(spin);
-      spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
-    }
-  });
+  WatchAll({&CkBxLP7E, &CkBxLP80, &EdMayorID});
   EdPrice.SetHint("范围：30-70");
   CkBxLP7E.OnClick = [this] { CkBxLP7EClick(); };
   CkBxLP80.OnClick = [this] { CkBxLP80Click(); };

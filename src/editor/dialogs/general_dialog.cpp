@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 
-#include "common/choices.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "common/numbers.h"
@@ -91,26 +90,6 @@ FieldBinding<G> Model3DItem(std::string field, TComboBox& box, Model3D at) {
       [choice] { return choice->Value(); }, [at](G& g, const std::int32_t& v) { Put3D(g, at, v); });
 }
 
-// The main window's skills; a row whose caption is no number is left out.
-std::vector<std::string> SkillChoices(const TListView* skills, IdPositionMap& map) {
-  if (!skills) return {"无"};
-  try {
-    return ListViewToChoices(skills->Items(), map);
-  } catch (const std::exception&) {
-    map.Clear();
-    std::vector<std::string> rows{"无"};
-    for (const TListItem& row : skills->Items()) {
-      try {
-        map.Link(StrToInt(row.Caption), static_cast<std::int32_t>(rows.size()));
-      } catch (const std::exception&) {
-        continue;
-      }
-      rows.push_back(row.Caption + ": " + (row.SubItems.empty() ? std::string() : row.SubItems[0]));
-    }
-    return rows;
-  }
-}
-
 }  // namespace
 
 TEditorGeneralForm::TEditorGeneralForm(TEditorForm& editor)
@@ -158,15 +137,7 @@ TEditorGeneralForm::TEditorGeneralForm(TEditorForm& editor)
   for (const auto& [box, items] : fixed) box->SetItems(*items);
   ModelTypeChoice.SetCountedRows(kModelTypeItems);
 
-  ForEachControl(*this, [this](TControl& control) {
-    if (control.Kind() == ControlKind::ComboBox) Watch(static_cast<TComboBox&>(control));
-    if (control.Kind() == ControlKind::CheckBox) Watch(static_cast<TCheckBox&>(control));
-    if (control.Kind() == ControlKind::SpinEdit) {
-      auto& spin = static_cast<TSpinEdit&>(control);
-      Watch(spin);
-      spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
-    }
-  });
+  WatchAll();
   for (TSpinEdit* year : {&EdBirthYear, &EdStageYear, &EdDeathYear})
     year->OnChange = [this, year] { EdAgeYearChange(*year); };
   for (TSpeedButton* sign : {&SpBtnBirth, &SpBtnStage, &SpBtnDeath}) sign->SetHint("切换公元前/后");
@@ -363,7 +334,7 @@ void TEditorGeneralForm::LoadChoices() {
   locationMap_.Clear();
   LocationChoice.SetLinkedRows(BuildLocationChoiceList(e, locationMap_), locationMap_);
   skillMap_.Clear();
-  std::vector<std::string> skills = SkillChoices(e.SkillList, skillMap_);
+  std::vector<std::string> skills = BuildSkillChoiceList(e.SkillList, skillMap_);
   SkillChoice.SetLinkedRows(std::move(skills), skillMap_);
   std::vector<std::string> officers{"无"};
   for (const char* post : GlobalOfficerNames()) officers.emplace_back(post);

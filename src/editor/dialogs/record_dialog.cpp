@@ -91,6 +91,28 @@ void TRecordDialog::Watch(TCheckBox& box) {
   box.OnClick = [this, &box] { CkBxClick(box); };
 }
 
+void TRecordDialog::WatchAll(std::initializer_list<const TControl*> except) {
+  ForEachControl(*this, [this, except](TControl& control) {
+    if (std::find(except.begin(), except.end(), &control) != except.end()) return;
+    switch (control.Kind()) {
+      case ControlKind::ComboBox:
+        Watch(static_cast<TComboBox&>(control));
+        break;
+      case ControlKind::CheckBox:
+        Watch(static_cast<TCheckBox&>(control));
+        break;
+      case ControlKind::SpinEdit: {
+        auto& spin = static_cast<TSpinEdit&>(control);
+        Watch(spin);
+        spin.SetHint("范围：" + std::to_string(spin.MinValue()) + "-" + std::to_string(spin.MaxValue()));
+        break;
+      }
+      default:
+        break;
+    }
+  });
+}
+
 void TRecordDialog::ShowValue(TSpinEdit& spin, std::int64_t value) {
   auto kept = widened_.find(&spin);
   const int lowest = kept != widened_.end() ? kept->second.lowest : std::min(spin.MinValue(), spin.MaxValue());

@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,9 @@ class TRecordDialog : public TForm {
   void Watch(TSpinEdit& spin);
   void Watch(TComboBox& box);
   void Watch(TCheckBox& box);
+  // Watches every combo box, check box and spin edit of the dialog but
+  // `except`; each spin edit's hint states its bounds ("范围：0-250").
+  void WatchAll(std::initializer_list<const TControl*> except = {});
 
   // Shows `value` in the spin edit, widening its bounds when it lies beyond
   // them (the bounds it was built with stay the ones typed values keep to).

@@ -79,6 +79,13 @@ struct DialogTest : EditorTest {
       if (list.Item(i).Caption == caption) row = i;
     if (row < 0) return false;
     list.Select(row);
+    return WhenModal<Form>([&list] { list.DblClick(); }, std::move(act));
+  }
+
+  // Runs `open`; `act` works the dialog it shows and says how it closes.
+  // Whether a dialog opened.
+  template <class Form>
+  bool WhenModal(const std::function<void()>& open, std::function<ModalResult(Form&)> act) {
     bool opened = false;
     ui.onShowModal = [&](TForm& form) {
       opened = true;
@@ -86,7 +93,7 @@ struct DialogTest : EditorTest {
       EXPECT_NE(dialog, nullptr) << form.Name();
       return dialog ? act(*dialog) : ModalResult::Cancel;
     };
-    list.DblClick();
+    open();
     ui.onShowModal = nullptr;
     return opened;
   }
@@ -106,17 +113,12 @@ struct DialogTest : EditorTest {
   // and says how it closes. Whether a dialog opened.
   template <class Form>
   bool ChooseMultiEdit(std::function<ModalResult(Form&)> act) {
-    bool opened = false;
-    ui.onShowModal = [&](TForm& form) {
-      opened = true;
-      auto* dialog = dynamic_cast<Form*>(&form);
-      EXPECT_NE(dialog, nullptr) << form.Name();
-      return dialog ? act(*dialog) : ModalResult::Cancel;
-    };
-    editor.PopMenuList.Popup();
-    editor.PopMenuList.Choose(0);
-    ui.onShowModal = nullptr;
-    return opened;
+    return WhenModal<Form>(
+        [this] {
+          editor.PopMenuList.Popup();
+          editor.PopMenuList.Choose(0);
+        },
+        std::move(act));
   }
   // Both: the multi-record edit of these records.
   template <class Form>

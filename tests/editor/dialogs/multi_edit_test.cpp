@@ -53,16 +53,25 @@ struct MultiEdit : DialogTest {
 };
 
 TEST_F(MultiEdit, ThePagesWithAnEditAndTheirDialogs) {
+  Put(editor.Records.CountryTable, 0);
+  Put(editor.Records.GroupTable, 0);
+  Put(editor.Records.PassTable, 0);
+  Put(editor.Records.PortTable, 0);
+  Put(editor.Records.ArmyTable, 0).leader = 1;  // listed only with a leader
+  Put(editor.Records.TreasureTable, 0);
+  Put(editor.Records.MixerTable, 0);
   Records(EditorSource::Memory);
   const struct {
     int page;
     const char* dialog;  // none: nothing opens and the entry is unavailable
     const char* caption;
+    const char* number = "";  // EdNumber's text; "unset" for a dialog without one
   } cases[] = {
-      {0, "EditorGeneralForm", "武将多项修改"},
-      {3, "EditorCityForm", "城市多项修改"},
-      {2, nullptr, nullptr},
-      {7, nullptr, nullptr},
+      {0, "EditorGeneralForm", "武将多项修改"},  {1, "EditorCountryForm", "势力多项修改"},
+      {2, "EditorGroupForm", "军团多项修改"},    {3, "EditorCityForm", "城市多项修改"},
+      {4, "EditorPassPortForm", "关隘多项修改"}, {5, "EditorPassPortForm", "港口多项修改"},
+      {6, "EditorArmyForm", "部队多项修改"},     {7, nullptr, nullptr},
+      {8, "EditorTreasureForm", "宝物多项修改"}, {9, "EditorMixerForm", "杂项多项修改", "unset"},
       {kExtendPage, nullptr, nullptr},
   };
   for (const auto& c : cases) {
@@ -86,7 +95,7 @@ TEST_F(MultiEdit, ThePagesWithAnEditAndTheirDialogs) {
     }
     EXPECT_EQ(ui.modalForms, std::vector<std::string>{c.dialog});
     EXPECT_EQ(caption, c.caption);
-    EXPECT_EQ(number, "");
+    EXPECT_EQ(number, c.number);
   }
   EXPECT_TRUE(ui.messages.empty());
 
