@@ -5,6 +5,7 @@
 #include "gui/city_window.h"
 #include "gui/crypt_window.h"
 #include "gui/editor_window.h"
+#include "gui/effect_tab_view.h"
 #include "gui/general_window.h"
 #include "gui/kcp_tab_view.h"
 #include "gui/package_form_window.h"
@@ -61,6 +62,7 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   form.ui = &ui_;
   WireMainForm(form);
   AttachKcpTabView(main_->Builder(), form);
+  AttachEffectTabView(main_->Builder(), form);
   AttachSealGuide(main_->Builder(), form.ImgSealGuide);
   main_->OnFirstShow = [&form] { form.FormShow(); };
 }
