@@ -12,6 +12,7 @@
 namespace kelm {
 namespace {
 
+namespace fs = std::filesystem;
 using test::CheckBody;
 using test::Effect;
 using test::EffectParam;
