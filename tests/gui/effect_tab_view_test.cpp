@@ -31,9 +31,10 @@ void WriteEffects(const std::string& appDir) {
       << "<P><SkillEffectItems>" << effects << "</SkillEffectItems></P>";
 }
 
+// The overlay edit, not the tab's own (the number box), which has its control's name.
 QLineEdit* ShownEditor(QWidget* page) {
   for (QLineEdit* edit : page->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-    if (!edit->isHidden()) return edit;
+    if (!edit->isHidden() && edit->objectName().isEmpty()) return edit;
   return nullptr;
 }
 
