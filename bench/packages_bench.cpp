@@ -21,6 +21,7 @@
 #include "packages/package_file.h"
 #include "packages/sha256.h"
 #include "patch/writer_context.h"
+#include "package_runs.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
 
@@ -32,21 +33,15 @@ namespace fs = std::filesystem;
 constexpr int kItems = 5000;
 constexpr std::uint32_t kFirst = 0x09A00000;  // a stand-in range no writer uses
 
-std::string Hex8(std::uint32_t v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%X", v);
-  return text;
-}
-
 std::string GeneratedPackage() {
   std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CustomModifyPackage><PackageName>Bench</PackageName>"
                      "<CustomModifyItems>";
   for (int i = 0; i < kItems; ++i) {
     const std::uint32_t at = kFirst + static_cast<std::uint32_t>(i) * 16;
     text += "<CustomModifyItem><Caption>item" + std::to_string(i) +
-            "</Caption><Enabled>true</Enabled><Codes><Code><Description>d</Description><Address>" + Hex8(at) +
+            "</Caption><Enabled>true</Enabled><Codes><Code><Description>d</Description><Address>" + AddressText(at) +
             "</Address><EnableCode>EB 05</EnableCode><DisableCode>75 05</DisableCode></Code></Codes><Params><Param>"
-            "<Name>n</Name><Address>" + Hex8(at + 4) + "</Address><Length>4</Length><Type>Number</Type><Value>" +
+            "<Name>n</Name><Address>" + AddressText(at + 4) + "</Address><Length>4</Length><Type>Number</Type><Value>" +
             std::to_string(i) + "</Value></Param></Params></CustomModifyItem>";
   }
   return text + "</CustomModifyItems></CustomModifyPackage>";
@@ -72,12 +67,7 @@ struct Setup {
     form.LstVwCMPackage.SetSubItem(0, 0, "1");
   }
   ~Setup() { fs::remove_all(dir); }
-  bool Failed(benchmark::State& state) {
-    if (!form.GameProcess) state.SkipWithError("not attached");
-    else if (!ui.messages.empty()) state.SkipWithError(ui.messages.front().c_str());
-    else return false;
-    return true;
-  }
+  bool Failed(benchmark::State& state) const { return SetupFailed(state, form, ui); }
 };
 
 void BM_ApplyAutoPackagesHeld(benchmark::State& state) {
@@ -112,32 +102,8 @@ BENCHMARK(BM_ApplyAutoPackagesReading)->Unit(benchmark::kMillisecond);
 void BM_ApplyAutoPackagesFloor(benchmark::State& state) {
   Setup s;
   const CustomModifyPackage package = CustomModifyPackageFromBytes(GeneratedPackage());
-  std::vector<std::uint8_t> bytes;
-  std::vector<std::pair<std::uint32_t, std::size_t>> spans;
-  const PackageWrites writes = PackageWritesOf(package, true);
-  for (const PackageWrite& w : writes.writes) {
-    if (!spans.empty() && spans.back().first + spans.back().second == w.address)
-      spans.back().second += w.size;
-    else
-      spans.emplace_back(w.address, w.size);
-    const auto b = writes.BytesOf(w);
-    bytes.insert(bytes.end(), b.begin(), b.end());
-  }
-  std::vector<platform::WriteRun> runs;
-  std::size_t offset = 0;
-  for (const auto& [address, size] : spans) {
-    runs.push_back({address, bytes.data() + offset, size});
-    offset += size;
-  }
   if (s.Failed(state)) return;
-  for (auto _ : state) {
-    const platform::RunsResult r = s.form.GameProcess->WriteRuns(runs);
-    if (r.failed) {
-      state.SkipWithError("runs did not go in");
-      return;
-    }
-  }
-  state.counters["runs"] = static_cast<double>(runs.size());
+  TimeBatchedWrite(state, *s.form.GameProcess, PackageWritesOf(package, true));
 }
 BENCHMARK(BM_ApplyAutoPackagesFloor)->Unit(benchmark::kMillisecond);
 

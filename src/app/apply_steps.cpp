@@ -2,6 +2,7 @@
 // that earlier ones installed. A writer joins by filling in its row.
 #include "app/apply_steps.h"
 
+#include "packages/effect/effect_writer.h"
 #include "packages/kcp/package_writer.h"
 #include "packages/skill/skill_table_writer.h"
 #include "rules/army/army_rules.h"
@@ -55,7 +56,7 @@ const ApplyStep kSteps[] = {
     {"WriteOthersRules", "其他规则", WriteOthersRules, nullptr, nullptr, -1, OthersRulesSites},
     {"WriteAiRules", "其他规则·AI强化", WriteAiRules, nullptr, "写入各页配置成功", 5, AiRulesSites},
     {"WriteSkillTable", "组合特技", WriteSkillTable, nullptr, "写入组合特技数据表成功", 80, SkillTableSites},
-    {"WriteSkillEffects", "特技效果", nullptr, nullptr, nullptr, 90, nullptr},
+    {"WriteSkillEffects", "特技效果", nullptr, WriteSkillEffects, nullptr, 90, nullptr},
     {"ApplyAutoPackages", "自定义包", nullptr, ApplyAutoPackages, nullptr, 100, nullptr},
 };
 }  // namespace

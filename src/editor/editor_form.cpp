@@ -5,7 +5,9 @@
 #include "common/gbk.h"
 #include "common/numbers.h"
 #include "editor/dialogs/city_dialog.h"
+#include "editor/dialogs/force_dialog.h"
 #include "editor/dialogs/general_dialog.h"
+#include "editor/dialogs/mixer_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
 #include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
@@ -94,6 +96,12 @@ int PageOfList(RecordList list) {
   return index < static_cast<int>(RecordList::Treasure) ? index : index + 1;  // past the building page
 }
 
+std::optional<RecordList> ListOnPage(int page) {
+  for (int i = 0; i < kRecordLists; ++i)
+    if (PageOfList(static_cast<RecordList>(i)) == page) return static_cast<RecordList>(i);
+  return std::nullopt;
+}
+
 PlaceSlot SlotOfPlace(std::int32_t index) {
   using records::PlaceIndex;
   if (index < PlaceIndex::kFirstCity || index > PlaceIndex::kLastArmy) return {};
@@ -139,9 +147,11 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   multiEdit.Caption = "多项修改";
   multiEdit.OnClick = [this] { NMultiEditClick(); };
   PopMenuList.Items = {multiEdit};
-  // Shown unavailable until the multi-record edit is there.
+  // Available where the current page's list has a multi-record edit.
   PopMenuList.OnPopup = [this] {
-    if (TMenuItem* item = PopMenuList.Find("NMultiEdit")) item->Enabled = static_cast<bool>(MultiEdit);
+    const auto list = ListOnPage(PageCtrl.ActivePageIndex());
+    if (TMenuItem* item = PopMenuList.Find("NMultiEdit"))
+      item->Enabled = list && MultiEditors[static_cast<std::size_t>(*list)];
   };
 
   for (TTabSheet* sheet : {&TSGeneral, &TSCountry, &TSGroup, &TSCity, &TSPass, &TSPort, &TSArmy, &TSBuilding,
@@ -172,6 +182,12 @@ TEditorForm::TEditorForm(TMainForm& main) : TForm("EditorForm", "内置修改工
   // The record dialogs.
   RowEditors[static_cast<std::size_t>(RecordList::General)] = [this] { EditGeneral(*this); };
   RowEditors[static_cast<std::size_t>(RecordList::City)] = [this] { EditCity(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Country)] = [this] { EditCountry(*this); };
+  RowEditors[static_cast<std::size_t>(RecordList::Mixer)] = [this] { EditMixer(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::General)] = [this] { MultiEditGenerals(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::City)] = [this] { MultiEditCities(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Country)] = [this] { MultiEditCountries(*this); };
+  MultiEditors[static_cast<std::size_t>(RecordList::Mixer)] = [this] { MultiEditMixers(*this); };
   ScenarioEditor = [this] { EditScenario(*this); };
 
   StsBar.PanelWidths = {120, 120, 80, 0};  // the file's path takes the rest
@@ -360,10 +376,8 @@ void TEditorForm::ShowSelection(const TListView& list) {
 }
 
 void TEditorForm::TSTabShow() {
-  const int page = PageCtrl.ActivePageIndex();
-  const TListView* shown = &LstVwGeneral;
-  for (int i = 0; i < kRecordLists; ++i)
-    if (PageOfList(static_cast<RecordList>(i)) == page) shown = &ListOf(static_cast<RecordList>(i));
+  const auto list = ListOnPage(PageCtrl.ActivePageIndex());
+  const TListView* shown = list ? &ListOf(*list) : &LstVwGeneral;
   ShowRowCount(*shown);
   ShowSelection(*shown);
 }
@@ -374,7 +388,10 @@ void TEditorForm::TSExtendShow() {
 }
 
 void TEditorForm::NMultiEditClick() {
-  if (!Locked() && MultiEdit) MultiEdit();
+  const auto list = ListOnPage(PageCtrl.ActivePageIndex());
+  if (Locked() || !list) return;
+  const auto& edit = MultiEditors[static_cast<std::size_t>(*list)];
+  if (edit) edit();
 }
 
 void TEditorForm::BtnModifySceClick() {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ enum class RecordList { General, Country, Group, City, Pass, Port, Army, Treasur
 inline constexpr int kRecordLists = 9;
 inline constexpr int kExtendPage = 10;  // the raw view of the extended bytes
 int PageOfList(RecordList list);
+// The list on page `page`; none for the building page, the raw view and
+// beyond.
+std::optional<RecordList> ListOnPage(int page);
 
 inline constexpr std::size_t kGeneralSlots = 1100;
 inline constexpr std::size_t kCountrySlots = 47;
@@ -183,11 +187,12 @@ class TEditorForm : public TForm {
   const TListView* SkillList = nullptr;
 
   // Hooks of the record dialogs and of the raw view, set by their layers:
-  // a row's double click per list, the popup's multi-record edit, the
-  // scenario panel's button, and the raw page being shown. None of them
-  // runs while a load or save runs.
+  // a row's double click per list, the popup's multi-record edit per list
+  // (NMultiEdit runs the one of the current page's list), the scenario
+  // panel's button, and the raw page being shown. None of them runs while
+  // a load or save runs.
   std::array<std::function<void()>, kRecordLists> RowEditors;
-  std::function<void()> MultiEdit;
+  std::array<std::function<void()>, kRecordLists> MultiEditors;
   std::function<void()> ScenarioEditor;
   std::function<void()> ExtendShown;
 

@@ -6,8 +6,10 @@
 #include "gui/crypt_window.h"
 #include "gui/editor_window.h"
 #include "gui/effect_tab_view.h"
+#include "gui/force_window.h"
 #include "gui/general_window.h"
 #include "gui/kcp_tab_view.h"
+#include "gui/mixer_window.h"
 #include "gui/package_form_window.h"
 #include "gui/scenario_window.h"
 #include "gui/seal_guide_view.h"
@@ -45,6 +47,14 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   ui_.AddWindowFactory("EditorCityForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* city = dynamic_cast<TEditorCityForm*>(&dialog);
     return city ? new CityWindow(*city, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorCountryForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* force = dynamic_cast<TEditorCountryForm*>(&dialog);
+    return force ? new ForceWindow(*force, main_->Builder(), DialogOwner(parent)) : nullptr;
+  });
+  ui_.AddWindowFactory("EditorMixerForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
+    auto* title = dynamic_cast<TEditorMixerForm*>(&dialog);
+    return title ? new MixerWindow(*title, main_->Builder(), DialogOwner(parent)) : nullptr;
   });
   ui_.AddWindowFactory("EditorScenarioForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* scenario = dynamic_cast<TEditorScenarioForm*>(&dialog);

@@ -14,6 +14,7 @@
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "form/main_form.h"
+#include "packages/effect/effect_writer.h"
 #include "packages/kcp/package_writer.h"
 #include "patch/installed.h"
 #include "patch/site.h"
@@ -166,8 +167,10 @@ TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
   std::vector<std::string> expected{"开始应用修改...", "开始写入修改..."};
   for (const ApplyStep& step : ApplySteps()) {
     if (!step.write && !step.writeWithLog) continue;
-    // The package step's lines are its packages'; no package has an order here.
-    if (step.writeWithLog != &ApplyAutoPackages) expected.push_back(std::string(step.name) + "：已提交");
+    // The effect and package steps' lines are their effects' and packages';
+    // no effect is loaded and no package has an order here.
+    if (step.writeWithLog != &ApplyAutoPackages && step.writeWithLog != &WriteSkillEffects)
+      expected.push_back(std::string(step.name) + "：已提交");
     if (step.logAfter) expected.emplace_back(step.logAfter);
   }
   expected.emplace_back("应用修改完成！");

@@ -40,7 +40,7 @@ TEST_F(EditorBusy, ATickDuringAPumpedSaveWaits) {
   int applies = 0, edits = 0, pumps = 0;
   main.BtnApply.OnClick = [&] { ++applies; };
   editor.RowEditors[0] = [&] { ++edits; };
-  editor.MultiEdit = [&] { ++edits; };
+  editor.MultiEditors[0] = [&] { ++edits; };
   editor.LstVwGeneral.Select(0);
   EventsEveryRecord();
   ui.onProcessMessages = [&] {

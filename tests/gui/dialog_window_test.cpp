@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -30,6 +31,7 @@
 #include "editor/dialogs/general_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
 #include "editor/editor_form.h"
+#include "gui/editor_list_view.h"
 #include "gui/main_fixture.h"
 
 namespace kelm::gui {
@@ -221,6 +223,49 @@ TEST(DialogWindow, Screenshots) {
     EXPECT_TRUE(SaveDialogShot(d, "scenario_dialog.png"));
     QTest::mouseClick(Find<QPushButton>(d, "BtnCancel"), Qt::LeftButton);
   });
+}
+
+// "多项修改" from the general list's popup: the dialog opens unfilled under
+// its own caption, and a step of the command spin edit reaches every
+// selected general.
+TEST(DialogWindow, MultiEditOpensFromTheListsPopup) {
+  DialogWindowFixture f;
+  f.form.SpBtnEditor.Click();
+  auto* view = f.Main().findChild<EditorListView*>("LstVwGeneral");
+  ASSERT_NE(view, nullptr);
+  f.Editor().LstVwGeneral.SelectAll();
+  bool chosen = false, edited = false;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    auto* action = menu->findChild<QAction*>("NMultiEdit");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), "多项修改");
+    EXPECT_TRUE(action->isEnabled());
+    chosen = true;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      edited = true;
+      EXPECT_EQ(d->windowTitle(), "武将多项修改");
+      EXPECT_EQ(Find<QLineEdit>(d, "EdNumber")->text(), "");
+      EXPECT_FALSE(Find<QLineEdit>(d, "EdLastName")->isEnabled());
+      QTest::keyClick(Find<QSpinBox>(d, "EdTS"), Qt::Key_Up);
+      QApplication::processEvents();
+      EXPECT_TRUE(SaveDialogShot(d, "general_multi_edit.png"));
+      QTest::mouseClick(Find<QPushButton>(d, "BtnOk"), Qt::LeftButton);
+    });
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  emit view->customContextMenuRequested(QPoint(8, 8));
+  EXPECT_TRUE(chosen);
+  EXPECT_TRUE(edited);
+  for (int id : {3, 7, 13}) {
+    EXPECT_EQ(f.Gen(id).abilities[0], 2) << id;
+    EXPECT_TRUE(f.Gen(id).modified) << id;
+  }
+  EXPECT_EQ(f.Gen(7).merit, 65000);
 }
 
 }  // namespace

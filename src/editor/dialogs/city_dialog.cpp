@@ -6,6 +6,7 @@
 #include "common/gbk.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 
@@ -177,6 +178,10 @@ void EditCity(TEditorForm& editor) {
                                         d.SetCaption("城市 - " + Utf8FromGbk(city.name));
                                         d.EdNumber.SetText(std::to_string(city.Id()));
                                       });
+}
+
+void MultiEditCities(TEditorForm& editor) {
+  MultiEditRecords<TEditorCityForm>(editor, RecordList::City, editor.Records.CityTable, {.caption = "城市多项修改"});
 }
 
 }  // namespace kelm

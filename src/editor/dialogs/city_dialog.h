@@ -7,7 +7,10 @@
 //
 // Commerce, farming and lp7E are one field: with CkBxLP7E ticked, lp7E
 // gives commerce (its low byte) and farming (its high byte); otherwise the
-// two edits give lp7E. lp80 changes only while CkBxLP80 is ticked.
+// two edits give lp7E. lp80 changes only while CkBxLP80 is ticked. In
+// MultiEditCities ("城市多项修改") the same rule runs for every selected
+// city, marked or not, so the three always agree after OK: with CkBxLP7E
+// ticked from each city's own lp7E unless EdLP7E is marked.
 
 #include <cstddef>
 
@@ -156,5 +159,8 @@ class TEditorCityForm : public TRecordDialog {
 };
 
 void EditCity(TEditorForm& editor);
+// The city list's multi-record edit: the marked fields into every selected
+// city; the name and the governor are never written.
+void MultiEditCities(TEditorForm& editor);
 
 }  // namespace kelm

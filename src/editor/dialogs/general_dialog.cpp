@@ -12,6 +12,7 @@
 #include "common/settings_file.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
 #include "editor/fixed_names.h"
@@ -467,6 +468,11 @@ void EditGeneral(TEditorForm& editor) {
         d.EdNumber.SetText(std::to_string(general.Id()));
       },
       [](TEditorGeneralForm& d) { d.DrawPreviews(); });
+}
+
+void MultiEditGenerals(TEditorForm& editor) {
+  MultiEditRecords<TEditorGeneralForm>(editor, RecordList::General, editor.Records.GeneralTable,
+                                       {.caption = "武将多项修改"});
 }
 
 }  // namespace kelm

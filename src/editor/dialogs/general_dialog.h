@@ -4,13 +4,10 @@
 // 人物关系 and the closed 功阶特技. Its field bindings (Bindings) hold every
 // field it shows; EditGeneral is the general list's double-click editor.
 //
-// The multi-record edit uses the dialog unfilled:
-//   TEditorGeneralForm dialog(editor);
-//   dialog.LoadChoices();
-//   dialog.Bindings.DisableForMultiEdit(editor.Source);
-//   dialog.Loaded = true;
-//   if (dialog.ShowModal() == ModalResult::Ok)
-//     for (each selected general) dialog.Bindings.ApplyMarked(general, dialog);
+// MultiEditGenerals ("武将多项修改") uses the dialog unfilled
+// (multi_edit.h): the names and the 3D parts are never written, the like
+// and dislike slots are five bindings each, so a marked slot changes that
+// slot alone.
 
 #include <array>
 #include <cstddef>
@@ -386,5 +383,8 @@ class TEditorGeneralForm : public TRecordDialog {
 // the dialog; OK writes back what was changed, marks the general modified
 // and refills its row.
 void EditGeneral(TEditorForm& editor);
+// The general list's multi-record edit: the marked fields into every
+// selected general.
+void MultiEditGenerals(TEditorForm& editor);
 
 }  // namespace kelm

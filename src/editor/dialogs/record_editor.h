@@ -25,6 +25,19 @@
 
 namespace kelm {
 
+// The record of the list's row `row` (its caption is the record's
+// number); null for no such row, a caption that is no number or an empty
+// slot.
+template <class Record, std::size_t N>
+Record* RecordOfRow(const TListView& list, int row, const RecordSlots<Record, N>& table) {
+  if (row < 0 || row >= list.Count()) return nullptr;
+  try {
+    return SlotOf(table, StrToInt(list.Item(row).Caption));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 // `prepare` runs on the new dialog before the fill, `filled` after it.
 template <class Dialog, class Record, std::size_t N>
 void EditSelectedRecord(TEditorForm& editor, RecordList kind, RecordSlots<Record, N>& table,
@@ -32,14 +45,7 @@ void EditSelectedRecord(TEditorForm& editor, RecordList kind, RecordSlots<Record
                         const std::function<void(Dialog&)>& filled = {}) {
   const TListView& list = editor.ListOf(kind);
   const int row = list.Selected;
-  if (row < 0 || row >= list.Count()) return;
-  std::int32_t id = 0;
-  try {
-    id = StrToInt(list.Item(row).Caption);
-  } catch (const std::exception&) {
-    return;
-  }
-  Record* record = SlotOf(table, id);
+  Record* record = RecordOfRow(list, row, table);
   if (!record) return;
 
   Dialog dialog(editor);

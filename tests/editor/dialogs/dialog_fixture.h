@@ -1,7 +1,7 @@
 #pragma once
 // The record dialogs over the editor: loads of each source from the record
-// fixtures, a row's double click that runs a test's hands on the dialog, and
-// saves whose bytes the tests compare.
+// fixtures, a row's double click or the multi-record edit that runs a
+// test's hands on the dialog, and saves whose bytes the tests compare.
 //
 //   LoadSource(kSave, pokes);
 //   Open<TEditorCityForm>(RecordList::City, 4, [](TEditorCityForm& d) {
@@ -9,6 +9,7 @@
 //     return ModalResult::Ok;
 //   });
 //   EXPECT_EQ(SavedChanges(), ...);
+//   EditMany<TEditorCityForm>(RecordList::City, {0, 2}, ...);  // "多项修改"
 
 #include <functional>
 
@@ -88,6 +89,40 @@ struct DialogTest : EditorTest {
     list.DblClick();
     ui.onShowModal = nullptr;
     return opened;
+  }
+
+  // The rows of these records selected alone, on the list's page.
+  void SelectRecords(RecordList kind, const std::vector<int>& ids) {
+    editor.PageCtrl.SetActivePageIndex(PageOfList(kind));
+    TListView& list = editor.ListOf(kind);
+    list.ClearSelection();
+    for (int row = 0; row < list.Count(); ++row)
+      for (int id : ids)
+        if (list.Item(row).Caption == std::to_string(id)) list.SetSelected(row, true);
+    ASSERT_EQ(list.SelCount(), static_cast<int>(ids.size()));
+  }
+
+  // "多项修改" from the popup on the current page; `act` works the dialog
+  // and says how it closes. Whether a dialog opened.
+  template <class Form>
+  bool ChooseMultiEdit(std::function<ModalResult(Form&)> act) {
+    bool opened = false;
+    ui.onShowModal = [&](TForm& form) {
+      opened = true;
+      auto* dialog = dynamic_cast<Form*>(&form);
+      EXPECT_NE(dialog, nullptr) << form.Name();
+      return dialog ? act(*dialog) : ModalResult::Cancel;
+    };
+    editor.PopMenuList.Popup();
+    editor.PopMenuList.Choose(0);
+    ui.onShowModal = nullptr;
+    return opened;
+  }
+  // Both: the multi-record edit of these records.
+  template <class Form>
+  bool EditMany(RecordList kind, const std::vector<int>& ids, std::function<ModalResult(Form&)> act) {
+    SelectRecords(kind, ids);
+    return ChooseMultiEdit<Form>(std::move(act));
   }
 
   // Saves; the message it showed.

@@ -8,7 +8,7 @@
 #include "config/catalogue.h"
 #include "config/config_file.h"
 #include "config/writer.h"
-#include "effect_fixture.h"
+#include "effect_tab_fixture.h"
 #include "rules/support/config_tab.h"
 
 namespace kelm {

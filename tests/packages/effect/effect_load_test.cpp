@@ -4,7 +4,7 @@
 // effect rows.
 #include "packages/effect/effect_list.h"
 
-#include "effect_fixture.h"
+#include "effect_tab_fixture.h"
 #include "packages/cipher.h"
 #include "packages/effect/effect_tab.h"
 #include "packages/effect/effects_of_form.h"

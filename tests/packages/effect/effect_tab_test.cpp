@@ -2,7 +2,7 @@
 // the buttons that move the selection.
 #include "packages/effect/effect_tab.h"
 
-#include "effect_fixture.h"
+#include "effect_tab_fixture.h"
 
 namespace kelm {
 namespace {

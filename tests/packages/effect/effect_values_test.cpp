@@ -3,7 +3,7 @@
 #include "packages/effect/effect_values.h"
 
 #include "common/gbk.h"
-#include "effect_fixture.h"
+#include "effect_tab_fixture.h"
 #include "packages/effect/effect_tab.h"
 
 namespace kelm {
