@@ -5,6 +5,7 @@
 #include "common/gbk.h"
 #include "effect_tab_fixture.h"
 #include "packages/effect/effect_tab.h"
+#include "packages/effect/effects_of_form.h"
 
 namespace kelm {
 namespace {
@@ -144,6 +145,43 @@ TEST_F(EffectValues, TheFilesAreRefusedWhileBusyAndAnUnreadableOneIsSaid) {
   ui.saveAnswers.push_back((dir.path() / "no-folder" / "x.keft").string());
   form.SpBtnEffectExport.Click();
   EXPECT_EQ(ui.messages.back(), kCannotWriteEffectFile);
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// The sample copied in as the README says: it loads without a message, every
+// effect is listed for Apply, and its values survive the values file.
+using EffectSample = test::EffectFixture;
+
+TEST_F(EffectSample, TheSampleLoadsAndItsValuesGoOutAndBack) {
+  fs::copy_file(KELM_SOURCE_DIR "/appdir/samples/SampleEffect.kcp", PackagePath(2));
+  LoadEffectPackages(form);
+  EXPECT_TRUE(ui.messages.empty());
+  ASSERT_EQ(List().Count(), 7);
+  EXPECT_EQ(SkillEffectsToWrite(form).size(), 7u);
+  // Values of its own, lost by the reload and brought back by the import.
+  form.SkillEffects.ForEach([](SkillEffectItem& effect) {
+    for (CustomModifyParam& param : effect.Params) {
+      param.IntValue += 1;
+      param.FloatValue += 0.001234f;
+    }
+  });
+  std::vector<TListItem> rows;
+  for (const SkillEffectItem* effect : SkillEffectsToWrite(form)) rows.push_back(SkillEffectRowOf(*effect));
+  EXPECT_NE(List().Items(), rows);
+  const fs::path file = dir.path() / "sample.keft";
+  ui.saveAnswers.push_back(file.string());
+  form.SpBtnEffectExport.Click();
+  ui.answers.push_back(true);
+  form.SpBtnEffectRefresh.Click();
+  ui.openAnswers.push_back(file.string());
+  form.SpBtnEffectImport.Click();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{kEffectsReloaded});
+  EXPECT_EQ(List().Items(), rows);
 }
 
 }  // namespace
