@@ -8,6 +8,7 @@
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
+#include "packages/effect/effect_list.h"
 #include "packages/kcp/kcp_tab.h"
 #include "packages/seal/seal_panel.h"
 
@@ -25,8 +26,9 @@ void TMainForm::FormShow() {
   ImgFlashWording.AnimationSpeed = 100;
   ImgFlashWording.SetAnimated(true);
 
-  // The skill-effect packages are loaded here, before any configuration,
-  // once their loader exists: a configuration's effect elements refer to them.
+  // The skill-effect packages before any configuration: its effect element
+  // refers to them.
+  LoadEffectPackages(*this);
 
   std::vector<std::string> lines = SettingsFile(AppDir).Load();
   if (lines[2] == "TCHN") SpBtnTChn.SetDown(true);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/xml_text.h"
+#include "packages/effect/config.h"
 #include "packages/kcp/config.h"
 #include "packages/skill/config.h"
 #include "rules/army/config.h"
@@ -30,6 +31,7 @@ Catalogue ConfigGroups() {
   // the first one also adds kelm_rules to DEPS in src/config/CMakeLists.txt.
   static const std::vector<const ElementGroup*> groups = {
       &PackageOrderElements(),
+      &SkillEffectElements(),
       &SkillTableElements(),
       &TechTableElements(),
       &OthersRuleElements(),

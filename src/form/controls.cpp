@@ -449,6 +449,15 @@ void TListView::SetItem(int row, TListItem item) {
   Notify();
 }
 
+void TListView::SetItems(std::vector<TListItem> items) {
+  if (items.size() != items_.size()) {
+    selected_.assign(items.size(), 0);
+    Selected = -1;
+  }
+  items_ = std::move(items);
+  Notify();
+}
+
 void TListView::CustomSort(
     const std::function<int(const TListItem&, const TListItem&)>& compare) {
   std::vector<int> order(items_.size());

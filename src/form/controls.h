@@ -407,6 +407,9 @@ class TListView : public TControl {
   void SetChecked(int row, bool checked);
   void SetSubItem(int row, int sub, const std::string& text);  // grows the sub items
   void SetItem(int row, TListItem item);                        // no change event
+  // Every row at once, one change for the views (no change event); the
+  // selection stays when the number of rows does, else it is cleared.
+  void SetItems(std::vector<TListItem> items);
   // Stable sort with a compare function returning <0, 0 or >0.
   void CustomSort(const std::function<int(const TListItem&, const TListItem&)>& compare);
   // Sorts with OnCompare (nothing happens without one).

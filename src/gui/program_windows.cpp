@@ -8,6 +8,7 @@
 #include "gui/city_window.h"
 #include "gui/crypt_window.h"
 #include "gui/editor_window.h"
+#include "gui/effect_tab_view.h"
 #include "gui/force_window.h"
 #include "gui/general_window.h"
 #include "gui/group_window.h"
@@ -91,6 +92,7 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   form.ui = &ui_;
   WireMainForm(form);
   AttachKcpTabView(main_->Builder(), form);
+  AttachEffectTabView(main_->Builder(), form);
   AttachSealGuide(main_->Builder(), form.ImgSealGuide);
   main_->OnFirstShow = [&form] { form.FormShow(); };
 }

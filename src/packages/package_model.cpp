@@ -94,6 +94,15 @@ std::string FormatParamFloat(float value, int decimals) {
   return text;
 }
 
+std::string FormatExactFloat(float value) {
+  char buffer[128];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (error != std::errc()) return "0";
+  std::string text(buffer, end);
+  if (text == "-0") text = "0";
+  return text;
+}
+
 std::string ParamValueText(const CustomModifyParam& param) {
   switch (param.Kind()) {
     case ParamType::Number:

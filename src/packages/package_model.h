@@ -112,5 +112,8 @@ std::optional<float> ParseParamFloat(std::string_view text);
 // "#0.####" / "#0.###": at least one integer digit, at most that many
 // decimals, no trailing zeros; "." whatever the locale.
 std::string FormatParamFloat(float value, int decimals);
+// The shortest decimal text (no exponent, ".") that reads back as the same
+// float: what a file keeps of a value so that reading it loses nothing.
+std::string FormatExactFloat(float value);
 
 }  // namespace kelm

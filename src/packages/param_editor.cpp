@@ -9,7 +9,6 @@
 #include "common/numbers.h"
 #include "form/main_form.h"
 #include "form/option_panels.h"
-#include "common/gbk.h"
 
 namespace kelm {
 namespace {
@@ -67,6 +66,7 @@ TControl* ParamEditor::Open(Target target, int row, int column, CellRect cell, i
     case ParamType::Float:
       Single.MaxLength = 0;
       Single.SetText(FormatParamFloat(param->FloatValue, 3));
+      shownFloatText_ = Single.Text();
       Single.SetHint("设置参数：" + param->Name + ", 范围：" + FormatParamFloat(param->FloatMin, 3) + "~" +
                      FormatParamFloat(param->FloatMax, 3));
       editor = &Single;
@@ -144,6 +144,9 @@ bool ParamEditor::Close(Ui* ui) {
         }
         break;
       case ParamType::Float: {
+        // The text shows at most three decimals: left as shown, the value
+        // keeps all of its own.
+        if (Single.Text() == shownFloatText_) break;
         const auto value = ParseParamFloat(Single.Text());
         if (!value || *value < param->FloatMin || *value > param->FloatMax) {
           Tell(ui, "请正确填写" + param->Name + "【" + FormatParamFloat(param->FloatMin, 3) + "～" +

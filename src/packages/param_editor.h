@@ -109,6 +109,7 @@ class ParamEditor {
   int row_ = -1;
   int column_ = -1;
   CellRect place_;
+  std::string shownFloatText_;  // what a "Float" editor opened with
 };
 
 

@@ -1,6 +1,7 @@
 #include "packages/wiring.h"
 
 #include "form/main_form.h"
+#include "packages/effect/wiring.h"
 #include "packages/kcp/wiring.h"
 #include "packages/seal/seal_panel.h"
 
@@ -8,6 +9,7 @@ namespace kelm {
 
 void WirePackages(TMainForm& form, HeldWrites held) {
   WireKcpTab(form, std::move(held));
+  WireEffectTab(form);
   WireSealPanel(form);
   form.CryptForm.Wire();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Binds the handlers of the custom package tab and of the Seal panel.
+// Binds the handlers of the skill-effect and custom package tabs and of the
+// Seal panel.
 
 #include "packages/kcp/package_writer.h"
 

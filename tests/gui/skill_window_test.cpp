@@ -27,9 +27,9 @@ namespace {
 
 struct SkillWindowFixture : MainFixture {
   SkillWindowFixture() : MainFixture(false) {
+    Start();  // loads the effect packages, of which the folder has none
     for (const char* number : {"1", "7", "35"})
       form.LstVwSkillEffect.AddItem(TListItem{number, {std::string("效果") + number, ""}, false});
-    Start();
     auto* tabs = View<QTabWidget>("PageCtrl");
     for (int i = 0; i < static_cast<int>(form.PageCtrl.Pages().size()); ++i)
       if (form.PageCtrl.Pages()[i] == &form.TSSkill) tabs->setCurrentIndex(i);

@@ -1,5 +1,5 @@
 #pragma once
-// The skill effects Apply writes, as the effect table holds them.
+// The skill effects as the window holds them, for Apply's effect step.
 
 #include <vector>
 

@@ -5,20 +5,15 @@
 #include "config/element_io.h"
 
 namespace kelm {
-namespace {
 
-// The fields of a line after its ":", each ended by a comma; text after the
-// last comma is no field.
-std::vector<std::string_view> Fields(std::string_view rest) {
+std::vector<std::string_view> CommaEndedFields(std::string_view rest) {
   std::vector<std::string_view> fields;
   for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
     fields.push_back(rest.substr(0, comma));
   return fields;
 }
 
-bool HasField(const CustomModifyParam& param) { return param.Kind() != ParamType::Other; }
-
-}  // namespace
+bool HasValueField(const CustomModifyParam& param) { return param.Kind() != ParamType::Other; }
 
 std::string ParamValueField(const CustomModifyParam& param) {
   switch (param.Kind()) {
@@ -75,7 +70,7 @@ std::string PackageValuesText(const std::vector<CustomModifyItem>& items) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     std::string line = "Item" + std::to_string(i) + ":" + (items[i].Enabled ? "T" : "F") + ",";
     for (const CustomModifyParam& param : items[i].Params)
-      if (HasField(param)) line += ParamValueField(param) + ",";
+      if (HasValueField(param)) line += ParamValueField(param) + ",";
     text += GbkFromUtf8(line) + "\r\n";
   }
   return text;
@@ -88,12 +83,12 @@ std::optional<std::vector<CustomModifyItem>> WithPackageValues(std::string_view 
     std::string_view line = lines[i];
     const std::size_t colon = line.find(':');
     if (colon != std::string_view::npos) line.remove_prefix(colon + 1);
-    const std::vector<std::string_view> fields = Fields(line);
+    const std::vector<std::string_view> fields = CommaEndedFields(line);
     CustomModifyItem& item = items[i];
     item.Enabled = !fields.empty() && fields[0] == "T";
     std::size_t next = 1;
     for (CustomModifyParam& param : item.Params) {
-      if (!HasField(param)) continue;
+      if (!HasValueField(param)) continue;
       if (next >= fields.size()) break;
       if (!ReadParamValueField(Utf8FromGbk(fields[next++]), param)) return std::nullopt;
     }

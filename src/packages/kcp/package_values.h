@@ -33,5 +33,11 @@ std::optional<std::vector<CustomModifyItem>> WithPackageValues(std::string_view 
 // The text of one value as the file holds it (UTF-8), and its reading.
 std::string ParamValueField(const CustomModifyParam& param);
 bool ReadParamValueField(std::string_view field, CustomModifyParam& param);
+// Whether a parameter has a field (it is of one of the six types).
+bool HasValueField(const CustomModifyParam& param);
+
+// The fields of a line after its ":", each ended by a comma; text after the
+// last comma is no field.
+std::vector<std::string_view> CommaEndedFields(std::string_view rest);
 
 }  // namespace kelm

@@ -96,10 +96,10 @@ TEST_F(SkillConfig, FieldsAreTakenAsEightBitText) {
   EXPECT_EQ(Row(9).SubItems[0], "?剑");
 }
 
-// Among the table groups: after the packages' order, before the technologies.
+// Among the table groups: after the skill effects, before the technologies.
 TEST(SkillConfigCatalogue, TheSkillTableStandsAmongTheTableGroups) {
   EXPECT_EQ(CatalogueNeighbours(SkillTableElements()),
-            (std::pair<std::string, std::string>{"PackageOrderElements", "TechTableElements"}));
+            (std::pair<std::string, std::string>{"SkillEffectElements", "TechTableElements"}));
 }
 
 }  // namespace
