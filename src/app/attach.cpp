@@ -5,6 +5,7 @@
 
 #include "app/apply.h"
 #include "form/main_form.h"
+#include "patch/installed.h"
 #include "platform/find_process.h"
 
 namespace kelm {
@@ -146,6 +147,10 @@ AttachStatus StatusOf(int result, std::uint32_t extMem) {
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
                         bool check) {
   const std::vector<platform::ProcessEntry> games = platform::FindProcesses(processes.List(), platform::kGameExeName);
+  // A game that has ended takes what its writers installed with it: a later
+  // game given the same process id starts with none of our code.
+  if (game && std::none_of(games.begin(), games.end(), [&](const auto& g) { return g.id == game->Id(); }))
+    patch::Installed().Forget(game->Id());
   const std::optional<platform::ProcessEntry> entry = ChooseGame(games, game.get());
   if (!entry) return StatusOf(kGameNotRunning);
   const bool switched = game && game->Id() != entry->id;

@@ -57,6 +57,11 @@ bool InstalledStore::Covered(std::uint32_t process, std::uint32_t address,
   return it->second >= std::uint64_t{address} + length;
 }
 
+void InstalledStore::Forget(std::uint32_t process) {
+  blocks_.erase(process);
+  spans_.erase(process);
+}
+
 void InstalledStore::Clear() {
   blocks_.clear();
   spans_.clear();

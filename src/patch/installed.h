@@ -33,6 +33,9 @@ class InstalledStore {
   bool HasBlock(std::uint32_t process, std::string_view name) const;
   // Whether committed writes cover address..address+length whole.
   bool Covered(std::uint32_t process, std::uint32_t address, std::uint32_t length) const;
+  // Drops what is known of a process: it ended, and its id may come back
+  // as another game's.
+  void Forget(std::uint32_t process);
   void Clear();
 
  private:

@@ -124,6 +124,8 @@ struct ApplyFixture : ::testing::Test {
   std::vector<int> progress;  // ProgBar positions seen at each message pump while it shows
 
   ApplyFixture() {
+    // The in-memory games of earlier tests had these ids too.
+    patch::Installed().Clear();
     game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
     SetLoaded(0, 1);
     game.Preset(kHoldPatchAddress, kReleased);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/main_form.h"
+#include "patch/installed.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
@@ -351,6 +352,27 @@ TEST_F(AttachTest, ANewGameReplacesTheHandleAndIsJudgedOnItsOwn) {
   ASSERT_EQ(AttachToGame(form, true), kAttached);
   EXPECT_FALSE(form.GamePatchedBefore);
   EXPECT_EQ(third.Allocations().size(), 1u);
+}
+
+// What our writers installed belongs to one game: it stays while the game
+// runs and goes when it ends, so a later game given the same process id is
+// not taken for one that holds our code.
+TEST_F(AttachTest, WhatWasInstalledEndsWithItsGameNotWithItsProcessId) {
+  patch::Installed().Clear();
+  MemoryProcess& first = AddGame(system, kSupportedVersionMarker);
+  const std::uint32_t id = first.Id();
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  patch::Installed().Written(id, 0x480000, 16);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_TRUE(patch::Installed().Covered(id, 0x480000, 16)) << "a tick of the running game keeps it";
+
+  first.Exit();
+  EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
+  MemoryProcess& second = system.Add("DORV8QX.EXE", id);
+  second.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(form.GameProcess->Id(), id);
+  EXPECT_FALSE(patch::Installed().Covered(id, 0x480000, 16));
 }
 
 TEST_F(AttachTest, TheCoreWorksWithoutTheWindow) {

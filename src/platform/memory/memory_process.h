@@ -136,7 +136,8 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
 // Processes in the order they were added, which is the system's order.
 class MemoryProcessSystem : public ProcessSystem {
  public:
-  // Adds a process at the end; id 0 takes the next free id.
+  // Adds a process at the end; id 0 takes the next free id. An ended
+  // process's id may be given again, as systems do.
   MemoryProcess& Add(std::string exeName, std::uint32_t id = 0);
   MemoryProcess* Find(std::uint32_t id);
   // Open handles over all processes.
