@@ -30,4 +30,11 @@ const Block* FindBlockIn(std::span<const Block* const> set, std::string_view nam
 
 const Block* FindBlock(std::string_view name) { return FindBlockIn(AllBlocks(), name); }
 
+const Block* BlockHolding(std::uint32_t address, std::uint32_t length) {
+  const std::uint64_t end = std::uint64_t{address} + length;
+  for (const Block* b : AllBlocks())
+    if (address >= b->address && end <= b->end()) return b;
+  return nullptr;
+}
+
 }  // namespace kelm::patch

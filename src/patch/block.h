@@ -61,5 +61,7 @@ std::span<const Block* const> AllBlocks();
 const Block* FindBlock(std::string_view name);
 // Looks a name up in a given set (test block sets use this too).
 const Block* FindBlockIn(std::span<const Block* const> set, std::string_view name);
+// The block of the registry that holds address..address+length whole, or nullptr.
+const Block* BlockHolding(std::uint32_t address, std::uint32_t length);
 
 }  // namespace kelm::patch

@@ -72,11 +72,4 @@ InstalledStore& Installed() {
   return store;
 }
 
-const Block* BlockHolding(std::uint32_t address, std::uint32_t length) {
-  const std::uint64_t end = std::uint64_t{address} + length;
-  for (const Block* b : AllBlocks())
-    if (address >= b->address && end <= b->end()) return b;
-  return nullptr;
-}
-
 }  // namespace kelm::patch

@@ -47,7 +47,4 @@ class InstalledStore {
 // The program's store.
 InstalledStore& Installed();
 
-// The block of the registry that holds address..address+length whole, or nullptr.
-const Block* BlockHolding(std::uint32_t address, std::uint32_t length);
-
 }  // namespace kelm::patch
