@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -187,6 +188,23 @@ void SkillTables::Make(int k, const TListItem& row) {
   madeFrom[k] = row.SubItems;
 }
 
+// Most fields are a few bytes: compared in place, without a call each.
+bool SameText(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+bool SameFields(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!SameText(a[i], b[i])) return false;
+  return true;
+}
+
 // What the step writes, taken from the table before any of the window's
 // events runs: what they change reaches the game with the next Apply.
 const SkillTables& ReadTables(const TListView& list, bool simplified) {
@@ -204,7 +222,7 @@ const SkillTables& ReadTables(const TListView& list, bool simplified) {
     const auto& made = t.madeFrom[k];
     if (!row) {
       if (made) t.Reset(k);
-    } else if (!made || *made != row->SubItems) {
+    } else if (!made || !SameFields(*made, row->SubItems)) {
       t.Make(k, *row);
     }
   }
