@@ -1,7 +1,8 @@
 // WriteSkillTable with a full table of 1000 skills into the stand-in game
 // through this platform's backend, against its floor in the same run: the
 // runs the writer commits, written by one batched call. The aim is to stay
-// within twice the floor.
+// within twice the floor. The writer keeps each skill's bytes while its
+// row stays the same; EveryRowChanged is the write that makes them all anew.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,12 +20,13 @@
 namespace kelm::bench {
 namespace {
 
-// The default rows and 899 added skills with every field used.
-void FillTable(TMainForm& form) {
+// The default rows and 899 added skills with every field used; another
+// `salt` gives every added row other effects.
+void FillTable(TMainForm& form, int salt = 0) {
   for (int n = 100; n < 1000; ++n) {
     if (n == 255) continue;
     std::vector<std::string> fields = {"技" + std::to_string(n), "说明说明说明说明说明说明说明说明", "攻击", "3"};
-    for (int i = 0; i < 12; ++i) fields.push_back(std::to_string((n * 7 + i) % 60000));
+    for (int i = 0; i < 12; ++i) fields.push_back(std::to_string((n * 7 + i + salt) % 60000));
     fields.emplace_back("OXOXOX");
     form.LstVwSkill.AddItem(TListItem{std::to_string(n), fields, false});
   }
@@ -58,6 +60,24 @@ void BM_WriteSkillTable(benchmark::State& state) {
   state.counters["process_writes"] = writes;
 }
 BENCHMARK(BM_WriteSkillTable)->Unit(benchmark::kMillisecond);
+
+// Every added row differs from the one the last write saw: two tables in
+// turn, so no skill's bytes are kept from the write before.
+void BM_WriteSkillTableEveryRowChanged(benchmark::State& state) {
+  test::StandIn game;
+  TMainForm forms[2];
+  for (int i = 0; i < 2; ++i) {
+    FillTable(forms[i], i);
+    forms[i].GameProcess = OpenStandIn(state, game);
+    if (!forms[i].GameProcess || !WriteOnce(state, forms[i])) return;
+  }
+  int turn = 0;
+  for (auto _ : state) {
+    if (!WriteOnce(state, forms[turn])) break;
+    turn = 1 - turn;
+  }
+}
+BENCHMARK(BM_WriteSkillTableEveryRowChanged)->Unit(benchmark::kMillisecond);
 
 // The floor: the same bytes as the writer's merged runs, in one call.
 void BM_WriteSkillTableFloor(benchmark::State& state) {

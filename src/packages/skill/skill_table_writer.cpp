@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -104,30 +106,111 @@ void PutComboRecord(std::uint8_t* record, const TListItem& row) {
     record[kComboTroops + m] = m < static_cast<int>(flags.size()) && flags[m] == 'O' ? 1 : 0;
 }
 
-// One of the game's own skills: a field left empty keeps the game's
-// description, category or level.
-struct OwnSkill {
-  std::uint32_t number;
-  std::string name;
-  std::optional<std::string> description;
-  std::optional<std::int32_t> level;
-  std::optional<std::uint32_t> category;
+void ResetAddedRecord(std::uint8_t* record) {
+  std::copy(kResetRecordHead.begin(), kResetRecordHead.end(), record);
+  std::fill(record + kResetRecordHead.size(), record + kSkillRecordSize, 0);
+}
+
+void ResetComboRecord(std::uint8_t* record) {
+  std::fill(record, record + kComboTroops, 0xFF);
+  std::fill(record + kComboTroops, record + kSkillComboRecordSize, 0);
+}
+
+// The fields of a game's own skill record the writer sets, by their place
+// from the name on: the name (and the zeros after it) always, the others
+// only when the row gives them; an empty one keeps the game's value.
+constexpr std::uint32_t kOwnFrom = kRecordName;
+constexpr std::uint32_t kOwnTo = kRecordCategory + 4;
+constexpr std::array<std::uint32_t, 5> kOwnPartStarts = {kRecordName, kRecordDescription, kRecordLevel,
+                                                         kRecordCategory, kOwnTo};
+
+struct OwnRecord {
+  std::array<std::uint8_t, kOwnTo - kOwnFrom> bytes{};
+  std::array<bool, 4> given{};  // name, description, level, category
 };
+
+// The step's tables as the rows last made them, kept from one Apply to the
+// next: the bytes of a skill are made anew only when its row differs from
+// the one they were made from. The bytes are a function of the row's
+// fields and the edition alone.
+struct SkillTables {
+  bool valid = false;  // false before the first use and after a failure
+  bool simplified = false;
+  std::vector<std::uint8_t> added = std::vector<std::uint8_t>(kAddedSkills * kSkillRecordSize);
+  std::vector<std::uint8_t> combos = std::vector<std::uint8_t>(kSkillNumbers * kSkillComboRecordSize);
+  std::vector<std::uint8_t> index = std::vector<std::uint8_t>(kFirstAddedSkill * kSkillNameIndexSize);
+  std::vector<OwnRecord> own = std::vector<OwnRecord>(kFirstAddedSkill);
+  // The fields skill k's bytes were made from; none while k is reset.
+  std::vector<std::optional<std::vector<std::string>>> madeFrom =
+      std::vector<std::optional<std::vector<std::string>>>(kSkillNumbers);
+
+  void ResetAll(bool edition) {
+    for (int k = 0; k < kSkillNumbers; ++k) Reset(k);
+    simplified = edition;
+  }
+  void Reset(int k) {
+    ResetComboRecord(combos.data() + k * kSkillComboRecordSize);
+    if (k >= kFirstAddedSkill) ResetAddedRecord(added.data() + (k - kFirstAddedSkill) * kSkillRecordSize);
+    madeFrom[k].reset();
+  }
+  void Make(int k, const TListItem& row);
+};
+
+void SkillTables::Make(int k, const TListItem& row) {
+  using namespace skill_cell;
+  const std::string& description = Field(row, kDescription);
+  const std::string& category = Field(row, kCategory);
+  const auto level = Number(Field(row, kLevel));
+  PutComboRecord(combos.data() + k * kSkillComboRecordSize, row);
+  const std::string name = patch::WriterContext::GameText(Field(row, kName), kNameBytes, simplified);
+  if (k < kFirstAddedSkill) {
+    OwnRecord& o = own[k];
+    o.bytes.fill(0);
+    const auto at = [&](std::uint32_t offset) { return o.bytes.data() + (offset - kOwnFrom); };
+    PutText(at(kRecordName), name);
+    o.given = {true, !description.empty(), level.has_value(), !category.empty()};
+    if (o.given[1])
+      PutText(at(kRecordDescription), patch::WriterContext::GameText(description, kDescriptionBytes, simplified));
+    if (level) PutU32(at(kRecordLevel), static_cast<std::uint32_t>(*level));
+    if (o.given[3]) PutU32(at(kRecordCategory), CategoryIndex(category));
+    std::uint8_t* entry = index.data() + k * kSkillNameIndexSize;
+    PutU32(entry, static_cast<std::uint32_t>(k));
+    PutText(entry + 4, patch::WriterContext::GameText(Field(row, kName), kIndexNameBytes, simplified));
+  } else {
+    std::uint8_t* record = added.data() + (k - kFirstAddedSkill) * kSkillRecordSize;
+    ResetAddedRecord(record);
+    std::fill(record + kRecordName, record + kRecordDescription, 0);
+    PutText(record + kRecordName, name);
+    PutText(record + kRecordDescription, patch::WriterContext::GameText(description, kDescriptionBytes, simplified));
+    if (level) PutU32(record + kRecordLevel, static_cast<std::uint32_t>(*level));
+    PutU32(record + kRecordCategory, CategoryIndex(category));
+  }
+  madeFrom[k] = row.SubItems;
+}
+
+// Most fields are a few bytes: compared in place, without a call each.
+bool SameText(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+bool SameFields(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!SameText(a[i], b[i])) return false;
+  return true;
+}
 
 // What the step writes, taken from the table before any of the window's
 // events runs: what they change reaches the game with the next Apply.
-struct SkillTables {
-  std::vector<std::uint8_t> added = std::vector<std::uint8_t>(kAddedSkills * kSkillRecordSize, 0);
-  std::vector<std::uint8_t> combos = std::vector<std::uint8_t>(kSkillNumbers * kSkillComboRecordSize, 0);
-  std::vector<OwnSkill> own;
-};
-
-SkillTables ReadTables(const TListView& list, bool simplified) {
-  SkillTables t;
-  for (int i = 0; i < kAddedSkills; ++i)
-    std::copy(kResetRecordHead.begin(), kResetRecordHead.end(), t.added.begin() + i * kSkillRecordSize);
-  for (int j = 0; j < kSkillNumbers; ++j)
-    std::fill_n(t.combos.begin() + j * kSkillComboRecordSize, kComboTroops, 0xFF);
+const SkillTables& ReadTables(const TListView& list, bool simplified) {
+  thread_local SkillTables t;
+  if (!t.valid || t.simplified != simplified) t.ResetAll(simplified);
+  t.valid = false;
 
   // Skill k is the first row captioned k.
   std::vector<const TListItem*> byNumber(kSkillNumbers, nullptr);
@@ -136,57 +219,62 @@ SkillTables ReadTables(const TListView& list, bool simplified) {
 
   for (int k = 0; k < kSkillNumbers; ++k) {
     const TListItem* row = byNumber[k];
-    if (!row) continue;
-    using namespace skill_cell;
-    const std::string& description = Field(*row, kDescription);
-    const std::string& category = Field(*row, kCategory);
-    const auto level = Number(Field(*row, kLevel));
-    PutComboRecord(t.combos.data() + k * kSkillComboRecordSize, *row);
-    if (k < kFirstAddedSkill) {
-      OwnSkill own{static_cast<std::uint32_t>(k), Field(*row, kName), std::nullopt, level, std::nullopt};
-      if (!description.empty()) own.description = description;
-      if (!category.empty()) own.category = CategoryIndex(category);
-      t.own.push_back(std::move(own));
-      continue;
+    const auto& made = t.madeFrom[k];
+    if (!row) {
+      if (made) t.Reset(k);
+    } else if (!made || !SameFields(*made, row->SubItems)) {
+      t.Make(k, *row);
     }
-    std::uint8_t* record = t.added.data() + (k - kFirstAddedSkill) * kSkillRecordSize;
-    std::fill(record + kRecordName, record + kRecordDescription, 0);
-    PutText(record + kRecordName, patch::WriterContext::GameText(Field(*row, kName), kNameBytes, simplified));
-    PutText(record + kRecordDescription,
-            patch::WriterContext::GameText(description, kDescriptionBytes, simplified));
-    if (level) PutU32(record + kRecordLevel, static_cast<std::uint32_t>(*level));
-    PutU32(record + kRecordCategory, CategoryIndex(category));
   }
+  t.valid = true;
   return t;
 }
 
-void WriteOwnSkill(patch::WriterContext& w, const OwnSkill& skill) {
-  const std::uint32_t record = kGameSkillRecords + skill.number * kSkillRecordSize;
-  w.Bytes(record + kZeroRun, std::vector<std::uint8_t>(kRecordDescription - kZeroRun, 0));
-  w.Text(record + kRecordName, skill.name, kNameBytes);
-  if (skill.description) w.Text(record + kRecordDescription, *skill.description, kDescriptionBytes);
-  if (skill.level) w.U32(record + kRecordLevel, static_cast<std::uint32_t>(*skill.level));
-  if (skill.category) w.U32(record + kRecordCategory, *skill.category);
-  const std::uint32_t entry = kSkillNameIndex + skill.number * kSkillNameIndexSize;
-  w.U32(entry, skill.number);
-  w.Text(entry + 4, skill.name, kIndexNameBytes);
+// A game's own skill: its given fields, as few writes as they allow (the
+// fields lie side by side), and its name index entry.
+void WriteOwnSkills(patch::WriterContext& w, const SkillTables& t) {
+  for (int k = 0; k < kFirstAddedSkill;) {
+    if (!t.madeFrom[k]) {
+      ++k;
+      continue;
+    }
+    int end = k;
+    while (end < kFirstAddedSkill && t.madeFrom[end]) ++end;
+    w.Bytes(kSkillNameIndex + k * kSkillNameIndexSize,
+            std::span(t.index).subspan(k * kSkillNameIndexSize, (end - k) * kSkillNameIndexSize));
+    k = end;
+  }
+  for (int k = 0; k < kFirstAddedSkill; ++k) {
+    if (!t.madeFrom[k]) continue;
+    const OwnRecord& o = t.own[k];
+    const std::uint32_t record = kGameSkillRecords + static_cast<std::uint32_t>(k) * kSkillRecordSize;
+    for (std::size_t part = 0; part < o.given.size();) {
+      if (!o.given[part]) {
+        ++part;
+        continue;
+      }
+      std::size_t end = part;
+      while (end < o.given.size() && o.given[end]) ++end;
+      const std::uint32_t from = kOwnPartStarts[part], to = kOwnPartStarts[end];
+      w.Bytes(record + from, std::span(o.bytes).subspan(from - kOwnFrom, to - from));
+      part = end;
+    }
+  }
 }
 
 }  // namespace
 
 void WriteSkillTableWith(patch::WriterContext& w) {
-  const SkillTables tables = ReadTables(w.form.LstVwSkill, w.form.SpBtnSChn.Down());
+  const SkillTables& tables = ReadTables(w.form.LstVwSkill, w.form.SpBtnSChn.Down());
+  // Staged in address order, before the window's events run.
+  w.Bytes(kAddedSkillRecords, tables.added);
+  w.Bytes(kSkillComboRecords, tables.combos);
+  WriteOwnSkills(w, tables);
   // The bar moves as the tables' parts go in; each position is set once.
   Progress progress(w.form);
   for (int i = 0; i < kAddedSkills; ++i) progress.Set(5 + i / 45);
-  w.Bytes(kAddedSkillRecords, tables.added);
   for (int j = 0; j < kSkillNumbers; ++j) progress.Set(25 + j / 200);
-  w.Bytes(kSkillComboRecords, tables.combos);
-  auto own = tables.own.begin();
-  for (int k = 0; k < kSkillNumbers; ++k) {
-    progress.Set(30 + k / 20);
-    if (own != tables.own.end() && own->number == static_cast<std::uint32_t>(k)) WriteOwnSkill(w, *own++);
-  }
+  for (int k = 0; k < kSkillNumbers; ++k) progress.Set(30 + k / 20);
 }
 
 void WriteSkillTable(TMainForm& form) { patch::RunWriter(form, kWriter, WriteSkillTableWith); }

@@ -1,7 +1,7 @@
 // WriteSkillTable: the default table's byte image, rows that keep the
 // game's own fields, effects packed to the front, texts cut to their fields
-// in the game's codes, the progress positions, and a table that changes
-// while the step runs.
+// in the game's codes, the progress positions, a table that changes
+// while the step runs, and a write after the rows changed.
 #include "packages/skill/skill_table_writer.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +191,25 @@ TEST_F(SkillWriter, TextsAreCutToTheirFieldsInTheGamesCodes) {
   WriteSkillTable(form);
   const Bytes description = w.game->Peek(GameRecord(9) + 28, 68);
   EXPECT_EQ(Bytes(description.begin() + 61, description.end()), (Bytes{0xCB, 0xB5, 0xC3, 0xF7, 0xCB, 0xB5, 0}));
+}
+
+// A write after rows were changed, emptied or removed writes what a first
+// write of the table as it now stands would.
+TEST_F(SkillWriter, ASecondWriteFollowsTheRowsAsTheyNowStand) {
+  SetRow(5, {"操", "说明", "攻击", "2", "7", "8", "", "", "", "", "", "", "", "", "", "", "OOOOOO"});
+  SetRow(400, {"新", "说明", "防御", "1", "9", "", "", "", "", "", "", "", "", "", "", "", "XOXOXO"});
+  SetRow(401, {"另", "另说明", "计略", "4", "11", "12", "13", "", "", "", "", "", "", "", "", "", "OXXXXX"});
+  WriteSkillTable(form);
+
+  SetRow(5, {"操作", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "XXXXXX"});
+  SetRow(400, {"新新", "说", "防御", "3", "", "10", "", "", "", "", "", "", "", "", "", "", "OOXXOO"});
+  form.LstVwSkill.DeleteItem(RowOf(401));
+  form.LstVwSkill.DeleteItem(RowOf(7));
+  w.game->ClearWrites();
+  WriteSkillTable(form);
+  ByteMap expected = ResetTables();
+  for (const TListItem& row : form.LstVwSkill.Items()) PutRow(expected, std::stoi(row.Caption), row.SubItems);
+  EXPECT_EQ(Diff(expected, w.Written()), "");
 }
 
 TEST_F(SkillWriter, EachProgressPositionIsSetOnceFrom5To79) {
