@@ -1,6 +1,10 @@
 #include "packages/effect/effect_writer.h"
 
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "form/main_form.h"
 #include "packages/effect/effects_of_form.h"
@@ -17,17 +21,34 @@ constexpr std::size_t kNamedLeftOut = 10;
 // One effect's share of the writes, worked out before the writer runs: the
 // window's events that the bar lets through may change the table.
 struct EncodedEffect {
-  std::string label;  // "[number-name]"
   std::string line;   // its log line
+  std::string label;  // "[number-name]", kept only when it is left out
   std::size_t firstWrite = 0;
   std::size_t endWrite = 0;
   std::size_t firstNote = 0;
   std::size_t endNote = 0;
-  std::string refused;  // why it is left out; empty when it is written
+  bool refused = false;
 };
 
-std::string Label(const SkillEffectItem& effect) {
-  return "[" + std::to_string(effect.SkillEffectIndex) + "-" + effect.SkillEffectName + "]";
+constexpr std::string_view kWrittenPrefix = "写入特技效果";
+
+void AppendLabel(std::string& out, const SkillEffectItem& effect) {
+  char number[16];
+  char* end = std::to_chars(number, number + sizeof number, effect.SkillEffectIndex).ptr;
+  out += '[';
+  out.append(number, end);
+  out += '-';
+  out += effect.SkillEffectName;
+  out += ']';
+}
+
+// "写入特技效果[number-name]" in one allocation.
+std::string WrittenLine(const SkillEffectItem& effect) {
+  std::string line;
+  line.reserve(kWrittenPrefix.size() + effect.SkillEffectName.size() + 16);
+  line += kWrittenPrefix;
+  AppendLabel(line, effect);
+  return line;
 }
 
 std::vector<EncodedEffect> Encode(std::span<const SkillEffectItem* const> effects, bool simplified,
@@ -36,27 +57,51 @@ std::vector<EncodedEffect> Encode(std::span<const SkillEffectItem* const> effect
   out.reserve(effects.size());
   for (const SkillEffectItem* effect : effects) {
     if (!effect) continue;
-    EncodedEffect e;
-    e.label = Label(*effect);
+    EncodedEffect& e = out.emplace_back();
     e.firstWrite = all.writes.size();
     e.firstNote = all.notes.size();
     const std::size_t firstByte = all.bytes.size();
     try {
       AddEffectWrites(*effect, simplified, all);
+      e.line = WrittenLine(*effect);
     } catch (const PackageWriteError& error) {
       // Nothing of it stays, whatever was added before the error.
       all.writes.resize(e.firstWrite);
       all.notes.resize(e.firstNote);
       all.bytes.resize(firstByte);
-      e.refused = error.what();
+      e.refused = true;
+      AppendLabel(e.label, *effect);
+      e.line = "特技效果" + e.label + "未写入：" + error.what();
     }
-    e.line = e.refused.empty() ? "写入特技效果" + e.label : "特技效果" + e.label + "未写入：" + e.refused;
     e.endWrite = all.writes.size();
     e.endNote = all.notes.size();
-    out.push_back(std::move(e));
   }
   return out;
 }
+
+// Stages writes first..end; writes that meet end to end with bytes that
+// follow one another (a code's bytes and the parameter after it) go in as
+// one. The merged runs of the commit are the same either way.
+void Stage(patch::WriterContext& w, const PackageWrites& all, std::size_t first, std::size_t end) {
+  const std::span<const std::uint8_t> bytes(all.bytes);
+  while (first < end) {
+    const PackageWrite& start = all.writes[first];
+    std::uint64_t size = start.size;
+    std::size_t next = first + 1;
+    for (; next < end; ++next) {
+      const PackageWrite& write = all.writes[next];
+      if (std::uint64_t{start.address} + size != write.address || std::uint64_t{start.offset} + size != write.offset)
+        break;
+      size += write.size;
+    }
+    w.Bytes(start.address, bytes.subspan(start.offset, static_cast<std::size_t>(size)));
+    first = next;
+  }
+}
+
+// The write lists handed on from one Apply to the next, as the writer
+// context keeps its staging memory: taken by one call at a time.
+thread_local PackageWrites t_spareWrites;
 
 std::string LeftOutText(const std::vector<const EncodedEffect*>& leftOut) {
   std::string names;
@@ -68,7 +113,16 @@ std::string LeftOutText(const std::vector<const EncodedEffect*>& leftOut) {
 }  // namespace
 
 void WriteEffects(TMainForm& form, std::span<const SkillEffectItem* const> effects, std::vector<std::string>& log) {
-  PackageWrites all;
+  PackageWrites all = std::move(t_spareWrites);
+  all.writes.clear();
+  all.bytes.clear();
+  all.notes.clear();
+  struct GiveBack {
+    PackageWrites& all;
+    ~GiveBack() {
+      if (all.writes.capacity() > t_spareWrites.writes.capacity()) t_spareWrites = std::move(all);
+    }
+  } giveBack{all};
   std::vector<EncodedEffect> encoded = Encode(effects, form.SpBtnSChn.Down(), all);
   if (encoded.empty()) return;
 
@@ -81,9 +135,8 @@ void WriteEffects(TMainForm& form, std::span<const SkillEffectItem* const> effec
     for (std::size_t i = 0; i < encoded.size(); ++i) {
       EncodedEffect& e = encoded[i];
       log.push_back(std::move(e.line));
-      if (e.refused.empty()) {
-        for (std::size_t k = e.firstWrite; k < e.endWrite; ++k)
-          w.Bytes(all.writes[k].address, all.BytesOf(all.writes[k]));
+      if (!e.refused) {
+        Stage(w, all, e.firstWrite, e.endWrite);
         for (std::size_t k = e.firstNote; k < e.endNote; ++k) log.push_back("  " + all.notes[k]);
       } else {
         leftOut.push_back(&e);

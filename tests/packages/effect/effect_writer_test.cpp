@@ -93,6 +93,38 @@ TEST_F(EffectWriter, ThreeEffectsWriteTheirBytesInOneRunLogEachAndMoveTheBar) {
   for (const platform::WriteRecord& w : game->Writes()) EXPECT_EQ(w.step, "WriteSkillEffects");
 }
 
+// Writes that meet end to end, share their bytes or overlap: the game gets
+// what writing them one by one in order would leave.
+TEST_F(EffectWriter, WritesThatMeetOrOverlapLeaveWhatWritingThemInOrderWould) {
+  const std::string n258 = Param("Number", "n", "9A10082", 2, "<Value>258</Value>");
+  const struct {
+    const char* what;
+    std::vector<std::string> effects;
+    ByteRuns written;
+  } cases[] = {
+      {"a code at two touching addresses", {Effect(1, "a", {Code("9A10080;9A10082", "EB 05", "")})},
+       {{0x9A10080, {0xEB, 0x05, 0xEB, 0x05}}}},
+      {"a code and a parameter right after it", {Effect(1, "a", {Code("9A10080", "90 90", "")}, {n258})},
+       {{0x9A10080, {0x90, 0x90, 0x02, 0x01}}}},
+      {"a code at two touching addresses, a parameter after them",
+       {Effect(1, "a", {Code("9A1007E;9A10080", "EB 05", "")}, {n258})},
+       {{0x9A1007E, {0xEB, 0x05, 0xEB, 0x05, 0x02, 0x01}}}},
+      {"a parameter over the code's last byte", {Effect(1, "a", {Code("9A10080", "90 90 90", "")}, {n258})},
+       {{0x9A10080, {0x90, 0x90, 0x02, 0x01}}}},
+      {"two effects end to end",
+       {Effect(1, "a", {Code("9A10080", "90 90", "")}), Effect(2, "b", {}, {n258})},
+       {{0x9A10080, {0x90, 0x90, 0x02, 0x01}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game = std::make_shared<platform::MemoryProcess>(4242);
+    form.GameProcess = game->Open();
+    Write(test::Effects(c.effects));
+    EXPECT_EQ(game->WrittenRuns(), c.written);
+    EXPECT_EQ(log.back(), kEffectsWrittenLine);
+  }
+}
+
 TEST_F(EffectWriter, TheBarMovesByTenDividedByTheCount) {
   const struct {
     int effects;
