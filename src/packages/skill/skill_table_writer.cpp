@@ -28,8 +28,6 @@ constexpr std::uint32_t kRecordDescription = 28;
 constexpr std::uint32_t kDescriptionBytes = 68;
 constexpr std::uint32_t kRecordLevel = 96;
 constexpr std::uint32_t kRecordCategory = 100;
-// Zeros from here to the description, over the name's tail.
-constexpr std::uint32_t kZeroRun = 9;
 constexpr std::uint32_t kComboTroops = 2 * kSkillEffectSlots;
 constexpr std::uint32_t kIndexNameBytes = 4;
 
