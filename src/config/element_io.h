@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -188,10 +189,20 @@ class ElementReader {
     return *value;
   }
 
-  // The first child element of that name (exact), if any.
+  // The first child element of that name (exact), if any. The children
+  // are walked once over all lookups: a table read back row by row would
+  // otherwise walk them once a row.
   std::optional<ElementReader> Child(std::string_view name) const {
-    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element && name == c.name()) return ElementReader(c, ui_);
+    if (!children_) children_ = std::make_shared<ChildIndex>(ChildIndex{{}, node_.first_child()});
+    ChildIndex& index = *children_;
+    if (const auto found = index.first.find(name); found != index.first.end()) return ElementReader(found->second, ui_);
+    while (pugi::xml_node c = index.next) {
+      index.next = c.next_sibling();
+      if (c.type() != pugi::node_element) continue;
+      const std::string_view seen = c.name();
+      index.first.try_emplace(seen, c);
+      if (seen == name) return ElementReader(c, ui_);
+    }
     return std::nullopt;
   }
   // Every child node, elements or not.
@@ -213,8 +224,16 @@ class ElementReader {
   pugi::xml_node Node() const { return node_; }
 
  private:
+  // The child elements walked so far, each name at its first element, and
+  // the child where the walk goes on.
+  struct ChildIndex {
+    std::unordered_map<std::string_view, pugi::xml_node> first;
+    pugi::xml_node next;
+  };
+
   pugi::xml_node node_;
   Ui* ui_;
+  mutable std::shared_ptr<ChildIndex> children_;
 };
 
 }  // namespace kelm::config

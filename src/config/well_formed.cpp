@@ -78,6 +78,11 @@ class Checker {
   Span Name(const char* what) {
     const std::size_t start = p_;
     while (p_ < t_.size()) {
+      if (const char byte = t_[p_]; static_cast<unsigned char>(byte) < 0x80) {
+        if (!(p_ == start ? IsAsciiNameStartChar(byte) : IsAsciiNameChar(byte))) break;
+        ++p_;
+        continue;
+      }
       const Utf8Char c = DecodeUtf8(t_, p_);
       if (!(p_ == start ? IsNameStartChar(c.code) : IsNameChar(c.code))) break;
       p_ += c.length;
@@ -240,13 +245,9 @@ class Checker {
   void AttributeValue() {
     if (!At('"') && !At('\'')) Fail("quoted attribute value expected");
     const char quote = t_[p_++];
-    const char stops[] = {quote, '<', '&'};
     for (;;) {
-      p_ = t_.find_first_of(std::string_view(stops, 3), p_);
-      if (p_ == std::string_view::npos) {
-        p_ = t_.size();
-        Fail("unclosed attribute value");
-      }
+      while (p_ < t_.size() && t_[p_] != quote && t_[p_] != '<' && t_[p_] != '&') ++p_;
+      if (p_ == t_.size()) Fail("unclosed attribute value");
       if (t_[p_] == quote) break;
       if (t_[p_] == '<') Fail("'<' in an attribute value");
       Reference();
@@ -318,8 +319,8 @@ class Checker {
 
   // Text up to the next markup or reference; "]]>" may not stand in it.
   void CharData() {
-    std::size_t end = t_.find_first_of("<&", p_);
-    if (end == std::string_view::npos) end = t_.size();
+    std::size_t end = p_;
+    while (end < t_.size() && t_[end] != '<' && t_[end] != '&') ++end;
     const std::size_t cdataEnd = t_.substr(0, end).find("]]>", p_);
     if (cdataEnd != std::string_view::npos) {
       p_ = cdataEnd;
