@@ -137,10 +137,21 @@ class ElementReader {
 
   std::string_view Name() const { return node_.name(); }
 
-  // The attribute's text; nothing when it is missing.
+  // The attribute's text; nothing when it is missing. No element of a
+  // document ParseConfigBytes took has an attribute twice, so the search
+  // starts after the attribute found last (lookups mostly go in the
+  // document's order) and wraps round.
   std::optional<std::string_view> Attr(std::string_view name) const {
-    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
-      if (name == a.name()) return std::string_view(a.value());
+    const pugi::xml_attribute start = nextAttr_ ? nextAttr_ : node_.first_attribute();
+    for (pugi::xml_attribute a = start; a;) {
+      if (Named(a.name(), name)) {
+        nextAttr_ = a.next_attribute();
+        return std::string_view(a.value());
+      }
+      a = a.next_attribute();
+      if (!a) a = node_.first_attribute();
+      if (a == start) break;
+    }
     return std::nullopt;
   }
 
@@ -224,6 +235,13 @@ class ElementReader {
   pugi::xml_node Node() const { return node_; }
 
  private:
+  // The NUL-ended `text` equals `name`, without measuring it first.
+  static bool Named(const char* text, std::string_view name) {
+    for (const char c : name)
+      if (c == '\0' || *text++ != c) return false;
+    return *text == '\0';
+  }
+
   // The child elements walked so far, each name at its first element, and
   // the child where the walk goes on.
   struct ChildIndex {
@@ -234,6 +252,7 @@ class ElementReader {
   pugi::xml_node node_;
   Ui* ui_;
   mutable std::shared_ptr<ChildIndex> children_;
+  mutable pugi::xml_attribute nextAttr_;
 };
 
 }  // namespace kelm::config
