@@ -57,24 +57,33 @@ std::string GbkToBig5(std::string_view gbk, bool convert) {
   return out;
 }
 
-std::string Big5ToGbk(std::string_view big5, bool convert) {
-  big5 = big5.substr(0, big5.find('\0'));
-  if (!convert) return std::string(big5);
-  std::string out(big5);
-  for (std::size_t i = 0; i < big5.size(); ++i) {
-    auto lead = static_cast<unsigned char>(big5[i]);
+void Big5ToGbkInPlace(std::string& text, bool convert) {
+  if (!convert) return;
+  // A pointer and length of its own: a write through the text's would make
+  // the compiler read them again from the string after every byte.
+  char* const bytes = text.data();
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    auto lead = static_cast<unsigned char>(bytes[i]);
     if (lead < 0x80) continue;
-    auto trail = i + 1 < big5.size() ? static_cast<unsigned char>(big5[i + 1]) : 0;
-    int column = i + 1 < big5.size() ? Big5Column(trail) : -1;
+    auto trail = i + 1 < size ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    int column = i + 1 < size ? Big5Column(trail) : -1;
     bool convertible = lead >= 0xA1 && column >= 0 &&
                        (lead <= 0xF9 || (lead == 0xFA && Big5LastRowTrail(trail)));
     if (convertible) {
-      PutCode(out, i, Big5ToGbkTable[(lead - 0xA1) * kBig5ToGbkColumns + column]);
+      const std::uint16_t code = Big5ToGbkTable[(lead - 0xA1) * kBig5ToGbkColumns + column];
+      bytes[i] = static_cast<char>(code >> 8);
+      bytes[i + 1] = static_cast<char>(code & 0xFF);
       ++i;
     } else {
-      out[i] = kEditionStandIn;
+      bytes[i] = kEditionStandIn;
     }
   }
+}
+
+std::string Big5ToGbk(std::string_view big5, bool convert) {
+  std::string out(big5.substr(0, big5.find('\0')));
+  Big5ToGbkInPlace(out, convert);
   return out;
 }
 
