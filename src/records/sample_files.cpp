@@ -68,49 +68,60 @@ void FillGeneral(GeneralObject& g, bool named) {
   for (std::size_t k = 0; k < g.aptitudes.size(); ++k) g.aptitudes[k] = static_cast<int>(k % 4);
 }
 
+void Nothing(auto&) {}
+
+void FillForce(CountryObject& f) {
+  if (f.Id() != 0) return;
+  f.ruler = 0;
+  f.adviser = 1;
+  f.colour = 1;
+  f.description = GbkFromUtf8("样本势力");
+}
+
+void FillCorps(GroupObject& c) {
+  if (c.Id() != 0) return;
+  c.force = 0;
+  c.commander = 0;
+}
+
+void FillCity(CityObject& c) {
+  if (c.Id() != 0) return;
+  c.governor = 0;
+  c.corps = 0;
+  c.troops = 10000;
+  c.money = 5000;
+  c.food = 20000;
+}
+
+void FillTreasure(TreasureObject& t) {
+  if (t.Id() != 0) return;
+  t.name = GbkFromUtf8("样本剑");
+  t.status = 1;
+  t.owner = 0;
+  t.bonusAbilities[1] = 5;
+}
+
+// What a save and a scenario both hold; a scenario holds generals 0-849.
 void FillScenarioParts(GameFile& file, bool save) {
-  using Write = int (CountryObject::*)(ByteSource&);
-  const auto country = save ? Write(&CountryObject::WriteToSave) : Write(&CountryObject::WriteToScenario);
-  Records<CountryObject>(file, 0, 46, country, [](CountryObject& f) {
-    if (f.Id() != 0) return;
-    f.ruler = 0;
-    f.adviser = 1;
-    f.colour = 1;
-    f.description = GbkFromUtf8("样本势力");
-  }, "forces");
-  Records<GroupObject>(file, 0, 46, save ? &GroupObject::WriteToSave : &GroupObject::WriteToScenario,
-                       [](GroupObject& c) {
-                         if (c.Id() != 0) return;
-                         c.force = 0;
-                         c.commander = 0;
-                       }, "corps");
-  Records<CityObject>(file, 0, 41, save ? &CityObject::WriteToSave : &CityObject::WriteToScenario, [](CityObject& c) {
-    if (c.Id() != 0) return;
-    c.governor = 0;
-    c.corps = 0;
-    c.troops = 10000;
-    c.money = 5000;
-    c.food = 20000;
-  }, "cities");
-  Records<PassObject>(file, 0, 9, save ? &PassObject::WriteToSave : &PassObject::WriteToScenario,
-                      [](PassObject&) {}, "passes");
-  Records<PortObject>(file, 0, 34, save ? &PortObject::WriteToSave : &PortObject::WriteToScenario,
-                      [](PortObject&) {}, "ports");
-  Records<TreasureObject>(file, 0, 99, save ? &TreasureObject::WriteToSave : &TreasureObject::WriteToScenario,
-                          [](TreasureObject& t) {
-                            if (t.Id() != 0) return;
-                            t.name = GbkFromUtf8("样本剑");
-                            t.status = 1;
-                            t.owner = 0;
-                            t.bonusAbilities[1] = 5;
-                          }, "treasures");
-  Records<MixerObject>(file, 0, 83, save ? &MixerObject::WriteToSave : &MixerObject::WriteToScenario,
-                       [](MixerObject&) {}, "state titles");
-  Records<GeneralObject>(file, 0, save ? 1099 : 849, save ? &GeneralObject::WriteToSave : &GeneralObject::WriteToScenario,
+  const auto in = [save](auto toSave, auto toScenario) { return save ? toSave : toScenario; };
+  Records<CountryObject>(file, 0, 46, in(&CountryObject::WriteToSave, &CountryObject::WriteToScenario), FillForce,
+                         "forces");
+  Records<GroupObject>(file, 0, 46, in(&GroupObject::WriteToSave, &GroupObject::WriteToScenario), FillCorps, "corps");
+  Records<CityObject>(file, 0, 41, in(&CityObject::WriteToSave, &CityObject::WriteToScenario), FillCity, "cities");
+  Records<PassObject>(file, 0, 9, in(&PassObject::WriteToSave, &PassObject::WriteToScenario), Nothing<PassObject>,
+                      "passes");
+  Records<PortObject>(file, 0, 34, in(&PortObject::WriteToSave, &PortObject::WriteToScenario), Nothing<PortObject>,
+                      "ports");
+  Records<TreasureObject>(file, 0, 99, in(&TreasureObject::WriteToSave, &TreasureObject::WriteToScenario),
+                          FillTreasure, "treasures");
+  Records<MixerObject>(file, 0, 83, in(&MixerObject::WriteToSave, &MixerObject::WriteToScenario),
+                       Nothing<MixerObject>, "state titles");
+  Records<GeneralObject>(file, 0, save ? 1099 : 849, in(&GeneralObject::WriteToSave, &GeneralObject::WriteToScenario),
                          [](GeneralObject& g) { FillGeneral(g, true); }, "generals");
 }
 
-// The extended flag set, then the extended bytes after the base part.
+// The extended bytes after the base part, which the scenario information
+// flags.
 void Extend(GameFile& file, std::size_t base) {
   file.Resize(base + kSampleExtendedBytes);
   std::vector<std::uint8_t> bytes(kSampleExtendedBytes);
