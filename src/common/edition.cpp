@@ -1,5 +1,6 @@
 #include "common/edition.h"
 
+#include <array>
 #include <cstdint>
 
 #include "common/edition_tables.h"
@@ -21,16 +22,35 @@ int GbkColumn(unsigned char trail) {
   return -1;
 }
 
-int Big5Column(unsigned char trail) {
+constexpr int Big5Column(unsigned char trail) {
   if (trail >= 0x40 && trail <= 0x7E) return trail - 0x40;
   if (trail >= 0xA1 && trail <= 0xFE) return trail - 0xA1 + 63;
   return -1;
 }
 
 // The last row holds only these few characters.
-bool Big5LastRowTrail(unsigned char trail) {
+constexpr bool Big5LastRowTrail(unsigned char trail) {
   return (trail >= 0x40 && trail <= 0x43) || (trail >= 0x45 && trail <= 0x48);
 }
+
+// A Big5 pair's place in its table, by byte: where a lead's row starts and
+// a trail's column, -1 for a byte that cannot stand there. Looked up
+// rather than tested, since game text gives the tests no pattern to learn.
+struct Big5Places {
+  std::array<std::int16_t, 256> row{};
+  std::array<std::int16_t, 256> column{};
+  std::array<bool, 256> lastRowTrail{};
+};
+constexpr Big5Places kBig5Places = [] {
+  Big5Places p;
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    p.row[b] = static_cast<std::int16_t>(b >= 0xA1 && b <= 0xFA ? (b - 0xA1) * kBig5ToGbkColumns : -1);
+    p.column[b] = static_cast<std::int16_t>(Big5Column(byte));
+    p.lastRowTrail[b] = Big5LastRowTrail(byte);
+  }
+  return p;
+}();
 
 }  // namespace
 
@@ -57,24 +77,30 @@ std::string GbkToBig5(std::string_view gbk, bool convert) {
   return out;
 }
 
-std::string Big5ToGbk(std::string_view big5, bool convert) {
-  big5 = big5.substr(0, big5.find('\0'));
-  if (!convert) return std::string(big5);
-  std::string out(big5);
-  for (std::size_t i = 0; i < big5.size(); ++i) {
-    auto lead = static_cast<unsigned char>(big5[i]);
-    if (lead < 0x80) continue;
-    auto trail = i + 1 < big5.size() ? static_cast<unsigned char>(big5[i + 1]) : 0;
-    int column = i + 1 < big5.size() ? Big5Column(trail) : -1;
-    bool convertible = lead >= 0xA1 && column >= 0 &&
-                       (lead <= 0xF9 || (lead == 0xFA && Big5LastRowTrail(trail)));
-    if (convertible) {
-      PutCode(out, i, Big5ToGbkTable[(lead - 0xA1) * kBig5ToGbkColumns + column]);
-      ++i;
-    } else {
-      out[i] = kEditionStandIn;
-    }
+void Big5ToGbkInPlace(std::string& text, bool convert) {
+  if (!convert) return;
+  // A pointer of its own: a write through the text's would make the
+  // compiler read it again from the string after every byte. The byte after
+  // the last is the text's closing zero, no trail, which a pair never
+  // rewrites to anything else.
+  char* const bytes = text.data();
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size;) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+    const int row = kBig5Places.row[lead];
+    const int column = kBig5Places.column[trail];
+    const bool pair = (row | column) >= 0 && (lead != 0xFA || kBig5Places.lastRowTrail[trail]);
+    const std::uint16_t code = Big5ToGbkTable[static_cast<std::size_t>(pair ? row + column : 0)];
+    bytes[i] = pair ? static_cast<char>(code >> 8) : lead < 0x80 ? static_cast<char>(lead) : kEditionStandIn;
+    bytes[i + 1] = pair ? static_cast<char>(code & 0xFF) : static_cast<char>(trail);
+    i += pair ? 2 : 1;
   }
+}
+
+std::string Big5ToGbk(std::string_view big5, bool convert) {
+  std::string out(big5.substr(0, big5.find('\0')));
+  Big5ToGbkInPlace(out, convert);
   return out;
 }
 

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -136,10 +137,21 @@ class ElementReader {
 
   std::string_view Name() const { return node_.name(); }
 
-  // The attribute's text; nothing when it is missing.
+  // The attribute's text; nothing when it is missing. No element of a
+  // document ParseConfigBytes took has an attribute twice, so the search
+  // starts after the attribute found last (lookups mostly go in the
+  // document's order) and wraps round.
   std::optional<std::string_view> Attr(std::string_view name) const {
-    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute())
-      if (name == a.name()) return std::string_view(a.value());
+    const pugi::xml_attribute start = nextAttr_ ? nextAttr_ : node_.first_attribute();
+    for (pugi::xml_attribute a = start; a;) {
+      if (Named(a.name(), name)) {
+        nextAttr_ = a.next_attribute();
+        return std::string_view(a.value());
+      }
+      a = a.next_attribute();
+      if (!a) a = node_.first_attribute();
+      if (a == start) break;
+    }
     return std::nullopt;
   }
 
@@ -188,10 +200,20 @@ class ElementReader {
     return *value;
   }
 
-  // The first child element of that name (exact), if any.
+  // The first child element of that name (exact), if any. The children
+  // are walked once over all lookups: a table read back row by row would
+  // otherwise walk them once a row.
   std::optional<ElementReader> Child(std::string_view name) const {
-    for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element && name == c.name()) return ElementReader(c, ui_);
+    if (!children_) children_ = std::make_shared<ChildIndex>(ChildIndex{{}, node_.first_child()});
+    ChildIndex& index = *children_;
+    if (const auto found = index.first.find(name); found != index.first.end()) return ElementReader(found->second, ui_);
+    while (pugi::xml_node c = index.next) {
+      index.next = c.next_sibling();
+      if (c.type() != pugi::node_element) continue;
+      const std::string_view seen = c.name();
+      index.first.try_emplace(seen, c);
+      if (seen == name) return ElementReader(c, ui_);
+    }
     return std::nullopt;
   }
   // Every child node, elements or not.
@@ -213,8 +235,24 @@ class ElementReader {
   pugi::xml_node Node() const { return node_; }
 
  private:
+  // The NUL-ended `text` equals `name`, without measuring it first.
+  static bool Named(const char* text, std::string_view name) {
+    for (const char c : name)
+      if (c == '\0' || *text++ != c) return false;
+    return *text == '\0';
+  }
+
+  // The child elements walked so far, each name at its first element, and
+  // the child where the walk goes on.
+  struct ChildIndex {
+    std::unordered_map<std::string_view, pugi::xml_node> first;
+    pugi::xml_node next;
+  };
+
   pugi::xml_node node_;
   Ui* ui_;
+  mutable std::shared_ptr<ChildIndex> children_;
+  mutable pugi::xml_attribute nextAttr_;
 };
 
 }  // namespace kelm::config

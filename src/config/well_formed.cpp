@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "config/xml_chars.h"
@@ -44,7 +45,12 @@ class Checker {
   [[noreturn]] void Fail(const char* what) const { throw NotWellFormed{what, p_}; }
 
   bool At(char c) const { return p_ < t_.size() && t_[p_] == c; }
-  bool Next(std::string_view s) const { return t_.substr(p_, s.size()) == s; }
+  bool Next(std::string_view s) const {
+    if (t_.size() - p_ < s.size()) return false;
+    for (std::size_t k = 0; k < s.size(); ++k)
+      if (t_[p_ + k] != s[k]) return false;
+    return true;
+  }
   void Expect(char c, const char* what) {
     if (!At(c)) Fail(what);
     ++p_;
@@ -62,6 +68,10 @@ class Checker {
   // Every character valid UTF-8 and allowed by XML, before anything else.
   void Characters() {
     for (p_ = 0; p_ < t_.size();) {
+      if (PlainEight()) {
+        p_ += 8;
+        continue;
+      }
       const auto byte = static_cast<unsigned char>(t_[p_]);
       if (byte >= 0x20 && byte < 0x80) {
         ++p_;
@@ -75,9 +85,24 @@ class Checker {
     p_ = 0;
   }
 
+  // The eight bytes from p_ on are all 0x20-0x7F: no high bit, and each
+  // one's high bit set once 0x60 is added (which then carries nowhere).
+  bool PlainEight() const {
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    if (t_.size() - p_ < 8) return false;
+    std::uint64_t w;
+    std::memcpy(&w, t_.data() + p_, 8);
+    return (w & kHigh) == 0 && ((w + 0x6060606060606060u) & kHigh) == kHigh;
+  }
+
   Span Name(const char* what) {
     const std::size_t start = p_;
     while (p_ < t_.size()) {
+      if (const char byte = t_[p_]; static_cast<unsigned char>(byte) < 0x80) {
+        if (!(p_ == start ? IsAsciiNameStartChar(byte) : IsAsciiNameChar(byte))) break;
+        ++p_;
+        continue;
+      }
       const Utf8Char c = DecodeUtf8(t_, p_);
       if (!(p_ == start ? IsNameStartChar(c.code) : IsNameChar(c.code))) break;
       p_ += c.length;
@@ -240,13 +265,9 @@ class Checker {
   void AttributeValue() {
     if (!At('"') && !At('\'')) Fail("quoted attribute value expected");
     const char quote = t_[p_++];
-    const char stops[] = {quote, '<', '&'};
     for (;;) {
-      p_ = t_.find_first_of(std::string_view(stops, 3), p_);
-      if (p_ == std::string_view::npos) {
-        p_ = t_.size();
-        Fail("unclosed attribute value");
-      }
+      while (p_ < t_.size() && t_[p_] != quote && t_[p_] != '<' && t_[p_] != '&') ++p_;
+      if (p_ == t_.size()) Fail("unclosed attribute value");
       if (t_[p_] == quote) break;
       if (t_[p_] == '<') Fail("'<' in an attribute value");
       Reference();
@@ -318,8 +339,8 @@ class Checker {
 
   // Text up to the next markup or reference; "]]>" may not stand in it.
   void CharData() {
-    std::size_t end = t_.find_first_of("<&", p_);
-    if (end == std::string_view::npos) end = t_.size();
+    std::size_t end = p_;
+    while (end < t_.size() && t_[end] != '<' && t_[end] != '&') ++end;
     const std::size_t cdataEnd = t_.substr(0, end).find("]]>", p_);
     if (cdataEnd != std::string_view::npos) {
       p_ = cdataEnd;

@@ -28,4 +28,12 @@ constexpr bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' ||
 bool IsNameStartChar(char32_t c);
 bool IsNameChar(char32_t c);
 
+// The same two classes over ASCII, without a call.
+constexpr bool IsAsciiNameStartChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':';
+}
+constexpr bool IsAsciiNameChar(char c) {
+  return IsAsciiNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9');
+}
+
 }  // namespace kelm::config

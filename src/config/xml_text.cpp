@@ -11,27 +11,45 @@ namespace {
 constexpr std::string_view kNewLine = "\r\n";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
+// Bytes that go out as they are are appended a run at a time.
 void AppendEscaped(std::string& out, std::string_view text) {
+  std::size_t run = 0;
+  const auto endRun = [&](std::size_t at) { out.append(text, run, at - run); };
   for (std::size_t i = 0; i < text.size();) {
+    std::string_view escape;
     switch (text[i]) {
-      case '&': out += "&amp;"; ++i; continue;
-      case '<': out += "&lt;"; ++i; continue;
-      case '>': out += "&gt;"; ++i; continue;
-      case '"': out += "&quot;"; ++i; continue;
-      case '\t': out += "&#9;"; ++i; continue;
-      case '\n': out += "&#10;"; ++i; continue;
-      case '\r': out += "&#13;"; ++i; continue;
+      case '&': escape = "&amp;"; break;
+      case '<': escape = "&lt;"; break;
+      case '>': escape = "&gt;"; break;
+      case '"': escape = "&quot;"; break;
+      case '\t': escape = "&#9;"; break;
+      case '\n': escape = "&#10;"; break;
+      case '\r': escape = "&#13;"; break;
       default: break;
     }
-    const Utf8Char c = DecodeUtf8(text, i);
-    if (c.length == 0) {
-      out += kReplacement;
+    if (!escape.empty()) {
+      endRun(i);
+      out += escape;
+      run = ++i;
+      continue;
+    }
+    if (const auto byte = static_cast<unsigned char>(text[i]); byte >= 0x20 && byte < 0x80) {
       ++i;
       continue;
     }
-    if (IsXmlChar(c.code)) out.append(text, i, c.length);
-    i += c.length;
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (c.length != 0 && IsXmlChar(c.code)) {
+      i += c.length;
+      continue;
+    }
+    // A byte that is no UTF-8 becomes the replacement; a character XML
+    // does not allow is left out.
+    endRun(i);
+    if (c.length == 0) out += kReplacement;
+    i += c.length == 0 ? 1 : c.length;
+    run = i;
   }
+  endRun(text.size());
 }
 
 // A name without ":" (the document has no namespaces, and a parser that
@@ -88,6 +106,11 @@ void AppendElement(std::string& out, const XmlElement& element, int depth) {
 bool IsXmlName(std::string_view name) {
   if (name.empty()) return false;
   for (std::size_t i = 0; i < name.size();) {
+    if (const char byte = name[i]; static_cast<unsigned char>(byte) < 0x80) {
+      if (byte == ':' || !(i == 0 ? IsAsciiNameStartChar(byte) : IsAsciiNameChar(byte))) return false;
+      ++i;
+      continue;
+    }
     const Utf8Char c = DecodeUtf8(name, i);
     if (c.length == 0 || !IsWritableNameChar(c.code, i == 0)) return false;
     i += c.length;

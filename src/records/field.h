@@ -341,7 +341,7 @@ void EncodeBytes(const Owner<P>& r, int, FieldOut b, bool) {
 
 template <auto P, std::size_t TextWidth>
 void DecodeText(Owner<P>& r, int, FieldBytes b, bool convert) {
-  r.*P = records::DecodeText(b.first(std::min(b.size(), TextWidth == 0 ? b.size() : TextWidth)), convert);
+  records::DecodeText(b.first(std::min(b.size(), TextWidth == 0 ? b.size() : TextWidth)), convert, r.*P);
 }
 template <auto P, std::size_t TextWidth>
 void EncodeText(const Owner<P>& r, int, FieldOut b, bool convert) {
@@ -355,7 +355,7 @@ void DecodeSplitName(Owner<P>& r, int, FieldBytes b, bool convert) {
   std::array<std::uint8_t, 9> joined{};
   std::copy_n(b.begin(), 4, joined.begin());
   std::copy_n(b.begin() + 5, 4, joined.begin() + 4);
-  r.*P = records::DecodeText(joined, convert);
+  records::DecodeText(joined, convert, r.*P);
 }
 template <auto P>
 void EncodeSplitName(const Owner<P>& r, int, FieldOut b, bool convert) {

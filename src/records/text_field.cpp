@@ -19,9 +19,11 @@ std::size_t WholeCharacters(std::string_view gbk, std::size_t width) {
   return cut;
 }
 
-std::string DecodeText(std::span<const std::uint8_t> bytes, bool convert) {
-  const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return Big5ToGbk(raw, convert);  // up to the first zero byte
+void DecodeText(std::span<const std::uint8_t> bytes, bool convert, std::string& out) {
+  std::size_t length = 0;
+  while (length < bytes.size() && bytes[length] != 0) ++length;
+  out.assign(reinterpret_cast<const char*>(bytes.data()), length);
+  Big5ToGbkInPlace(out, convert);
 }
 
 void EncodeText(std::string_view gbk, std::span<std::uint8_t> field, std::size_t textWidth, bool convert) {

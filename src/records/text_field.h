@@ -14,8 +14,9 @@ namespace kelm::records {
 // whole character.
 std::size_t WholeCharacters(std::string_view gbk, std::size_t width);
 
-// The bytes up to the first zero byte, or all of them, as GBK text.
-std::string DecodeText(std::span<const std::uint8_t> bytes, bool convert);
+// The bytes up to the first zero byte, or all of them, as GBK text in
+// `out` (whose storage is kept).
+void DecodeText(std::span<const std::uint8_t> bytes, bool convert, std::string& out);
 
 // The text in game codes, cut to at most textWidth bytes on a whole
 // character, then zero bytes to the end of the field.

@@ -284,6 +284,20 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(f.LstVwRows.Item(0), (TListItem{"2", {"x", ""}, true}));
                      EXPECT_EQ(f.LstVwRows.Item(1), (TListItem{"9", {"y", "z"}, false}));
                    },
+                   {}},
+        // Row1 is looked up after Row0 and Row3 walked past it, Row3 after
+        // a later Row3: the first child of each name answers all the same.
+        // The hook asks for enable, prop0 and prop1 in that order.
+        ReaderCase{"children out of order and twice, and attributes in any order, are found",
+                   R"(<Rows><Row3 prop1="p" enable="true" prop0="a"/>text<!--c--><Row1 prop1="b"/>)"
+                   R"(<Row3 prop0="late"/><Row0/><Row1 prop0="again"/></Rows>)",
+                   nullptr,
+                   [](const SampleForm& f) {
+                     ASSERT_EQ(f.LstVwRows.Count(), 3);
+                     EXPECT_EQ(f.LstVwRows.Item(0), (TListItem{"0", {"", ""}, false}));
+                     EXPECT_EQ(f.LstVwRows.Item(1), (TListItem{"1", {"", "b"}, false}));
+                     EXPECT_EQ(f.LstVwRows.Item(2), (TListItem{"3", {"a", "p"}, true}));
+                   },
                    {}}));
 
 // One message per bad element for the first few; then one that counts the
