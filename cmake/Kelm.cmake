@@ -27,6 +27,17 @@ function(kelm_pch target)
   endif()
 endfunction()
 
+# Unity builds (KELM_UNITY=ON, as scripts/test builds): each target's sources
+# are compiled in batches, one translation unit per batch, so the headers
+# they share are read and their inline code generated once per batch.
+option(KELM_UNITY "Compile each target's sources in batches (unity build)" OFF)
+set(KELM_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+function(kelm_unity target)
+  if(KELM_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELM_UNITY_BATCH})
+  endif()
+endfunction()
+
 # kelm_layer(<name> [DEPS lib...] [PCH header...]): static library kelm_<name>
 # of every .cpp below the calling folder; headers are included as
 # "layer/file.h". PCH: headers to precompile besides the standard ones.
@@ -44,11 +55,15 @@ function(kelm_layer name)
   target_link_libraries(kelm_${name} PUBLIC ${ARG_DEPS})
   kelm_warnings(kelm_${name})
   kelm_pch(kelm_${name} ${ARG_PCH})
+  kelm_unity(kelm_${name})
 endfunction()
 
 # kelm_test(<name> [DEPS lib...] [PCH header...]): one GoogleTest program
-# test_<name> of every *_test.cpp below the calling folder, each test
-# registered with CTest; GoogleTest's header is precompiled.
+# test_<name> of every *_test.cpp below the calling folder; GoogleTest's
+# header is precompiled. CTest runs it as a few tests, each one shard of its
+# cases (GoogleTest's sharding): every case runs, in a few processes instead
+# of one per case, and a failing case is named in that shard's output.
+set(KELM_TEST_SOURCES_PER_SHARD 4 CACHE STRING "Test sources per CTest shard of a test program")
 function(kelm_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -63,11 +78,20 @@ function(kelm_test name)
   target_compile_definitions(test_${name} PRIVATE KELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kelm_warnings(test_${name})
   kelm_pch(test_${name} <gtest/gtest.h> ${ARG_PCH})
+  kelm_unity(test_${name})
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()
-  gtest_discover_tests(test_${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${ARG_PROPERTIES})
+  list(LENGTH srcs count)
+  math(EXPR shards "(${count} + ${KELM_TEST_SOURCES_PER_SHARD} - 1) / ${KELM_TEST_SOURCES_PER_SHARD}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test test_${name}.${number}/${shards})
+    add_test(NAME ${test} COMMAND test_${name} --gtest_color=no)
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      ${ARG_PROPERTIES})
+  endforeach()
 endfunction()
