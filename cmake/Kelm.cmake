@@ -56,6 +56,9 @@ function(kelm_layer name)
   kelm_warnings(kelm_${name})
   kelm_pch(kelm_${name} ${ARG_PCH})
   kelm_unity(kelm_${name})
+  if(KELM_FUZZ)
+    target_compile_options(kelm_${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # kelm_test(<name> [DEPS lib...] [PCH header...]): one GoogleTest program
