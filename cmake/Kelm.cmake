@@ -27,17 +27,6 @@ function(kelm_pch target)
   endif()
 endfunction()
 
-# Unity builds (KELM_UNITY=ON, as scripts/test builds): each target's sources
-# are compiled in batches, one translation unit per batch, so the headers
-# they share are read and their inline code generated once per batch.
-option(KELM_UNITY "Compile each target's sources in batches (unity build)" OFF)
-set(KELM_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
-function(kelm_unity target)
-  if(KELM_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELM_UNITY_BATCH})
-  endif()
-endfunction()
-
 # kelm_layer(<name> [DEPS lib...] [PCH header...]): static library kelm_<name>
 # of every .cpp below the calling folder; headers are included as
 # "layer/file.h". PCH: headers to precompile besides the standard ones.
@@ -55,7 +44,6 @@ function(kelm_layer name)
   target_link_libraries(kelm_${name} PUBLIC ${ARG_DEPS})
   kelm_warnings(kelm_${name})
   kelm_pch(kelm_${name} ${ARG_PCH})
-  kelm_unity(kelm_${name})
   if(KELM_FUZZ)
     target_compile_options(kelm_${name} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
@@ -81,7 +69,6 @@ function(kelm_test name)
   target_compile_definitions(test_${name} PRIVATE KELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kelm_warnings(test_${name})
   kelm_pch(test_${name} <gtest/gtest.h> ${ARG_PCH})
-  kelm_unity(test_${name})
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()
