@@ -12,7 +12,7 @@
 //
 // After a deliberate change to what Apply writes (a new writer, a changed
 // block), regenerate the golden file and read its diff:
-//   KELM_UPDATE_GOLDEN=1 ctest -R ApplyImage
+//   KELM_UPDATE_GOLDEN=1 build/tests/app/test_app --gtest_filter='ApplyImage.*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
