@@ -44,11 +44,17 @@ function(kelm_layer name)
   target_link_libraries(kelm_${name} PUBLIC ${ARG_DEPS})
   kelm_warnings(kelm_${name})
   kelm_pch(kelm_${name} ${ARG_PCH})
+  if(KELM_FUZZ)
+    target_compile_options(kelm_${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # kelm_test(<name> [DEPS lib...] [PCH header...]): one GoogleTest program
-# test_<name> of every *_test.cpp below the calling folder, each test
-# registered with CTest; GoogleTest's header is precompiled.
+# test_<name> of every *_test.cpp below the calling folder; GoogleTest's
+# header is precompiled. CTest runs it as a few tests, each one shard of its
+# cases (GoogleTest's sharding): every case runs, in a few processes instead
+# of one per case, and a failing case is named in that shard's output.
+set(KELM_TEST_SOURCES_PER_SHARD 4 CACHE STRING "Test sources per CTest shard of a test program")
 function(kelm_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -66,8 +72,16 @@ function(kelm_test name)
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()
-  gtest_discover_tests(test_${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${ARG_PROPERTIES})
+  list(LENGTH srcs count)
+  math(EXPR shards "(${count} + ${KELM_TEST_SOURCES_PER_SHARD} - 1) / ${KELM_TEST_SOURCES_PER_SHARD}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(test test_${name}.${number}/${shards})
+    add_test(NAME ${test} COMMAND test_${name} --gtest_color=no)
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      ${ARG_PROPERTIES})
+  endforeach()
 endfunction()

@@ -12,7 +12,7 @@
 //
 // After a deliberate change to what Apply writes (a new writer, a changed
 // block), regenerate the golden file and read its diff:
-//   KELM_UPDATE_GOLDEN=1 ctest -R ApplyImage
+//   KELM_UPDATE_GOLDEN=1 build/tests/app/test_app --gtest_filter='ApplyImage.*'
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,7 +135,9 @@ void AddRange(Extent& extent, std::uint64_t start, std::uint64_t end) {
 
 // Hashes the game's bytes over [start, end) and the range itself.
 bool HashGame(platform::Process& game, std::uint64_t start, std::uint64_t end, Fnv& fnv) {
-  std::vector<std::uint8_t> chunk(1 << 20);
+  // No larger than the range: most are a few bytes, and under the sanitizers
+  // every buffer of a megabyte is a mapping of its own.
+  std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(1 << 20, end - start)));
   fnv.AddU32(static_cast<std::uint32_t>(start));
   fnv.AddU32(static_cast<std::uint32_t>(end - start));
   for (std::uint64_t at = start; at < end;) {
