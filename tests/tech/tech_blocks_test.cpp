@@ -339,6 +339,33 @@ TEST(TechBlocks, TheScreensTakeTheResearchScreensForceWhateverTheWorkAreaHolds) 
   EXPECT_EQ(s.wrongScreen, 0);
 }
 
+// A technology the force may not research is described and drawn as such
+// whether it researched it or not; only its name stays while researched.
+TEST(TechBlocks, TheScreensMarkEveryDisabledTechnologyResearchedOrNot) {
+  Emu e;
+  World w(e);
+  Screens s(e, w);
+  for (int n : {5, 6, 7, 8}) w.Name(n, "T" + std::to_string(n));
+  const std::uint32_t force = w.Force(2, -1, -1, {5, 6});
+  w.researched[force] = {6, 7};
+  s.ResearchScreenOpens(force);
+  const std::string forbidden =
+      "\xb6\xd5\xa4\x4f\xb8\x54\xa4\xee\xac\xe3\xa8\x73\xa6\xb9\xb6\xb5\xac\xec\xa7\xde";
+  struct Case {
+    std::uint32_t n;
+    bool nameHidden, banned;
+  };
+  for (const Case c : {Case{5, true, true}, Case{6, false, true}, Case{7, false, false}, Case{8, false, false}}) {
+    SCOPED_TRACE(c.n);
+    const std::string name = "T" + std::to_string(c.n);
+    EXPECT_EQ(s.ResearchName(c.n), c.nameHidden ? kBar : name);
+    EXPECT_EQ(s.InfoName(c.n), c.nameHidden ? kBar : name);
+    EXPECT_EQ(s.Description(c.n), c.banned ? forbidden : "own");
+    EXPECT_EQ(s.InfoBanned(c.n, force), c.banned);
+  }
+  EXPECT_EQ(w.wrongObject, 0);
+}
+
 TEST(TechBlocks, AnExclusiveTechnologyIsUnlockedByBothItsTechnologiesAndGrantsItsEffects) {
   Emu e;
   World w(e);

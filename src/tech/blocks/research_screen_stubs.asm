@@ -1,5 +1,6 @@
 ; ResearchScreenStubs: the research screen shows a technology that the
-; screen's force may not research as "───" and with the description
+; screen's force may not research and has not researched as "───", and
+; gives every technology its force may not research the description
 ; "勢力禁止研究此項科技".
 ; `name_stub` is reached from the jump at 0x6111e8, which replaces the
 ; screen's call that sets the technology's name: it puts "───" in place of
@@ -40,7 +41,7 @@ screen_force:
 description_stub:
         push ebx
         push dword [SCREEN_FORCE]
-        call DISABLED_UNRESEARCHED
+        call DISABLED_TEST
         test eax, eax
         jz .own
         push TEXT_BANNED_DESC
