@@ -93,6 +93,7 @@ std::string MissingCode(std::uint32_t address, std::uint32_t length) {
 
 void WriteStartBlocks(patch::WriterContext& w) {
   w.Write(kCountBounds);
+  w.Block(blocks::wall_durability);
   w.Block(blocks::research_complete_hook);
   w.Block(blocks::ship_tech_helpers);
   w.Block(blocks::weapon_tech_function);
