@@ -1,11 +1,9 @@
 ; TechInfoEntry(screen, n): the first information record of technology n
 ; (the first dword of entry n of the information table at 0x9a0e80) shows
 ; the technology's name, or "───" when DisabledUnresearched says so for
-; the research screen's force (SCREEN_FORCE). The game hands the
-; information screen's entry no force of its own; that dword is written by
-; the research screen's hook alone, so whatever other blocks leave in the
-; work area between two screens never reaches the game as a force, and
-; before the research screen first opens no technology is shown banned.
+; the research screen's force (SCREEN_FORCE, which only that screen's hook
+; writes: the game hands this entry no force of its own). Before the
+; research screen first opens no technology is shown banned.
 ; Called by the information stub. Entry: stdcall (screen, n). ecx, edx and
 ; eax are not kept.
 ; Assumes: the text setter as in tech.inc; the information screen shows the
