@@ -39,10 +39,21 @@ struct Switched {
   std::vector<patch::GivenBranch> onBranches = {};
 };
 
+// mov [screen_force], eax; nop: the research screen keeps its force in a
+// dword of its stubs, which no other block writes (the game work area at
+// 0x8e8400 is other blocks' buffer between two game actions).
+patch::Patch ScreenForceHook() {
+  const std::uint32_t slot = blocks::research_screen_stubs.at("screen_force");
+  return {0x6111aa,
+          {0xA3, static_cast<std::uint8_t>(slot), static_cast<std::uint8_t>(slot >> 8),
+           static_cast<std::uint8_t>(slot >> 16), static_cast<std::uint8_t>(slot >> 24), 0x90},
+          {}};
+}
+
 // Patches written on every Apply, after the routines they reach.
 const std::vector<patch::Patch>& AlwaysHooks() {
   static const std::vector<patch::Patch> hooks = {
-      {0x6111aa, {0xA3, 0x00, 0x84, 0x8E, 0x00, 0x90}, {}},  // mov [0x8e8400], eax: the screen's force
+      ScreenForceHook(),
       {0x6111e8, {0xE9, 0x2B, 0x2F, 0x30, 0x00}, {{0, 0x914118}}},
       {0x6107be, {0xE9, 0x85, 0x39, 0x30, 0x00}, {{0, 0x914148}}},
       {0x62a81e, {0xE9, 0x45, 0x99, 0x2E, 0x00}, {{0, 0x914168}}},

@@ -163,6 +163,7 @@ struct World {
     });
     e.Stub(0x4811e0, 4, [this](Emu& e) {
       const std::uint32_t n = e.Arg(0);
+      if (!IsForce(e.Reg(UC_X86_REG_ECX))) ++wrongObject;
       if (n == 64) return 1u;
       auto it = researched.find(e.Reg(UC_X86_REG_ECX));
       return it != researched.end() && it->second.count(n) ? 1u : 0u;
@@ -173,6 +174,12 @@ struct World {
       e.WriteU8(kExclusive + 68 * k + 59, 0xFF);
       for (int i = 0; i < 4; ++i) e.WriteU16(kExclusive + 68 * k + 60 + 2 * i, 0xFFFF);
     }
+  }
+
+  bool IsForce(std::uint32_t object) const {
+    for (const auto& [number, force] : forces)
+      if (force == object) return true;
+    return false;
   }
 
   // A force with its title: two exclusive technologies, the disabled set.
@@ -220,6 +227,142 @@ TEST(TechBlocks, DisabledAndUnresearchedTechnologiesOfAForce) {
   }
   EXPECT_EQ(e.Run(Stdcall(0x9140d8, {0, 40})).eax, 0u);
   EXPECT_EQ(e.Run(Stdcall(0x9140d8, {untitled, 40})).eax, 0u);
+  EXPECT_EQ(e.Run(Stdcall(0x914bc0, {0, 40})).eax, 0u);  // the game's test is not asked of no force
+  EXPECT_EQ(w.wrongObject, 0);
+}
+
+// The two screens' stubs around a world: the research screen's hook keeps
+// its force, the text setter records what each record is given.
+struct Screens {
+  Emu& e;
+  World& w;
+  const std::uint32_t screen;
+  std::map<std::uint32_t, std::string> texts;  // record -> its last text
+  int wrongScreen = 0;
+
+  Screens(Emu& emu, World& world) : e(emu), w(world), screen(emu.Alloc(16)) {
+    e.Load(blocks::research_screen_stubs);
+    e.Load(blocks::info_screen_stubs);
+    e.Load(blocks::tech_info_entry);
+    e.Stub(0x4d7b00, 12, [this](Emu& e) {
+      if (e.Reg(UC_X86_REG_ECX) != screen) ++wrongScreen;
+      texts[e.Arg(0)] = Text(e.Arg(1));
+      return 0u;
+    });
+    for (std::uint32_t n = 0; n < 64; ++n) e.WriteU32(0x9a0e80 + 12 * n, 3066 + 3 * n);
+  }
+  std::string Text(std::uint32_t at) {
+    std::string text;
+    for (; e.ReadU8(at); ++at) text += static_cast<char>(e.ReadU8(at));
+    return text;
+  }
+
+  // The hook at 0x6111aa as the writer gives it, with eax the force.
+  void ResearchScreenOpens(std::uint32_t force) {
+    for (const patch::Patch& p : ExpandedTechTreeSites().patches)
+      if (p.address == 0x6111aa) e.Write(p.address, p.bytes);
+    GameCode(0x6111b0).Ret().WriteTo(e);
+    Regs regs;
+    regs.eax = force;
+    e.Run(Cdecl(0x6111aa, {}, regs));
+  }
+  // The research screen's name of technology n: the setter's call pushed,
+  // then the jump into the name stub.
+  std::string ResearchName(std::uint32_t n) {
+    GameCode(kCaller).MovImm(test::kEax, 0xFFFFFFFF).Push(test::kEax).MovImm(test::kEax, TechRecord(n) + 4)
+        .Push(test::kEax).MovImm(test::kEax, 4096 + n).Push(test::kEax).Jmp(0x914118).WriteTo(e);
+    GameCode(0x6111ed).Ret().WriteTo(e);
+    Regs regs;
+    regs.ecx = screen;
+    regs.ebx = n;
+    e.Run(Cdecl(kCaller, {}, regs));
+    return texts.at(4096 + n);
+  }
+  // The description the research screen pushes for technology n.
+  std::string Description(std::uint32_t n) {
+    const std::uint32_t own = e.Alloc(16);
+    e.Write(own, std::vector<std::uint8_t>{'o', 'w', 'n', 0});
+    GameCode(0x6107c6).Pop(test::kEax).Ret().WriteTo(e);
+    Regs regs;
+    regs.ebx = n;
+    regs.edi = own;
+    return Text(e.Run(Cdecl(0x914148, {}, regs)).regs.eax);
+  }
+  std::string InfoName(std::uint32_t n) {
+    e.Run(Stdcall(0x9147e8, {screen, n}));
+    return texts.at(3066 + 3 * n);
+  }
+  // Whether the information screen draws technology n of `force` banned.
+  bool InfoBanned(std::uint32_t n, std::uint32_t force) {
+    Continuation banned(e, 0x62a8c1), own(e, 0x62a89a);
+    Regs regs;
+    regs.ebx = n;
+    regs.edi = force;
+    e.Run(Cdecl(0x914180, {}, regs));
+    EXPECT_EQ(banned.reached + own.reached, 1);
+    if (banned.reached) {
+      EXPECT_EQ(banned.eax, 402u);
+      EXPECT_EQ(banned.edx, 0xFFA0A0A0u);
+    }
+    return banned.reached == 1;
+  }
+};
+
+const std::string kBar = "\xa2\x77\xa2\x77\xa2\x77";
+
+// The work area at 0x8e8400 holds whatever the last game action's blocks
+// left there (a count of chosen generals, a place number): the screens take
+// their force from the research screen's hook alone.
+TEST(TechBlocks, TheScreensTakeTheResearchScreensForceWhateverTheWorkAreaHolds) {
+  Emu e;
+  World w(e);
+  Screens s(e, w);
+  w.Name(5, "Wu");
+  w.Name(7, "Li");
+  const std::uint32_t force = w.Force(2, -1, -1, {5});
+  w.researched[force] = {7};
+  e.WriteU32(0x8e8400, 3);  // before the research screen first opens
+  EXPECT_EQ(s.InfoName(5), "Wu");
+  EXPECT_EQ(s.ResearchName(5), "Wu");
+  EXPECT_EQ(s.Description(5), "own");
+
+  s.ResearchScreenOpens(force);
+  for (std::uint32_t other : {3u, 41u, 0u}) {
+    SCOPED_TRACE(other);
+    e.WriteU32(0x8e8400, other);
+    EXPECT_EQ(s.InfoName(5), kBar);
+    EXPECT_EQ(s.InfoName(7), "Li");
+    EXPECT_EQ(s.ResearchName(5), kBar);
+    EXPECT_EQ(s.Description(7), "own");
+  }
+  EXPECT_EQ(w.wrongObject, 0);
+  EXPECT_EQ(s.wrongScreen, 0);
+}
+
+// A technology the force may not research is described and drawn as such
+// whether it researched it or not; only its name stays while researched.
+TEST(TechBlocks, TheScreensMarkEveryDisabledTechnologyResearchedOrNot) {
+  Emu e;
+  World w(e);
+  Screens s(e, w);
+  for (int n : {5, 6, 7, 8}) w.Name(n, "T" + std::to_string(n));
+  const std::uint32_t force = w.Force(2, -1, -1, {5, 6});
+  w.researched[force] = {6, 7};
+  s.ResearchScreenOpens(force);
+  const std::string forbidden =
+      "\xb6\xd5\xa4\x4f\xb8\x54\xa4\xee\xac\xe3\xa8\x73\xa6\xb9\xb6\xb5\xac\xec\xa7\xde";
+  struct Case {
+    std::uint32_t n;
+    bool nameHidden, banned;
+  };
+  for (const Case c : {Case{5, true, true}, Case{6, false, true}, Case{7, false, false}, Case{8, false, false}}) {
+    SCOPED_TRACE(c.n);
+    const std::string name = "T" + std::to_string(c.n);
+    EXPECT_EQ(s.ResearchName(c.n), c.nameHidden ? kBar : name);
+    EXPECT_EQ(s.InfoName(c.n), c.nameHidden ? kBar : name);
+    EXPECT_EQ(s.Description(c.n), c.banned ? forbidden : "own");
+    EXPECT_EQ(s.InfoBanned(c.n, force), c.banned);
+  }
   EXPECT_EQ(w.wrongObject, 0);
 }
 

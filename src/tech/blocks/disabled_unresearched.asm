@@ -1,5 +1,7 @@
-; DisabledUnresearched(force, n): 1 when the force has not researched common
-; technology n (the game's test 0x4811e0) and n is in its disabled set.
+; DisabledUnresearched(force, n): 1 when n is in the force's disabled set
+; and the force has not researched common technology n (the game's test
+; 0x4811e0). The set is tested first: it answers no for no force (0), so
+; the game's test is never asked of one.
 ; Called by this folder's blocks. Entry: stdcall (force, n). Result in eax;
 ; ecx and edx are not kept.
 ; Assumes: 0x4811e0 is a member of the force with n as its one
@@ -13,16 +15,16 @@ org 0x914bc0
         push esi
         mov esi, [esp+8]                ; force
         push dword [esp+12]             ; n
-        mov ecx, esi
-        call RESEARCHED
-        test eax, eax
-        jnz .no
-        push dword [esp+12]
         push esi
         call DISABLED_TEST
-        pop esi
-        ret 8
-.no:    xor eax, eax
-        pop esi
+        test eax, eax
+        jz .out
+        push dword [esp+12]
+        mov ecx, esi
+        call RESEARCHED
+        neg eax                         ; researched: carry
+        sbb eax, eax
+        inc eax
+.out:   pop esi
         ret 8
         times 40-($-$$) db 0xCC

@@ -2,7 +2,7 @@
 ; exclusive technologies in the records 4088 to 4095 (exclusive_panel.inc),
 ; after the screen's call of 0x6100f0 that the jump at 0x6112ea displaces;
 ; then the screen goes on at 0x6112ef.
-; Entry: esi the screen; its force kept at 0x8e8400 (hook at 0x6111aa).
+; Entry: esi the screen; its force kept in SCREEN_FORCE (hook at 0x6111aa).
 ; Keeps every register.
 ; Assumes: esi the screen at 0x6112ea; the text setter as in tech.inc.
 ;@ owner WriteExpandedTechTree

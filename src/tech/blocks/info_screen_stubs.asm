@@ -1,6 +1,6 @@
 ; InfoScreenStubs: the information screen names each technology through
-; TechInfoEntry and draws one that its force may not research with the
-; picture 402 in the colour 0xffa0a0a0.
+; TechInfoEntry and draws every technology that its force may not research,
+; researched or not, with the picture 402 in the colour 0xffa0a0a0.
 ; `entry_stub` is reached from the jump at 0x62a81e, which replaces the
 ; game's call of 0x4d7b00: it makes that call, then
 ; TechInfoEntry(screen, n), and goes on at 0x62a823. `banned_stub` is
@@ -28,7 +28,7 @@ entry_stub:
 banned_stub:
         push ebx
         push edi
-        call DISABLED_UNRESEARCHED
+        call DISABLED_TEST
         test eax, eax
         jz .own
         mov eax, 402

@@ -1,5 +1,6 @@
 ; ResearchScreenStubs: the research screen shows a technology that the
-; screen's force may not research as "───" and with the description
+; screen's force may not research and has not researched as "───", and
+; gives every technology its force may not research the description
 ; "勢力禁止研究此項科技".
 ; `name_stub` is reached from the jump at 0x6111e8, which replaces the
 ; screen's call that sets the technology's name: it puts "───" in place of
@@ -7,15 +8,17 @@
 ; goes on at 0x6111ed. `description_stub` is reached from the jump at
 ; 0x6107be in the rewritten prerequisite test: it pushes the description
 ; or the banned text and goes back to 0x6107c6.
-; Entry: the force kept at 0x8e8400 (hook at 0x6111aa); at the name stub the
-; call's arguments (record, text, colour) on the stack and ecx the screen,
-; ebx the technology's number; at the description stub ebx the number and
-; edi the description.
+; `screen_force` holds the screen's force, stored by the hook at 0x6111aa
+; (0 until the screen first opens, for which every test answers no).
+; Entry: at the name stub the call's arguments (record, text, colour) on
+; the stack and ecx the screen, ebx the technology's number; at the
+; description stub ebx the number and edi the description.
 ; Assumes: the displaced instruction at 0x6111e8 is the screen's call of
 ; the text setter with the arguments above; ebx the technology's number at
 ; both sites; ecx and edx are not live at 0x6107be.
 ;@ owner WriteExpandedTechTree
 ;@ entry description_stub
+;@ data screen_force 4
 ;@ extern 0x4d7b00 0x6111ed 0x6107c6
 ;@ assumes the text setter's call (record, text, colour; ecx the screen) displaced at 0x6111e8; ebx the technology's number at 0x6111e8 and 0x6107be
 %include "tech/blocks/tech.inc"
@@ -32,11 +35,13 @@ name_stub:
         mov dword [esp+4], TEXT_BANNED_NAME
 .call:  call UI_SET_TEXT
         jmp 0x6111ed
-        times 0x30-($-$$) db 0xCC
+        times 0x2c-($-$$) db 0xCC       ; SCREEN_FORCE
+screen_force:
+        dd 0
 description_stub:
         push ebx
         push dword [SCREEN_FORCE]
-        call DISABLED_UNRESEARCHED
+        call DISABLED_TEST
         test eax, eax
         jz .own
         push TEXT_BANNED_DESC

@@ -1,14 +1,16 @@
 ; TechInfoEntry(screen, n): the first information record of technology n
 ; (the first dword of entry n of the information table at 0x9a0e80) shows
 ; the technology's name, or "───" when DisabledUnresearched says so for
-; the force kept at 0x8e8400.
+; the research screen's force (SCREEN_FORCE, which only that screen's hook
+; writes: the game hands this entry no force of its own). Before the
+; research screen first opens no technology is shown banned.
 ; Called by the information stub. Entry: stdcall (screen, n). ecx, edx and
 ; eax are not kept.
-; Assumes: the text setter as in tech.inc; the force at 0x8e8400 is the one
-; the screen shows.
+; Assumes: the text setter as in tech.inc; the information screen shows the
+; force the research screen showed last.
 ;@ owner WriteExpandedTechTree
 ;@ extern 0x4d7b00
-;@ assumes the text setter 0x4d7b00 (thiscall, record, text, colour); the screen's force at 0x8e8400
+;@ assumes the text setter 0x4d7b00 (thiscall, record, text, colour); the information screen shows the research screen's last force
 %include "tech/blocks/tech.inc"
 bits 32
 org 0x9147e8

@@ -11,8 +11,10 @@
 // the game) are.
 #include "tech/params/tech_param_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -91,6 +93,7 @@ std::string MissingCode(std::uint32_t address, std::uint32_t length) {
 
 void WriteStartBlocks(patch::WriterContext& w) {
   w.Write(kCountBounds);
+  w.Block(blocks::wall_durability);
   w.Block(blocks::research_complete_hook);
   w.Block(blocks::ship_tech_helpers);
   w.Block(blocks::weapon_tech_function);
@@ -194,8 +197,11 @@ Converted Convert(const TechValue& v, std::int32_t n, std::int32_t base) {
     case Conversion::Complement: return {false, 100 - n, 0};
     case Conversion::Growth: return {false, 100 + n, 0};
     case Conversion::BaseSum: {
-      const std::int32_t sum = base + n;
-      return {false, v.cap > 0 && sum > v.cap ? v.cap : sum, 0};
+      // A Tag is any 32-bit number: add in 64 bits, then hold the sum to the
+      // cap and to the 32 bits every site is written from.
+      std::int64_t sum = std::int64_t{base} + n;
+      if (v.cap > 0) sum = std::min<std::int64_t>(sum, v.cap);
+      return {false, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)), 0};
     }
     case Conversion::Plain:
     case Conversion::Status: break;
@@ -249,8 +255,8 @@ void WriteParam(patch::WriterContext& w, const TMainForm& form, const TechParam&
       case Source::Value:
         Put(w, s, r.values[s.value].Bits());
         break;
-      case Source::Negated:
-        Put(w, s, static_cast<std::uint32_t>(-r.values[s.value].integer));
+      case Source::Negated:  // two's complement, the smallest number too
+        Put(w, s, 0u - static_cast<std::uint32_t>(r.values[s.value].integer));
         break;
       case Source::HalfBase:
         Put(w, s, static_cast<std::uint32_t>(w.TagOf(form.*p.spin) / 2));

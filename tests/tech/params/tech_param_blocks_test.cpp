@@ -9,13 +9,20 @@
 
 #include <unicorn/unicorn.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "patch/blocks.h"
 #include "patch/emu.h"
+#include "records/city_object.h"
+#include "records/group_object.h"
+#include "records/layouts.h"
+#include "records/outpost_object.h"
 #include "rules/support/continuation.h"
 
 namespace kelm::emu {
@@ -48,6 +55,8 @@ void StubForceTech(Emu& e, std::set<std::uint32_t> have) {
 
 // --- ResearchCompleteHook ---------------------------------------------------
 
+// The hook with its routines stubbed: the durability routine always, the
+// unlock routine only when `unlockKnown` (its slot holds 0 as written).
 struct Hook {
   Emu e;
   std::uint32_t force;
@@ -55,7 +64,7 @@ struct Hook {
   std::vector<std::uint32_t> durability;
   int refreshes = 0;
 
-  explicit Hook(bool routinesKnown = true) {
+  explicit Hook(bool unlockKnown = true) {
     const patch::Block& b = blocks::research_complete_hook;
     e.Load(b);
     force = e.Alloc(0x100);
@@ -64,19 +73,19 @@ struct Hook {
       ++refreshes;
       return 0u;
     });
-    if (routinesKnown) {
+    if (unlockKnown) {
       e.Stub(0x7a0000, 12, [this](Emu& e) {
         EXPECT_EQ(e.Arg(0), force);
         unlocks.emplace_back(e.Arg(1), e.Arg(2));
         return 0u;
       });
-      e.Stub(0x7a0010, 4, [this](Emu& e) {
-        durability.push_back(e.Arg(0));
-        return 0u;
-      });
       e.WriteU32(b.at("unlock_routine"), 0x7a0000);
-      e.WriteU32(b.at("durability_routine"), 0x7a0010);
     }
+    e.Stub(0x7a0010, 4, [this](Emu& e) {
+      durability.push_back(e.Arg(0));
+      return 0u;
+    });
+    e.WriteU32(b.at("durability_routine"), 0x7a0010);
   }
 
   // The hook for a force that completed technology `number`.
@@ -131,12 +140,13 @@ TEST(ResearchCompleteHook, RefreshesTheForceForTheNumbersOfItsTable) {
   EXPECT_EQ(h.refreshes, 1);
 }
 
-TEST(ResearchCompleteHook, CallsNoRoutineWhileTheirSlotsAreEmpty) {
+TEST(ResearchCompleteHook, CallsNoUnlockWhileItsSlotIsEmpty) {
   Hook h(false);
+  EXPECT_EQ(h.e.ReadU32(blocks::research_complete_hook.at("unlock_routine")), 0u);
   h.Complete(26);
   h.Complete(25);
   EXPECT_TRUE(h.unlocks.empty());
-  EXPECT_TRUE(h.durability.empty());
+  EXPECT_EQ(h.durability, std::vector<std::uint32_t>{h.force});
 }
 
 TEST(ResearchCompleteHook, TheOperandsTheWriterFillsDecide) {
@@ -150,6 +160,142 @@ TEST(ResearchCompleteHook, TheOperandsTheWriterFillsDecide) {
   h.Complete(40);
   EXPECT_EQ(h.unlocks, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{3, 4}}));
   EXPECT_EQ(h.durability.size(), 1u);
+}
+
+// --- WallDurability ---------------------------------------------------------
+
+// The emulator's memory as the records layer's game memory, so that the
+// places are laid out by the record classes the data editor uses.
+class EmuMemory final : public records::ByteSource {
+ public:
+  explicit EmuMemory(Emu& e) : e_(e) {}
+  records::RecordSource Kind() const override { return records::RecordSource::Memory; }
+  std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) override {
+    const std::vector<std::uint8_t> bytes = e_.Read(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(out.size()));
+    std::copy(bytes.begin(), bytes.end(), out.begin());
+    return out.size();
+  }
+  int Write(std::span<const records::SourceRun> runs) override {
+    for (const records::SourceRun& r : runs) e_.Write(static_cast<std::uint32_t>(r.at), r.bytes);
+    return 0;
+  }
+
+ private:
+  Emu& e_;
+};
+
+// Every place and corps of the game, none of them held by a force, and the
+// bonus the writer put in the game's code.
+struct Places {
+  Emu& e;
+  EmuMemory memory;
+
+  Places(Emu& emu, std::int32_t bonus) : e(emu), memory(emu) {
+    e.Load(blocks::wall_durability);
+    e.WriteU32(0x47a81e, static_cast<std::uint32_t>(bonus));
+    for (int p = 0; p <= records::PlaceIndex::kLastPlace; ++p) Put(p, -1, 0, 0);
+    for (int c = 0; c <= records::RefBound::kCorps; ++c) Corps(c, -1);
+  }
+
+  template <class Place>
+  void Write(Place place, std::int32_t corps, std::int32_t maximum, std::int32_t durability) {
+    place.corps = corps;
+    place.maxDurability = maximum;
+    place.durability = durability;
+    place.WriteToMemory(memory);
+  }
+  void Put(int p, std::int32_t corps, std::int32_t maximum, std::int32_t durability) {
+    if (p < records::PlaceIndex::kFirstPass) Write(records::CityObject(p, false), corps, maximum, durability);
+    else if (p < records::PlaceIndex::kFirstPort)
+      Write(records::PassObject(p - records::PlaceIndex::kFirstPass, false), corps, maximum, durability);
+    else Write(records::PortObject(p - records::PlaceIndex::kFirstPort, false), corps, maximum, durability);
+  }
+  void Corps(int c, std::int32_t force) {
+    records::GroupObject corps(c, false);
+    corps.force = force;
+    corps.WriteToMemory(memory);
+  }
+  std::int32_t Durability(int p) {
+    return static_cast<std::int32_t>(e.ReadU32(static_cast<std::uint32_t>(records::GameMemory::kPlaceValues.At(p))));
+  }
+  std::vector<std::int32_t> All() {
+    std::vector<std::int32_t> all;
+    for (int p = 0; p <= records::PlaceIndex::kLastPlace; ++p) all.push_back(Durability(p));
+    return all;
+  }
+  static std::uint32_t Force(int f) { return static_cast<std::uint32_t>(records::GameMemory::kForces.At(f)); }
+};
+
+TEST(WallDurability, EachPlaceOfTheForceKeepsItsShareOfTheRaisedMaximum) {
+  struct Place {
+    const char* what;
+    int place;
+    std::int32_t corps, maximum, durability, expected;
+  };
+  // Force 2 holds corps 5 and 9, force 3 corps 6; corps 7 has no force.
+  const Place places[] = {
+      {"half of its maximum", 0, 5, 10000, 5000, 7500},
+      {"full, the last city", 41, 9, 8000, 8000, 13000},
+      {"rounded down, a pass", 42, 5, 7, 3, 2145},
+      {"the largest maximum at full, the last port", 86, 5, 65535, 65535, 70535},
+      {"no durability left", 60, 9, 4000, 0, 0},
+      {"another force's", 1, 6, 10000, 5000, 5000},
+      {"no corps", 2, -1, 10000, 5000, 5000},
+      {"a corps without a force", 3, 7, 10000, 5000, 5000},
+      {"no maximum", 4, 5, 0, 5000, 5000},
+      {"above its maximum", 5, 5, 1000, 1001, 1001},
+      {"below 0", 6, 5, 1000, -1, -1},
+  };
+  Emu e;
+  Places world(e, 5000);
+  world.Corps(5, 2);
+  world.Corps(9, 2);
+  world.Corps(6, 3);
+  world.Corps(7, -1);
+  for (const Place& p : places) world.Put(p.place, p.corps, p.maximum, p.durability);
+  std::vector<std::int32_t> expected = world.All();
+  for (const Place& p : places) expected[p.place] = p.expected;
+  e.Run(Stdcall(0x913700, {Places::Force(2)}));
+  const std::vector<std::int32_t> after = world.All();
+  for (const Place& p : places) EXPECT_EQ(after[p.place], p.expected) << p.what;
+  EXPECT_EQ(after, expected);
+}
+
+// A bonus of 0 keeps the durability, and so does one that leaves no
+// positive maximum.
+TEST(WallDurability, ABonusThatRaisesNoMaximumKeepsTheDurability) {
+  for (std::int32_t bonus : {0, -10000, -20000, INT32_MAX}) {
+    SCOPED_TRACE(bonus);
+    Emu e;
+    Places world(e, bonus);
+    world.Corps(5, 2);
+    world.Put(10, 5, 10000, 5000);
+    e.Run(Stdcall(0x913700, {Places::Force(2)}));
+    EXPECT_EQ(world.Durability(10), 5000);
+  }
+}
+
+// Completing the wall strength's technology through the hook as written:
+// its durability slot reaches the rescale, the empty unlock slot no call.
+TEST(WallDurability, TheHookRescalesThePlacesWhenTheWallStrengthIsCompleted) {
+  Emu e;
+  Places world(e, 3000);
+  e.Load(blocks::research_complete_hook);
+  e.Stub(0x4bacd0, 0, [](Emu&) { return 0u; });
+  Continuation back(e, 0x4bc245);
+  world.Corps(5, 2);
+  world.Put(20, 5, 10000, 5000);
+  const auto complete = [&](std::uint32_t number) {
+    Regs regs;
+    regs.esi = Places::Force(2);
+    regs.edi = number;
+    e.Run(Cdecl(blocks::research_complete_hook.address, {}, regs));
+  };
+  complete(25);
+  EXPECT_EQ(world.Durability(20), 5000);
+  complete(26);
+  EXPECT_EQ(world.Durability(20), 6500);
+  EXPECT_EQ(back.reached, 2);
 }
 
 // --- weapons and ships ----------------------------------------------------

@@ -209,6 +209,66 @@ TEST(TechParamCases, TheBasesOfTheEarlierWritersAddToTheValues) {
   ExpectOnCases(cases);
 }
 
+// A Tag at the ends of its range: the sum is formed without overflow, the
+// morale held to 250, the other sums to the 32-bit range, and the negated
+// caps are their two's complement.
+TEST(TechParamCases, BasesAtTheEndsOfTheirRangeAddWithoutOverflow) {
+  struct Case {
+    const char* what;
+    std::function<void(TMainForm&)> set;  // after the earlier writers
+    std::vector<std::pair<std::uint32_t, Bytes>> expected;
+  };
+  const Case cases[] = {
+      {"the morale sum of the largest base and 20 is held to 250",
+       [](TMainForm& f) {
+         On(f.CkBxTechMorale, f.EdSpinTechMorale, 21);
+         f.EdTechMorale.SetText("20");
+         f.EdTechMorale.Tag = INT32_MAX;
+       },
+       {{0x48704a, {250}}, {0x4ba06b, {250}}}},
+      {"the morale sum with the box off as well",
+       [](TMainForm& f) { f.EdTechMorale.Tag = INT32_MAX - 5; },
+       {{0x48704a, {250}}, {0x4ba06b, {250}}}},
+      {"the pierce rate of the largest base is the largest byte",
+       [](TMainForm& f) {
+         On(f.CkBxTechQAPierce, f.EdSpinTechQAPierce, 20);
+         f.EdTechQAPierce.SetText("100");
+         f.EdTechQAPierce.Tag = INT32_MAX;
+       },
+       {{0x8eae41, {0xFF}}}},
+      {"the troop cap of passes and ports stops at the largest 32-bit number",
+       [](TMainForm& f) {
+         On(f.CkBxTechFortLimit1, f.EdSpinTechFortLimit1, 22);
+         f.EdTechFortALimit.SetText("30000");
+         f.EdTechFortALimit.Tag = INT32_MAX - 5;
+       },
+       {{0x48362f, Le(0x7FFFFFFF)}, {0x48d80c, Le(0x7FFFFFFF)}, {0x579074, Le(0x80000001)}}},
+      {"the smallest base negates to itself",
+       [](TMainForm& f) {
+         On(f.CkBxTechFortLimit1, f.EdSpinTechFortLimit1, 22);
+         f.EdTechFortMLimit.SetText("0");
+         f.EdTechFortMLimit.Tag = INT32_MIN;
+       },
+       {{0x48368f, Le(0x80000000)}, {0x579096, Le(0x80000000)}}},
+      {"the arms caps stop at the largest 32-bit number",
+       [](TMainForm& f) {
+         On(f.CkBxTechFortLimit2, f.EdSpinTechFortLimit2, 23);
+         f.EdTechFortSLimit.SetText("500000");
+         f.EdTechFortSLimit.Tag = INT32_MAX;
+       },
+       {{0x8e834c, Le(0x7FFFFFFF)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w;
+    w.RunEarlierWriters();
+    c.set(w.form);
+    WriteTechParameters(w.form);
+    EXPECT_TRUE(w.ui.messages.empty()) << w.ui.messages.front();
+    for (const auto& [address, bytes] : c.expected) EXPECT_EQ(w.game->Peek(address, bytes.size()), bytes) << std::hex << address;
+  }
+}
+
 Bytes F(float f) {
   Bytes b(4);
   std::memcpy(b.data(), &f, 4);

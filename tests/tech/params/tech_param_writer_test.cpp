@@ -44,6 +44,7 @@ void TechniqueRulesOff(ByteMap& m) {
 // numbers in their operands.
 void StartBlocksOff(ByteMap& m) {
   Same(m, {0x5e9eed, 0x5e9f41}, 0x40);
+  PutBlock(m, blocks::wall_durability);
   PutBlockWith(m, blocks::research_complete_hook,
                {{"weapon_beast", 28}, {"weapon_catapult", 22}, {"weapon_ship", 22}, {"crossbow_tower", 25},
                 {"fortification", 25}, {"fortress", 26}, {"stone_wall", 21}, {"fire_seed", 30},

@@ -5,18 +5,18 @@
 ; of the twelve unlock operands in turn, and every operand that matches runs
 ; its unlock: the weapon and facility unlocks call the game's unlock routine
 ; of the force with their pair of kinds, the wall strength has the force's
-; places take their new durability. Two operands may hold one number (the
-; fortification and the crossbow tower both need technology 25 as the
-; window opens): each match runs, none ends the comparisons.
-; The unlock routine and the durability routine are the game's; their
-; addresses are not known to the program, so their slots hold 0 and the
-; calls are left out until they are filled in.
+; places take their new durability (WallDurability, the routine in the
+; durability slot). Two operands may hold one number (the fortification
+; and the crossbow tower both need technology 25 as the window opens): each
+; match runs, none ends the comparisons.
+; The unlock routine is the game's and its address is not known to the
+; program: its slot holds 0, and no unlock call is made while it does.
 ; The technology writer fills the operands and the table.
 ; Goes on at 0x4bc245, behind the block, with every register as it came.
 ; Assumes: at 0x4bc0c5 esi holds the force's record and edi the number of
 ; the technology just completed; the refresh is a member of the record
-; without arguments; both routines take the force record and, for an
-; unlock, the pair of kinds as stack arguments, which they remove.
+; without arguments; the unlock routine would take the force record and the
+; pair of kinds as stack arguments and remove them.
 ;@ owner WriteTechParameters
 ;@ extern 0x4bacd0 0x4bc245
 ;@ value weapon_beast 0x19 1
@@ -33,7 +33,7 @@
 ;@ value wall_strength 0xd4 1
 ;@ data routines 8
 ;@ data refresh_table 20
-;@ assumes esi the force record and edi the completed technology at 0x4bc0c5; 0x4bacd0 a member of the record; unlock and durability routines (not known, slots empty) take the record and the pair as removed stack arguments
+;@ assumes esi the force record and edi the completed technology at 0x4bc0c5; 0x4bacd0 a member of the record; the unlock routine (not known, its slot empty) would take the record and the pair as removed stack arguments
 %include "tech/params/blocks/tech.inc"
 bits 32
 org 0x4bc0c5
@@ -101,6 +101,7 @@ unlock:
         call eax
 .out:   ret 8
 
+; The durability routine with the force (esi).
 durability:
         mov eax, [durability_routine]
         test eax, eax
@@ -112,7 +113,7 @@ durability:
         times 0x163-($-$$) db 0xCC
 routines:
 unlock_routine:     dd 0            ; the game's unlock routine, not known: none
-durability_routine: dd 0            ; the game's durability routine, not known: none
+durability_routine: dd WALL_DURABILITY
 refresh_table:                      ; written by the technology writer
         db 3, 3, 3, 7, 7, 7, 11, 11, 11, 15, 15, 13, 15, 0xFF, 0xFF, 20, 0xFF, 0xFF, 0xFF, 32
         times 384-($-$$) db 0xCC
