@@ -458,6 +458,37 @@ TEST(ConscriptionScaling, SmallPlacesRaiseFewerTroops) {
   }
 }
 
+// A siege ratio B of 0 reaches the block now: it draws nothing and loses
+// 1 %, as B = 1 does.
+TEST(SiegeLoss, OnePercentAndADrawOfBHalvedWithEffect280) {
+  struct Case {
+    std::uint8_t ratio;
+    bool halved;
+    std::uint32_t draw, city;
+    std::vector<std::uint32_t> draws;
+  };
+  const Case cases[] = {{5, false, 2, 97000, {5}}, {5, true, 2, 98500, {5}}, {0, false, 0, 99000, {}}, {1, false, 0, 99000, {1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.ratio} << (c.halved ? " halved" : ""));
+    PopulationGame g;
+    const std::uint32_t place = g.AddPlace(0, 6);
+    g.SetPopulation(place, 100000, 5000);
+    if (c.halved) g.effects.insert({place, 280});
+    g.drawResult = c.draw;
+    g.e.Stub(0x4b99b0, 4, [&](Emu& e) { return e.Arg(0) == place ? 1u : 0u; });
+    g.e.Stub(0x486df0, 0, [](Emu&) { return 0u; });  // no food left
+    const auto& b = blocks::siege_loss;
+    g.e.WriteU8(b.address + b.value("ratio").offset, c.ratio);
+    Continuation back(g.e, 0x599b75);
+    Regs r;
+    r.esi = place;
+    g.e.Run(Cdecl(b.address, {}, r));
+    ASSERT_EQ(back.reached, 1);
+    EXPECT_EQ(g.City(place), c.city);
+    EXPECT_EQ(g.draws, c.draws);
+  }
+}
+
 TEST(DisasterLoss, MinimumPlusADrawOfTheSpanHalvedWithEffect280) {
   struct Case {
     std::uint32_t index;
