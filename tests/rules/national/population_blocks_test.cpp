@@ -17,6 +17,7 @@
 #include "patch/blocks.h"
 #include "patch/emu.h"
 #include "rules/support/continuation.h"
+#include "rules/support/trampoline.h"
 
 namespace kelm::emu {
 namespace {
@@ -455,6 +456,50 @@ TEST(ConscriptionScaling, SmallPlacesRaiseFewerTroops) {
     }
     ASSERT_EQ(back.reached, 1);
     EXPECT_EQ(back.eax, c.result);
+  }
+}
+
+// The game's call of 0x47b820 runs first and sees the place as it was; then
+// A = S x the owner's rate, L of it (by the city's weight) from the rural
+// population and the rest from the city population; the call's result goes
+// on to 0x5c3bdc.
+TEST(ConscriptionLoss, TakenAfterTheGamesCallRuralFirstThenCity) {
+  struct Case {
+    const char* what;
+    bool player, effect294;
+    std::uint8_t weight;
+    std::uint32_t rural, cityAfter, ruralAfter;
+  };
+  // S = 1000; built-in rates: computer 50 %, player 100 %.
+  const Case cases[] = {
+      {"player, half from the rural population", true, false, 10, 200000, 99500, 199500},
+      {"computer with effect 294, weight 0: all from the city", false, true, 0, 200000, 99600, 200000},
+      {"rural population at its floor: the rest from the city", true, false, 10, 300, 99200, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PopulationGame g;
+    const std::uint32_t place = g.AddPlace(0, 3);
+    const std::uint32_t record = g.recordOf[place];
+    g.SetPopulation(place, 100000, c.rural);
+    g.e.WriteU8(record + 0x7c, c.weight);
+    if (c.player) g.players.insert(place);
+    if (c.effect294) g.effects.insert({place, 294});
+    g.e.Stub(0x47c4c0, 0, [&](Emu& e) { return e.Reg(UC_X86_REG_ECX) == record ? place : 0u; });
+    std::vector<std::uint32_t> seen;  // record, S, city and rural population at the game's call
+    g.e.Stub(0x47b820, 4, [&](Emu& e) {
+      seen = {e.Reg(UC_X86_REG_ECX), e.Arg(0), g.City(place), g.Rural(place)};
+      return 777u;
+    });
+    Continuation back(g.e, 0x5c3bdc);
+    Regs r;
+    r.ecx = record;
+    g.e.Run(Cdecl(test::Trampoline(g.e, test::PushImm(1000), blocks::conscription_loss.address), {}, r));
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{record, 1000, 100000, c.rural}));
+    ASSERT_EQ(back.reached, 1);
+    EXPECT_EQ(back.eax, 777u);
+    EXPECT_EQ(g.City(place), c.cityAfter);
+    EXPECT_EQ(g.Rural(place), c.ruralAfter);
   }
 }
 
