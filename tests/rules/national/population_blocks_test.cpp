@@ -588,6 +588,24 @@ TEST(PatrolFee, FixedOrPerUnitOfPopulationHalvedWithEffect340) {
   }
 }
 
+// How the places' routine-table slots (0x40 to 0x60) are called is inferred,
+// so every block calling them is among the blocks to check against the game.
+TEST(AssumedBlocks, EveryCallerOfAPlacesRoutineTableIsListed) {
+  const patch::Block* callers[] = {
+      &blocks::capture_loss,       &blocks::conscription_loss, &blocks::disaster_loss,
+      &blocks::effect_growth_factors, &blocks::extra_rural_growth, &blocks::facility_modifiers,
+      &blocks::income_scale,       &blocks::patrol_fee,        &blocks::plunder_loss,
+      &blocks::population_taxes,   &blocks::port_gold_hook,    &blocks::port_income_check,
+      &blocks::raid_pass,          &blocks::siege_loss,        &blocks::technique_point_pass,
+      &blocks::technology_growth_factor,
+  };
+  for (const patch::Block* b : callers) {
+    SCOPED_TRACE(b->name);
+    EXPECT_TRUE(b->assumes);
+    EXPECT_FALSE(b->assumption.empty());
+  }
+}
+
 TEST(PatrolEffect, TheValueTimesTheMultiplierOver2800) {
   PopulationGame g;
   const auto& b = blocks::patrol_effect;
