@@ -214,11 +214,8 @@ struct NationalTab {
       e->SetHint("范围：0-200");
     for (TEdit* e : {&EdCitizenLocustDecMin, &EdCitizenLocustDecMax, &EdVillageLocustDecMin,
                      &EdVillageLocustDecMax, &EdCitizenPlagueDecMin, &EdCitizenPlagueDecMax,
-                     &EdVillagePlagueDecMin, &EdVillagePlagueDecMax})
+                     &EdVillagePlagueDecMin, &EdVillagePlagueDecMax, &EdPopuPlunDec, &EdPopuBesgDec})
       e->SetHint("范围：0-20");
-    // Ratios of 0 would draw from an empty range.
-    EdPopuPlunDec.SetHint("范围：1-20");
-    EdPopuBesgDec.SetHint("范围：1-20");
     EdPatrolEffi.SetHint("范围：0-500");
     EdPatrolFee.SetHint("范围：0-5000");
     EdPatrolFeeUnit.SetHint("范围：10000-10000000");

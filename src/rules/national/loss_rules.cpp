@@ -55,16 +55,15 @@ void WriteLosses(patch::WriterContext& w, TMainForm& f) {
   }
   hook(2);
 
-  // The two ratios start a draw: 0 is refused, not sent to the game.
   w.Block(blocks::plunder_loss);
   if (On(f, f.CkBxPopuPlunDec))
     w.BlockValue(blocks::plunder_loss, "ratio",
-                 U(w.Value(f.EdPopuPlunDec, 1, 20, "请正确填写内政设施被破坏时农村人口损耗倍率【1-20】!")));
+                 U(w.Value(f.EdPopuPlunDec, 0, 20, "请正确填写内政设施被破坏时农村人口损耗倍率【0-20】!")));
   hook(3);
   w.Block(blocks::siege_loss);
   if (On(f, f.CkBxPopuBesgDec))
     w.BlockValue(blocks::siege_loss, "ratio",
-                 U(w.Value(f.EdPopuBesgDec, 1, 20, "请正确填写被围城且断粮时城市人口损耗倍率【1-20】!")));
+                 U(w.Value(f.EdPopuBesgDec, 0, 20, "请正确填写被围城且断粮时城市人口损耗倍率【0-20】!")));
   hook(4);
 
   w.Block(blocks::disaster_loss);

@@ -66,7 +66,8 @@ TEST(NationalTab, EditsStartWithTheFormsValuesAndTakeDigitsWhereTheyShould) {
   EXPECT_EQ(form.EdFarmPopuModifierUL.Hint(), "范围：0-1000");
   EXPECT_EQ(form.EdFarmPopuModifierUL.MaxLength, 4);
   EXPECT_EQ(form.EdPopuMigrateRatio.Hint(), "范围：1-100");
-  EXPECT_EQ(form.EdPopuPlunDec.Hint(), "范围：1-20");
+  EXPECT_EQ(form.EdPopuPlunDec.Hint(), "范围：0-20");
+  EXPECT_EQ(form.EdPopuBesgDec.Hint(), "范围：0-20");
   EXPECT_EQ(form.CbBxPopuIncMayorAttr.Text(), "政");
   EXPECT_EQ(form.CbBxPatrolFeeType.Items(), (std::vector<std::string>{"固定费用", "单位人口费用"}));
   EXPECT_EQ(form.CbBxPatrolFeeType.ItemIndex(), 0);

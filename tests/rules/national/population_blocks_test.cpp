@@ -17,6 +17,7 @@
 #include "patch/blocks.h"
 #include "patch/emu.h"
 #include "rules/support/continuation.h"
+#include "rules/support/trampoline.h"
 
 namespace kelm::emu {
 namespace {
@@ -458,6 +459,81 @@ TEST(ConscriptionScaling, SmallPlacesRaiseFewerTroops) {
   }
 }
 
+// The game's call of 0x47b820 runs first and sees the place as it was; then
+// A = S x the owner's rate, L of it (by the city's weight) from the rural
+// population and the rest from the city population; the call's result goes
+// on to 0x5c3bdc.
+TEST(ConscriptionLoss, TakenAfterTheGamesCallRuralFirstThenCity) {
+  struct Case {
+    const char* what;
+    bool player, effect294;
+    std::uint8_t weight;
+    std::uint32_t rural, cityAfter, ruralAfter;
+  };
+  // S = 1000; built-in rates: computer 50 %, player 100 %.
+  const Case cases[] = {
+      {"player, half from the rural population", true, false, 10, 200000, 99500, 199500},
+      {"computer with effect 294, weight 0: all from the city", false, true, 0, 200000, 99600, 200000},
+      {"rural population at its floor: the rest from the city", true, false, 10, 300, 99200, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PopulationGame g;
+    const std::uint32_t place = g.AddPlace(0, 3);
+    const std::uint32_t record = g.recordOf[place];
+    g.SetPopulation(place, 100000, c.rural);
+    g.e.WriteU8(record + 0x7c, c.weight);
+    if (c.player) g.players.insert(place);
+    if (c.effect294) g.effects.insert({place, 294});
+    g.e.Stub(0x47c4c0, 0, [&](Emu& e) { return e.Reg(UC_X86_REG_ECX) == record ? place : 0u; });
+    std::vector<std::uint32_t> seen;  // record, S, city and rural population at the game's call
+    g.e.Stub(0x47b820, 4, [&](Emu& e) {
+      seen = {e.Reg(UC_X86_REG_ECX), e.Arg(0), g.City(place), g.Rural(place)};
+      return 777u;
+    });
+    Continuation back(g.e, 0x5c3bdc);
+    Regs r;
+    r.ecx = record;
+    g.e.Run(Cdecl(test::Trampoline(g.e, test::PushImm(1000), blocks::conscription_loss.address), {}, r));
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{record, 1000, 100000, c.rural}));
+    ASSERT_EQ(back.reached, 1);
+    EXPECT_EQ(back.eax, 777u);
+    EXPECT_EQ(g.City(place), c.cityAfter);
+    EXPECT_EQ(g.Rural(place), c.ruralAfter);
+  }
+}
+
+// A siege ratio B of 0 reaches the block now: it draws nothing and loses
+// 1 %, as B = 1 does.
+TEST(SiegeLoss, OnePercentAndADrawOfBHalvedWithEffect280) {
+  struct Case {
+    std::uint8_t ratio;
+    bool halved;
+    std::uint32_t draw, city;
+    std::vector<std::uint32_t> draws;
+  };
+  const Case cases[] = {{5, false, 2, 97000, {5}}, {5, true, 2, 98500, {5}}, {0, false, 0, 99000, {}}, {1, false, 0, 99000, {1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.ratio} << (c.halved ? " halved" : ""));
+    PopulationGame g;
+    const std::uint32_t place = g.AddPlace(0, 6);
+    g.SetPopulation(place, 100000, 5000);
+    if (c.halved) g.effects.insert({place, 280});
+    g.drawResult = c.draw;
+    g.e.Stub(0x4b99b0, 4, [&](Emu& e) { return e.Arg(0) == place ? 1u : 0u; });
+    g.e.Stub(0x486df0, 0, [](Emu&) { return 0u; });  // no food left
+    const auto& b = blocks::siege_loss;
+    g.e.WriteU8(b.address + b.value("ratio").offset, c.ratio);
+    Continuation back(g.e, 0x599b75);
+    Regs r;
+    r.esi = place;
+    g.e.Run(Cdecl(b.address, {}, r));
+    ASSERT_EQ(back.reached, 1);
+    EXPECT_EQ(g.City(place), c.city);
+    EXPECT_EQ(g.draws, c.draws);
+  }
+}
+
 TEST(DisasterLoss, MinimumPlusADrawOfTheSpanHalvedWithEffect280) {
   struct Case {
     std::uint32_t index;
@@ -509,6 +585,24 @@ TEST(PatrolFee, FixedOrPerUnitOfPopulationHalvedWithEffect340) {
     EXPECT_EQ(out.eax, c.fee);
     EXPECT_EQ(out.regs.ecx, 0x1234u);
     EXPECT_EQ(out.regs.edx, 0x5678u);
+  }
+}
+
+// How the places' routine-table slots (0x40 to 0x60) are called is inferred,
+// so every block calling them is among the blocks to check against the game.
+TEST(AssumedBlocks, EveryCallerOfAPlacesRoutineTableIsListed) {
+  const patch::Block* callers[] = {
+      &blocks::capture_loss,       &blocks::conscription_loss, &blocks::disaster_loss,
+      &blocks::effect_growth_factors, &blocks::extra_rural_growth, &blocks::facility_modifiers,
+      &blocks::income_scale,       &blocks::patrol_fee,        &blocks::plunder_loss,
+      &blocks::population_taxes,   &blocks::port_gold_hook,    &blocks::port_income_check,
+      &blocks::raid_pass,          &blocks::siege_loss,        &blocks::technique_point_pass,
+      &blocks::technology_growth_factor,
+  };
+  for (const patch::Block* b : callers) {
+    SCOPED_TRACE(b->name);
+    EXPECT_TRUE(b->assumes);
+    EXPECT_FALSE(b->assumption.empty());
   }
 }
 

@@ -13,14 +13,16 @@
 ; Arguments are removed; results in eax; ecx and edx are not kept, the rest
 ; is.
 ; Assumes: 0x4954e0 is a member of the place taking the kind as its one
-; removed argument.
+; removed argument; the look-ups from 0x64a96b come after a remember at
+; 0x5a5f75 in the same game action (0x8e8590 lies in the game's work area,
+; which keeps nothing from one action to the next).
 ;@ owner WriteArmyRules
 ;@ entry remember
 ;@ entry smaller_stock
 ;@ entry stock_of
 ;@ entry holds_kind
 ;@ extern 0x4954e0
-;@ assumes 0x4954e0 thiscall on the place with the kind as one removed argument
+;@ assumes 0x4954e0 thiscall on the place with the kind as one removed argument; the look-ups from 0x64a96b follow a remember at 0x5a5f75 in the same game action
 %include "rules/army/blocks/army.inc"
 %define REMEMBERED      0x8e8590
 bits 32

@@ -1,9 +1,9 @@
 ; PlunderLoss: when an internal-affairs facility is destroyed by a valid
 ; attacking army without skill effect 298, and the facility's place lacks
 ; effect 272: p = (1 + a draw 0 .. P - 1) x (2 with effect 297 of the army,
-; else 1), P the value slot `ratio` (the writer refuses 0); the place loses
-; p % of its rural population, noticed for the facility. Then the game's
-; code that the jump replaced.
+; else 1), P the value slot `ratio` (0 draws nothing and loses as 1 does);
+; the place loses p % of its rural population, noticed for the facility.
+; Then the game's code that the jump replaced.
 ; Reached from the jump at 0x4ba6c1; goes on at 0x4ba6c7.
 ; Entry: ebx the facility, esi the attacking army. Keeps every register but
 ; those the replaced code sets (eax, ecx, edi).

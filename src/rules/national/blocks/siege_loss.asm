@@ -1,7 +1,8 @@
 ; SiegeLoss: a besieged city (the siege test) whose food is 0 or less loses
 ; L = its city population x (1 + a draw 0 .. B - 1) / 100, halved (down)
-; with skill effect 280, B the value slot `ratio` (the writer refuses 0);
-; noticed for the city. Then the game's code that the jump replaced.
+; with skill effect 280, B the value slot `ratio` (0 draws nothing and loses
+; as 1 does); noticed for the city. Then the game's code that the jump
+; replaced.
 ; Reached from the jump at 0x599b70; goes on at 0x599b75.
 ; Entry: esi the city's place. Keeps every register but eax.
 ; Assumes: the game's siege code holds the city's place in esi at 0x599b70.

@@ -2,7 +2,10 @@
 ; 4000 higher, so the game's own date arithmetic never meets a year of 0 or
 ; less; these entries bring the year back where it is shown or counted:
 ; - year_shown (jump at 0x631e31, in place of a call of the year routine
-;   0x4824b0): the year less 4000, back to 0x631e36;
+;   0x4824b0): the year less 4000, back to 0x631e36; the game's own format
+;   behind that site shows a year of 0 or less as the plain number, without
+;   "前": where it pushes that format is not known, so no hook uses the
+;   texts' "前%d年";
 ; - day_count (calls at 0x63ade7 and 0x63b256, in place of calls of the day
 ;   count routine 0x482480): its day count plus 4000 x 360 days;
 ; - dated_name, list_row, month_row, day_row (jumps at 0x638ece, 0x54ca6e,

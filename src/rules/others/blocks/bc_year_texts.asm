@@ -1,6 +1,7 @@
 ; The five format texts of the years before the common era, in the game's
 ; Big5 code positions, each zero-ended and padded with 0xCC; the year hooks
-; show a year of 0 or less through them.
+; show a year of 0 or less through the last four. The first, "前%d年", is
+; written but unused (see year_shown in bc_year_hooks).
 ;@ owner WriteOthersRules
 ;@ data texts 88
 bits 32
