@@ -225,23 +225,6 @@ void RecordDialogWindow::ShowPictures(TPanel& panel, std::vector<const PanelPict
   });
 }
 
-QWidget* RecordDialogWindow::GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows) {
-  auto* box = new QGroupBox(this);
-  Follow(box, group, [box, &group] { box->setTitle(Q(group.Caption()).trimmed()); });
-  auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(8, 6, 8, 8);
-  column->setSpacing(4);
-  for (const auto& controls : rows) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    for (TControl* control : controls)
-      if (QWidget* widget = Builder().Build(*control, box)) row->addWidget(widget);
-    row->addStretch(1);
-    column->addLayout(row);
-  }
-  return box;
-}
-
 void RecordDialogWindow::ArrangeInColumns(const std::vector<QWidget*>& left, const std::vector<QWidget*>& right) {
   auto* outer = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;

@@ -39,9 +39,6 @@ class RecordDialogWindow : public FormWindow {
   // Shows the pictures (lowest first) in the panel's widget, stretched to
   // its size, over its caption while none is visible.
   void ShowPictures(TPanel& panel, std::vector<const PanelPicture*> layers);
-  // A group box whose controls stand in the given rows (the generated
-  // arrangement gives every check box a row of its own).
-  QWidget* GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows);
   // For a window that builds its controls itself: the widgets in two
   // columns over the button row; then Finish() and FinishDialog().
   void ArrangeInColumns(const std::vector<QWidget*>& left, const std::vector<QWidget*>& right);

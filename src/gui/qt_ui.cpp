@@ -25,6 +25,20 @@ void QtUi::AddWindowFactory(std::string formName, WindowFactory make) {
   factories_[std::move(formName)] = std::move(make);
 }
 
+std::vector<FormWindow*> QtUi::Windows() const {
+  std::vector<FormWindow*> windows;
+  for (const auto& [form, window] : windows_)
+    if (window) windows.push_back(window.data());
+  return windows;
+}
+
+std::vector<std::string> QtUi::DialogNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, make] : factories_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 FormWindow* QtUi::WindowOf(const TForm& form) const {
   auto it = windows_.find(&form);
   return it == windows_.end() ? nullptr : it->second.data();

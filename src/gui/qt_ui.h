@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QPointer>
 
@@ -27,6 +28,11 @@ class QtUi : public Ui {
   // when the model shows it modally and goes away when it closes.
   using WindowFactory = std::function<FormWindow*(TForm& form, QWidget* parent)>;
   void AddWindowFactory(std::string formName, WindowFactory make);
+
+  // What the registry holds, for checks over every window: the windows
+  // made once, and the form names of the dialogs made per use.
+  std::vector<FormWindow*> Windows() const;
+  std::vector<std::string> DialogNames() const;
 
   void ShowMessage(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;

@@ -69,7 +69,7 @@ TEditorCountryForm::TEditorCountryForm(TEditorForm& editor)
       TitleChoice(CbBxName, [&editor](std::int32_t id) { return editor.MixerNameById(id); }),
       ResearchChoice(CbBxCurrentResearch) {
   ClientWidth = 600;
-  ClientHeight = 720;
+  ClientHeight = 640;
   AlphaBlend = 240;
   ClosesListsOnClick = false;
   for (TTabSheet* page : {&TabTechnical, &TabDiplomacy, &TabIntro}) PageCtrl.AddPage(*page);
