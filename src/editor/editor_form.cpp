@@ -223,8 +223,10 @@ const TListView& TEditorForm::ListOf(RecordList list) const {
   return *lists[static_cast<int>(list)];
 }
 
+Ui* TEditorForm::UiOrMain() const { return ui ? ui : Main.ui; }
+
 void TEditorForm::Tell(const std::string& text) const {
-  if (Main.ui) Main.ui->ShowMessage(text);
+  if (Ui* shown = UiOrMain()) shown->ShowMessage(text);
 }
 
 bool TEditorForm::CanStart() const { return !locked_ && !Main.Busy; }
@@ -444,7 +446,7 @@ EventPump::EventPump(const TEditorForm& editor) : editor_(editor), last_(editor.
 
 void EventPump::Pump() {
   if (editor_.Clock() - last_ < kPeriod) return;
-  if (editor_.Main.ui) editor_.Main.ui->ProcessMessages();
+  if (Ui* events = editor_.UiOrMain()) events->ProcessMessages();
   last_ = editor_.Clock();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QBoxLayout>
@@ -131,11 +130,6 @@ bool IsFreeSurface(const QWidget* widget) {
 }
 
 }  // namespace
-
-QWidget* DialogOwner(QWidget* fallback) {
-  QWidget* active = QApplication::activeWindow();
-  return active ? active : fallback;
-}
 
 QPixmap PictureFromBytes(const std::string& bytes) {
   QImage image;

@@ -54,10 +54,6 @@ class RecordDialogWindow : public FormWindow {
   TRecordDialog& dialog_;
 };
 
-// The window a record dialog opens over: the active one (the data editor's
-// window, whose list or button opened it), else `fallback`.
-QWidget* DialogOwner(QWidget* fallback);
-
 // A picture's bytes (PNG or bitmap) as a picture; null when they do not load.
 QPixmap PictureFromBytes(const std::string& bytes);
 

@@ -17,47 +17,62 @@
 
 namespace kelm::gui {
 
-QtUi::QtUi(QWidget* main, std::string title) : main_(main), title_(std::move(title)) {}
+QtUi::QtUi(QWidget* main, std::string title)
+    : QtUi(std::make_shared<Registry>(), main, nullptr, std::move(title)) {}
 
-void QtUi::AddWindow(FormWindow* window) { windows_[&window->Form()] = window; }
+QtUi::QtUi(std::shared_ptr<Registry> registry, QWidget* main, QWidget* owner, std::string title)
+    : registry_(std::move(registry)), main_(main), owner_(owner), title_(std::move(title)) {}
+
+std::unique_ptr<QtUi> QtUi::Over(QWidget* owner) const {
+  return std::unique_ptr<QtUi>(new QtUi(registry_, main_, owner, title_));
+}
+
+void QtUi::AddWindow(FormWindow* window) { registry_->windows[&window->Form()] = window; }
 
 void QtUi::AddWindowFactory(std::string formName, WindowFactory make) {
-  factories_[std::move(formName)] = std::move(make);
+  registry_->factories[std::move(formName)] = std::move(make);
 }
 
 std::vector<FormWindow*> QtUi::Windows() const {
   std::vector<FormWindow*> windows;
-  for (const auto& [form, window] : windows_)
+  for (const auto& [form, window] : registry_->windows)
     if (window) windows.push_back(window.data());
   return windows;
 }
 
 std::vector<std::string> QtUi::DialogNames() const {
   std::vector<std::string> names;
-  for (const auto& [name, make] : factories_) names.push_back(name);
+  for (const auto& [name, make] : registry_->factories) names.push_back(name);
   std::sort(names.begin(), names.end());
   return names;
 }
 
 FormWindow* QtUi::WindowOf(const TForm& form) const {
-  auto it = windows_.find(&form);
-  return it == windows_.end() ? nullptr : it->second.data();
+  auto it = registry_->windows.find(&form);
+  return it == registry_->windows.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtUi::Owner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (owner_) return owner_;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return main_;
 }
 
 void QtUi::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, Q(title_), Q(text), QMessageBox::Ok, main_);
+  QMessageBox box(QMessageBox::NoIcon, Q(title_), Q(text), QMessageBox::Ok, Owner());
   box.exec();
 }
 
 bool QtUi::AskOkCancel(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("注意"), Q(text),
-                  QMessageBox::Ok | QMessageBox::Cancel, main_);
+                  QMessageBox::Ok | QMessageBox::Cancel, Owner());
   box.setDefaultButton(QMessageBox::Ok);
   return box.exec() == QMessageBox::Ok;
 }
 
 std::optional<std::string> QtUi::RunFileDialog(const FileDialogSpec& spec, bool save) {
-  QFileDialog dialog(main_);
+  QFileDialog dialog(Owner());
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // Qt's own dialog: its texts and columns come from Qt's catalogue, in the
@@ -86,7 +101,7 @@ std::optional<std::string> QtUi::SaveFile(const FileDialogSpec& spec) {
 }
 
 std::optional<std::uint32_t> QtUi::PickColor(std::uint32_t initial) {
-  const QColor chosen = QColorDialog::getColor(*ToQColor(initial & 0xFFFFFF), main_, QString(),
+  const QColor chosen = QColorDialog::getColor(*ToQColor(initial & 0xFFFFFF), Owner(), QString(),
                                                QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return std::nullopt;
   return ToWindowColor(chosen);
@@ -104,9 +119,9 @@ void QtUi::SetClipboardText(const std::string& text) { QGuiApplication::clipboar
 
 ModalResult QtUi::ShowModal(TForm& form) {
   if (FormWindow* window = WindowOf(form)) return window->RunModal();
-  auto factory = factories_.find(form.Name());
-  if (factory == factories_.end()) return ModalResult::Cancel;
-  std::unique_ptr<FormWindow> made(factory->second(form, main_));
+  auto factory = registry_->factories.find(form.Name());
+  if (factory == registry_->factories.end()) return ModalResult::Cancel;
+  std::unique_ptr<FormWindow> made(factory->second(form, Owner()));
   return made ? made->RunModal() : ModalResult::Cancel;
 }
 

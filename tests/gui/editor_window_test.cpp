@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -127,6 +128,48 @@ TEST(EditorWindow, MemoryLoadFillsTheListsThatSortAndSelect) {
   EXPECT_TRUE(varied);
   auto* tabs = window->findChild<QTabWidget*>("PageCtrl");
   EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+// A box or a dialog the editor shows opens over the editor's window, so
+// that window stays in front, not the main window under it.
+TEST(EditorWindow, ItsBoxesAndDialogsOpenOverItsWindow) {
+  EditorWindowFixture f;
+  f.form.SpBtnEditor.Click();
+  EditorWindow* window = f.Window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  TEditorForm& e = f.Editor();
+  auto& general = e.Records.GeneralTable[4];
+  general = std::make_unique<records::GeneralObject>(4, false);
+  general->surname = "Zhang";
+  e.Source = EditorSource::Memory;
+  e.ListRecords();
+
+  std::vector<std::pair<std::string, QWidget*>> shown;  // what came up, over which window
+  const auto answer = [&shown](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      shown.emplace_back(box->text().toStdString(), box->parentWidget());
+      box->done(QMessageBox::Ok);
+    } else if (auto* dialog = qobject_cast<FormWindow*>(modal)) {
+      shown.emplace_back(dialog->Form().Name(), dialog->parentWidget());
+      dialog->reject();
+    }
+  };
+  OnEveryModal(
+      [&e] {
+        e.LstVwGeneral.Select(0);
+        e.LstVwGeneral.DblClick();
+      },
+      answer);
+  OnEveryModal([&e] { e.SpBtnSave.Click(); }, answer);  // no game: "未连接到DORV8内存区！"
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.back().first, "未连接到DORV8内存区！");
+  bool dialog = false;
+  for (const auto& [what, parent] : shown) {
+    EXPECT_EQ(parent, window) << what;
+    dialog = dialog || what == "EditorGeneralForm";
+  }
+  EXPECT_TRUE(dialog);
 }
 
 }  // namespace

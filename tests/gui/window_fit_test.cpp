@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "common/gbk.h"
 #include "editor/editor_form.h"
@@ -55,19 +54,14 @@ void ExpectFits(const Measured& m, const std::string& name) {
 // message box that comes up first is answered. Nothing when no dialog came.
 std::optional<Measured> MeasureModal(const std::function<void()>& open) {
   std::optional<Measured> measured;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
+  OnEveryModal(open, [&measured](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       box->done(QMessageBox::Cancel);
-    } else if (auto* window = qobject_cast<FormWindow*>(modal); window && window->isVisible()) {
+    } else if (auto* window = qobject_cast<FormWindow*>(modal)) {
       measured = Measure(*window);
       window->reject();
     }
   });
-  poll.start();
-  open();
   return measured;
 }
 

@@ -255,7 +255,7 @@ void EditCountry(TEditorForm& editor) {
   const C* force = RecordOfRow(list, list.Selected, editor.Records.CountryTable);
   if (!force) return;
   if (!force->InUse() && editor.Source == EditorSource::Memory) {
-    if (editor.Main.ui) editor.Main.ui->ShowMessage(kAbsentForceMessage);
+    if (Ui* ui = editor.UiOrMain()) ui->ShowMessage(kAbsentForceMessage);
     return;
   }
   const EditorSource source = editor.Source;
