@@ -185,6 +185,9 @@ class TEditorForm : public TForm {
   // One sort column and direction for all nine lists.
   int SortColumn = 0;
   int SortDirection = 1;
+  // The portrait file whose failure the general dialog last reported: said
+  // once, not at every dialog.
+  std::string PortraitFileReported;
 
   // What the rows show of the main window's skill list (caption the skill
   // number, sub-item 0 its name); no list leaves the skill cells empty.

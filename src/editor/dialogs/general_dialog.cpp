@@ -394,11 +394,13 @@ void TEditorGeneralForm::DrawPortrait() {
     show(ImgPhoto1, EdPhotoID.Value());
     if (EdPhotoChange.Value() != -1) show(ImgPhoto2, ChangedPortrait(EdPhotoID.Value()));
   }
+  // The panels say why they are empty; the message comes once for a file,
+  // not at every number typed or every general opened.
+  for (TPanel* photo : {&PnlPhoto1, &PnlPhoto2}) photo->SetCaption(failed ? kPortraitUnreadCaption : kNoPortraitCaption);
   PnlPhoto1.Changed.Emit();
   PnlPhoto2.Changed.Emit();
-  // Once a dialog: not at every number typed.
-  if (failed && !portraitMessageShown_) {
-    portraitMessageShown_ = true;
+  if (failed && Editor.PortraitFileReported != path) {
+    Editor.PortraitFileReported = path;
     Tell(kPortraitFileMessage);
   }
 }

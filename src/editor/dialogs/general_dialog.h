@@ -222,7 +222,7 @@ class TEditorGeneralForm : public TRecordDialog {
   TLabel LblPhotoChange{&GbxPhoto, "LblPhotoChange", "变化年龄"};
   TSpinEdit EdPhotoChange{&GbxPhoto, "EdPhotoChange", -1, 100, -1};
   // The portrait and the changed portrait; the caption shows while a
-  // picture is hidden.
+  // picture is hidden (why, when the portrait file cannot be read).
   TPanel PnlPhoto1{&GbxPhoto, "PnlPhoto1", kNoPortraitCaption};
   TPanel PnlPhoto2{&GbxPhoto, "PnlPhoto2", kNoPortraitCaption};
   PanelPicture ImgPhoto1;
@@ -376,7 +376,6 @@ class TEditorGeneralForm : public TRecordDialog {
   IdPositionMap ownedMap_;
   IdPositionMap locationMap_;
   IdPositionMap skillMap_;
-  bool portraitMessageShown_ = false;
 };
 
 // The general list's double-click editor: the selected row's general in
