@@ -8,6 +8,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QThread>
 
@@ -16,6 +18,23 @@
 #include "gui/views.h"
 
 namespace kelm::gui {
+namespace {
+
+// A box that is narrower than its title has the window system cut the title
+// in its title bar: a box is at least as wide as its title, in a bold font
+// as title bars have it, and the bar's icon and buttons.
+constexpr int kTitleBarButtons = 150;
+
+void FitTitle(QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
 
 QtUi::QtUi(QWidget* main, std::string title)
     : QtUi(std::make_shared<Registry>(), main, nullptr, std::move(title)) {}
@@ -61,6 +80,7 @@ QWidget* QtUi::Owner() const {
 
 void QtUi::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, Q(title_), Q(text), QMessageBox::Ok, Owner());
+  FitTitle(box);
   box.exec();
 }
 
@@ -68,6 +88,7 @@ bool QtUi::AskOkCancel(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("注意"), Q(text),
                   QMessageBox::Ok | QMessageBox::Cancel, Owner());
   box.setDefaultButton(QMessageBox::Ok);
+  FitTitle(box);
   return box.exec() == QMessageBox::Ok;
 }
 
