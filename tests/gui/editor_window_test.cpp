@@ -5,6 +5,9 @@
 // picture as a person sees it.
 #include "gui/editor_window.h"
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -170,6 +173,45 @@ TEST(EditorWindow, ItsBoxesAndDialogsOpenOverItsWindow) {
     dialog = dialog || what == "EditorGeneralForm";
   }
   EXPECT_TRUE(dialog);
+}
+
+// The text of the selected rows stays readable while the window is not the
+// active one (under the "多项修改" menu, after a dialog closed): it keeps its
+// contrast to the selection's colour.
+TEST(EditorWindow, SelectedRowsKeepTheirTextWhileTheWindowIsInactive) {
+  EditorWindowFixture f;
+  f.form.SpBtnEditor.Click();
+  EditorWindow* window = f.Window();
+  TEditorForm& e = f.Editor();
+  for (const char* name : {"张甲", "李乙", "王丙"}) e.LstVwGeneral.AddItem({"1", {name}});
+  e.LstVwGeneral.Select(1);
+  EditorListView* list = f.List("LstVwGeneral");
+  list->Refresh();
+  const QRect row = list->visualRect(list->model()->index(1, 1));
+  // The most a pixel of the row differs from the row's most common colour.
+  const auto contrast = [&] {
+    QApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb ground =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+      most = std::max(most, std::abs(qGray(colour) - qGray(ground)));
+    return most;
+  };
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_GE(contrast(), 100) << "active";
+  QWidget other;  // another window takes the focus
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_FALSE(window->isActiveWindow());
+  EXPECT_GE(contrast(), 100) << "inactive";
+  EXPECT_TRUE(list->viewport()->grab().save(QStringLiteral(KELM_GUI_ARTEFACTS "/editor_selection_inactive.png")));
 }
 
 }  // namespace
