@@ -1,8 +1,9 @@
 #pragma once
 // TEditorGeneralForm ("武将属性"): the dialog of one general: a header, the
-// pages 基本属性, 隐藏属性, 人物造型 (with the portrait and 3D previews),
-// 人物关系 and the closed 功阶特技. Its field bindings (Bindings) hold every
-// field it shows; EditGeneral is the general list's double-click editor.
+// pages 基本属性, 隐藏属性, 人物造型 (with the portrait and 3D previews, in
+// general_appearance.h), 人物关系 and the closed 功阶特技. Its field bindings
+// (Bindings) hold every field it shows; EditGeneral is the general list's
+// double-click editor.
 //
 // MultiEditGenerals ("武将多项修改") uses the dialog unfilled
 // (multi_edit.h): the names and the 3D parts are never written, the like
