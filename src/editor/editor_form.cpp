@@ -10,7 +10,6 @@
 #include "editor/dialogs/outpost_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
 #include "editor/dialogs/treasure_dialog.h"
-#include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
 #include "editor/row_order.h"
 #include "form/main_form.h"
@@ -350,37 +349,6 @@ void TEditorForm::BtnModifySceClick() {
 void TEditorForm::LstVwDblClick(RecordList list) {
   const auto& edit = RowEditors[static_cast<std::size_t>(list)];
   if (!Locked() && edit && ListOf(list).Selected >= 0) edit();
-}
-
-// --- Lock and events -----------------------------------------------------------
-
-void TEditorForm::RestoreLockedControls() {
-  for (TSpeedButton* button : {&SpBtnReadMemory, &SpBtnReadSave, &SpBtnReadScen, &SpBtnReadMake,
-                               &SpBtnReadGlobal, &SpBtnSave})
-    button->SetEnabled(!locked_);
-  BtnModifySce.SetEnabled(!locked_ && Records.CurrentScenario != nullptr);
-  PopMenuList.SetEnabled(!locked_);
-  TSExtend.SetEnabled(!locked_);
-}
-
-EditorLock::EditorLock(TEditorForm& editor) : editor_(editor), mainWasBusy_(editor.Main.Busy) {
-  editor_.locked_ = true;
-  editor_.Main.Busy = true;
-  editor_.RestoreLockedControls();
-}
-
-EditorLock::~EditorLock() {
-  editor_.locked_ = false;
-  editor_.Main.Busy = mainWasBusy_;
-  editor_.RestoreLockedControls();
-}
-
-EventPump::EventPump(const TEditorForm& editor) : editor_(editor), last_(editor.Clock()) {}
-
-void EventPump::Pump() {
-  if (editor_.Clock() - last_ < kPeriod) return;
-  if (Ui* events = editor_.UiOrMain()) events->ProcessMessages();
-  last_ = editor_.Clock();
 }
 
 }  // namespace kelm
