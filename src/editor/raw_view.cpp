@@ -471,20 +471,13 @@ void RawView::BtnExportExtClick() {
 // --- Change flash -------------------------------------------------------------------
 
 void RawView::RedrawExtendGrid(std::uint32_t address, std::uint32_t count) {
-  flashFirst_ = address;
-  flashCount_ = count;
-  flashStep_ = 0;
+  flash_.Start(address, count);
   TmrExtendFlash.SetEnabled(true);
   StrGridExtend.Repaint();
 }
 
 void RawView::FlashTick() {
-  if (flashStep_ >= 0 && ++flashStep_ < static_cast<int>(kFlashColours.size())) {
-    StrGridExtend.Repaint();
-    return;
-  }
-  flashStep_ = -1;
-  TmrExtendFlash.SetEnabled(false);
+  if (!flash_.Step()) TmrExtendFlash.SetEnabled(false);
   StrGridExtend.Repaint();
 }
 
@@ -493,9 +486,6 @@ std::string RawView::CellText(RawCell cell) const {
   return Hex2(ByteAt(CellAddress(cell)));
 }
 
-std::optional<std::uint32_t> RawView::FlashColour(std::uint32_t address) const {
-  if (flashStep_ < 0 || address - flashFirst_ >= flashCount_ || address < flashFirst_) return std::nullopt;
-  return kFlashColours[static_cast<std::size_t>(flashStep_)];
-}
+std::optional<std::uint32_t> RawView::FlashColour(std::uint32_t address) const { return flash_.Colour(address); }
 
 }  // namespace kelm
