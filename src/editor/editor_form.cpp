@@ -1,9 +1,6 @@
 #include "editor/editor_form.h"
 
-#include <charconv>
-
 #include "common/gbk.h"
-#include "common/numbers.h"
 #include "editor/dialogs/army_dialog.h"
 #include "editor/dialogs/city_dialog.h"
 #include "editor/dialogs/force_dialog.h"
@@ -13,73 +10,20 @@
 #include "editor/dialogs/outpost_dialog.h"
 #include "editor/dialogs/scenario_dialog.h"
 #include "editor/dialogs/treasure_dialog.h"
-#include "editor/editor_lock.h"
 #include "editor/fixed_names.h"
+#include "editor/row_order.h"
 #include "form/main_form.h"
 
 namespace kelm {
 namespace {
 
 constexpr std::int64_t kGreen = 0x008000;
-constexpr const char* kEmptyKey = "-60000";
-
 // The filter entries of the open dialog, by 1-based index.
 constexpr const char* kFileFilter =
     "DORV8所有文件(*.dr8)|*.dr8|DORV8存档文件(save???.dr8)|save???.dr8|DORV8剧本文件(scen???.dr8)|scen???.dr8|"
     "DORV8新武将文件(makedata.dr8)|makedata.dr8|DORV8武将全局数据文件(editprsn.dr8)|editprsn.dr8";
 
 std::string Dec(std::int64_t value) { return std::to_string(value); }
-
-// A decimal key; a cell that is no number (the fillers write none) sorts
-// with the empty ones.
-std::int64_t KeyValue(const std::string& text) {
-  const std::string& key = text.empty() ? std::string(kEmptyKey) : text;
-  std::int64_t value = 0;
-  const char* first = key.data() + (key.starts_with('+') ? 1 : 0);
-  const auto [end, error] = std::from_chars(first, key.data() + key.size(), value);
-  if (error != std::errc() || end != key.data() + key.size()) return -60000;
-  return value;
-}
-
-const std::string& SubItem(const TListItem& row, int index) {
-  static const std::string kNone;
-  const auto i = static_cast<std::size_t>(index);
-  return index >= 0 && i < row.SubItems.size() ? row.SubItems[i] : kNone;
-}
-
-// The next character of UTF-8 text as its code (a malformed byte as itself).
-char32_t NextChar(const std::string& s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-  if (length == 1 || i + static_cast<std::size_t>(length) > s.size()) {
-    ++i;
-    return lead;
-  }
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < static_cast<std::size_t>(length); ++k)
-    code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += static_cast<std::size_t>(length);
-  return code;
-}
-
-char32_t FoldAscii(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
-// By character code, a-z folded to A-Z; the difference of the first
-// characters that differ, else of the lengths.
-int CompareTexts(const std::string& a, const std::string& b) {
-  std::size_t i = 0, j = 0;
-  int lengthA = 0, lengthB = 0;
-  while (i < a.size() && j < b.size()) {
-    const char32_t x = FoldAscii(NextChar(a, i));
-    const char32_t y = FoldAscii(NextChar(b, j));
-    ++lengthA;
-    ++lengthB;
-    if (x != y) return static_cast<int>(x) - static_cast<int>(y);
-  }
-  for (; i < a.size(); ++lengthA) NextChar(a, i);
-  for (; j < b.size(); ++lengthB) NextChar(b, j);
-  return lengthA - lengthB;
-}
 
 }  // namespace
 
@@ -223,8 +167,10 @@ const TListView& TEditorForm::ListOf(RecordList list) const {
   return *lists[static_cast<int>(list)];
 }
 
+Ui* TEditorForm::UiOrMain() const { return ui ? ui : Main.ui; }
+
 void TEditorForm::Tell(const std::string& text) const {
-  if (Main.ui) Main.ui->ShowMessage(text);
+  if (Ui* shown = UiOrMain()) shown->ShowMessage(text);
 }
 
 bool TEditorForm::CanStart() const { return !locked_ && !Main.Busy; }
@@ -307,7 +253,7 @@ std::string TEditorForm::SkillNameById(std::int32_t skill) const {
   if (!SkillList || skill < 0) return {};
   const std::string wanted = Dec(skill);
   for (const TListItem& row : SkillList->Items())
-    if (row.Caption == wanted) return SubItem(row, 0);
+    if (row.Caption == wanted) return RowCell(row, 0);
   return {};
 }
 
@@ -351,25 +297,13 @@ TListItem TEditorForm::RowOf(RecordList list, int slot) const {
 void TEditorForm::FillRow(RecordList list, int row) {
   TListView& view = ListOf(list);
   if (row < 0 || row >= view.Count()) return;
-  const std::int64_t slot = KeyValue(view.Item(row).Caption);
+  const std::int64_t slot = RowKey(view.Item(row).Caption);
   TListItem filled = RowOf(list, static_cast<int>(slot));
   if (!filled.Caption.empty()) view.SetItem(row, std::move(filled));
 }
 
 int TEditorForm::LstVwCompare(const TListView& list, const TListItem& a, const TListItem& b) const {
-  int result = 0;
-  if (SortColumn == 0) {
-    result = CompareInts(KeyValue(a.Caption), KeyValue(b.Caption));
-  } else if (SortColumn > 0 && static_cast<std::size_t>(SortColumn) < list.Columns.size()) {
-    const std::int32_t tag = list.Columns[static_cast<std::size_t>(SortColumn)].Tag;
-    if (tag == 1) {
-      result = CompareTexts(SubItem(a, SortColumn - 1), SubItem(b, SortColumn - 1));
-    } else {
-      const int key = tag == 0 ? SortColumn - 1 : tag - 1;
-      result = CompareInts(KeyValue(SubItem(a, key)), KeyValue(SubItem(b, key)));
-    }
-  }
-  return result * SortDirection;
+  return CompareRows(list, SortColumn, SortDirection, a, b);
 }
 
 void TEditorForm::LstVwColumnClick(TListView& list, int column) {
@@ -415,37 +349,6 @@ void TEditorForm::BtnModifySceClick() {
 void TEditorForm::LstVwDblClick(RecordList list) {
   const auto& edit = RowEditors[static_cast<std::size_t>(list)];
   if (!Locked() && edit && ListOf(list).Selected >= 0) edit();
-}
-
-// --- Lock and events -----------------------------------------------------------
-
-void TEditorForm::RestoreLockedControls() {
-  for (TSpeedButton* button : {&SpBtnReadMemory, &SpBtnReadSave, &SpBtnReadScen, &SpBtnReadMake,
-                               &SpBtnReadGlobal, &SpBtnSave})
-    button->SetEnabled(!locked_);
-  BtnModifySce.SetEnabled(!locked_ && Records.CurrentScenario != nullptr);
-  PopMenuList.SetEnabled(!locked_);
-  TSExtend.SetEnabled(!locked_);
-}
-
-EditorLock::EditorLock(TEditorForm& editor) : editor_(editor), mainWasBusy_(editor.Main.Busy) {
-  editor_.locked_ = true;
-  editor_.Main.Busy = true;
-  editor_.RestoreLockedControls();
-}
-
-EditorLock::~EditorLock() {
-  editor_.locked_ = false;
-  editor_.Main.Busy = mainWasBusy_;
-  editor_.RestoreLockedControls();
-}
-
-EventPump::EventPump(const TEditorForm& editor) : editor_(editor), last_(editor.Clock()) {}
-
-void EventPump::Pump() {
-  if (editor_.Clock() - last_ < kPeriod) return;
-  if (editor_.Main.ui) editor_.Main.ui->ProcessMessages();
-  last_ = editor_.Clock();
 }
 
 }  // namespace kelm

@@ -108,13 +108,17 @@ inline constexpr std::uint32_t kFingerprintAddress = 0x072019AC;
 
 class TEditorForm : public TForm {
  public:
-  // Messages and dialogs go through main.ui; the game, the program folder,
-  // the edition button and the lists the rows name come from `main`.
+  // Messages and dialogs go through UiOrMain(); the game, the program
+  // folder, the edition button and the lists the rows name come from `main`.
   explicit TEditorForm(TMainForm& main);
   TEditorForm(const TEditorForm&) = delete;
   TEditorForm& operator=(const TEditorForm&) = delete;
 
   TMainForm& Main;
+  // The editor's own Ui, whose boxes and dialogs open over the editor's
+  // window (set by the window system); without one, main.ui.
+  Ui* ui = nullptr;
+  Ui* UiOrMain() const;
 
   // Title panel: the five loads, a separator, the save; the scenario panel at the right.
   TPanel PnlTitle{this, "PnlTitle"};
@@ -181,6 +185,9 @@ class TEditorForm : public TForm {
   // One sort column and direction for all nine lists.
   int SortColumn = 0;
   int SortDirection = 1;
+  // The portrait file whose failure the general dialog last reported: said
+  // once, not at every dialog.
+  std::string PortraitFileReported;
 
   // What the rows show of the main window's skill list (caption the skill
   // number, sub-item 0 its name); no list leaves the skill cells empty.

@@ -156,7 +156,7 @@ std::uint8_t RawView::ByteAt(std::uint64_t address) const {
 bool RawView::Usable() const { return !Editor.Locked() && !Editor.ExtendedBytes.empty(); }
 
 void RawView::Tell(const std::string& text) const {
-  if (Editor.Main.ui) Editor.Main.ui->ShowMessage(text);
+  if (Ui* ui = Editor.UiOrMain()) ui->ShowMessage(text);
 }
 
 bool RawView::Fits(std::uint64_t address, std::uint64_t count) const {
@@ -182,8 +182,9 @@ std::optional<std::uint32_t> RawView::TypedAddress() const {
 }
 
 std::vector<std::uint8_t> RawView::ClipboardBytes() const {
-  if (!Editor.Main.ui) return {};
-  return RawTextBytes(GbkFromUtf8(Editor.Main.ui->ClipboardText()));
+  Ui* ui = Editor.UiOrMain();
+  if (!ui) return {};
+  return RawTextBytes(GbkFromUtf8(ui->ClipboardText()));
 }
 
 // --- Showing the page and moving through it --------------------------------------
@@ -365,7 +366,8 @@ void RawView::BtnWriteExtClick() {
 // --- Popup menu -------------------------------------------------------------------
 
 void RawView::PopMenuGridPopup() {
-  const bool pasteable = Editor.Main.ui && !Trimmed(Editor.Main.ui->ClipboardText()).empty();
+  Ui* ui = Editor.UiOrMain();
+  const bool pasteable = ui && !Trimmed(ui->ClipboardText()).empty();
   for (const char* name : {"NPaste", "NPasteFill"})
     if (TMenuItem* entry = PopMenuGrid.Find(name)) entry->Enabled = pasteable;
 }
@@ -384,9 +386,10 @@ void RawView::Fill(std::span<const std::uint8_t> pattern) {
 }
 
 void RawView::NCopyClick() {
-  if (!Usable() || !Editor.Main.ui) return;
+  Ui* ui = Editor.UiOrMain();
+  if (!Usable() || !ui) return;
   const std::span<std::uint8_t> bytes = SelectedBytes();
-  if (!bytes.empty()) Editor.Main.ui->SetClipboardText(BytesToHexText(bytes));
+  if (!bytes.empty()) ui->SetClipboardText(BytesToHexText(bytes));
 }
 
 void RawView::NPasteClick() {
@@ -426,8 +429,9 @@ void RawView::NFillFFClick() {
 // --- Text files ---------------------------------------------------------------------
 
 void RawView::BtnImportExtClick() {
-  if (!Usable() || !Editor.Main.ui) return;
-  const std::optional<std::string> path = Editor.Main.ui->OpenFile(OpenExtDlg);
+  Ui* ui = Editor.UiOrMain();
+  if (!Usable() || !ui) return;
+  const std::optional<std::string> path = ui->OpenFile(OpenExtDlg);
   if (!path) return;
   const FileRead read = ReadRegularFile(*path, kRawTextFileLimit);
   if (!read.bytes) {
@@ -451,8 +455,9 @@ void RawView::BtnImportExtClick() {
 }
 
 void RawView::BtnExportExtClick() {
-  if (!Usable() || !Editor.Main.ui) return;
-  const std::optional<std::string> path = Editor.Main.ui->SaveFile(SaveExtDlg);
+  Ui* ui = Editor.UiOrMain();
+  if (!Usable() || !ui) return;
+  const std::optional<std::string> path = ui->SaveFile(SaveExtDlg);
   if (!path) return;
   const std::size_t rows = static_cast<std::size_t>(StrGridExtend.RowCount() - 1);
   const std::span<std::uint8_t> bytes = Bytes().first(std::min(Bytes().size(), rows * kRawRowBytes));
@@ -466,20 +471,13 @@ void RawView::BtnExportExtClick() {
 // --- Change flash -------------------------------------------------------------------
 
 void RawView::RedrawExtendGrid(std::uint32_t address, std::uint32_t count) {
-  flashFirst_ = address;
-  flashCount_ = count;
-  flashStep_ = 0;
+  flash_.Start(address, count);
   TmrExtendFlash.SetEnabled(true);
   StrGridExtend.Repaint();
 }
 
 void RawView::FlashTick() {
-  if (flashStep_ >= 0 && ++flashStep_ < static_cast<int>(kFlashColours.size())) {
-    StrGridExtend.Repaint();
-    return;
-  }
-  flashStep_ = -1;
-  TmrExtendFlash.SetEnabled(false);
+  if (!flash_.Step()) TmrExtendFlash.SetEnabled(false);
   StrGridExtend.Repaint();
 }
 
@@ -488,9 +486,6 @@ std::string RawView::CellText(RawCell cell) const {
   return Hex2(ByteAt(CellAddress(cell)));
 }
 
-std::optional<std::uint32_t> RawView::FlashColour(std::uint32_t address) const {
-  if (flashStep_ < 0 || address - flashFirst_ >= flashCount_ || address < flashFirst_) return std::nullopt;
-  return kFlashColours[static_cast<std::size_t>(flashStep_)];
-}
+std::optional<std::uint32_t> RawView::FlashColour(std::uint32_t address) const { return flash_.Colour(address); }
 
 }  // namespace kelm

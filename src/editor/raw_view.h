@@ -13,7 +13,6 @@
 //   raw.StrGridExtendKeyPress('a'); raw.StrGridExtendKeyPress('7');  // byte 0x1F := A7
 //   raw.NFillFFClick();                                             // the selection
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/raw_flash.h"
 #include "editor/raw_grid.h"
 #include "form/controls.h"
 #include "form/ui.h"
@@ -29,11 +29,6 @@
 namespace kelm {
 
 class TEditorForm;
-
-// The change flash's background colours, first to last (red in the low byte).
-inline constexpr std::array<std::uint32_t, 8> kFlashColours = {0x18A418, 0x1ECC1E, 0x1ED41E, 0x2EE22E,
-                                                               0x7CEC7C, 0xA8F2A8, 0xCCF8CC, 0xDEFADE};
-inline constexpr int kFlashStepMs = 20;
 
 class RawView {
  public:
@@ -125,7 +120,7 @@ class RawView {
   // in the current cell) and the flash colour of a changed byte, if any.
   std::string CellText(RawCell cell) const;
   std::optional<std::uint32_t> FlashColour(std::uint32_t address) const;
-  int FlashStep() const { return flashStep_; }
+  int FlashStep() const { return flash_.StepIndex(); }
   // The block's size in bytes.
   std::size_t Size() const;
 
@@ -152,9 +147,7 @@ class RawView {
   void ShowSelCount();
   void FlashTick();
 
-  std::uint32_t flashFirst_ = 0;
-  std::uint32_t flashCount_ = 0;
-  int flashStep_ = -1;  // -1: no flash
+  ChangeFlash flash_;
 };
 
 }  // namespace kelm

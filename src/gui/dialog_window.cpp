@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QBoxLayout>
@@ -132,11 +131,6 @@ bool IsFreeSurface(const QWidget* widget) {
 
 }  // namespace
 
-QWidget* DialogOwner(QWidget* fallback) {
-  QWidget* active = QApplication::activeWindow();
-  return active ? active : fallback;
-}
-
 QPixmap PictureFromBytes(const std::string& bytes) {
   QImage image;
   if (bytes.empty() || !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size())))
@@ -223,23 +217,6 @@ void RecordDialogWindow::ShowPictures(TPanel& panel, std::vector<const PanelPict
     painter.end();
     label->setPixmap(canvas);
   });
-}
-
-QWidget* RecordDialogWindow::GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows) {
-  auto* box = new QGroupBox(this);
-  Follow(box, group, [box, &group] { box->setTitle(Q(group.Caption()).trimmed()); });
-  auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(8, 6, 8, 8);
-  column->setSpacing(4);
-  for (const auto& controls : rows) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
-    for (TControl* control : controls)
-      if (QWidget* widget = Builder().Build(*control, box)) row->addWidget(widget);
-    row->addStretch(1);
-    column->addLayout(row);
-  }
-  return box;
 }
 
 void RecordDialogWindow::ArrangeInColumns(const std::vector<QWidget*>& left, const std::vector<QWidget*>& right) {

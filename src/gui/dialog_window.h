@@ -39,9 +39,6 @@ class RecordDialogWindow : public FormWindow {
   // Shows the pictures (lowest first) in the panel's widget, stretched to
   // its size, over its caption while none is visible.
   void ShowPictures(TPanel& panel, std::vector<const PanelPicture*> layers);
-  // A group box whose controls stand in the given rows (the generated
-  // arrangement gives every check box a row of its own).
-  QWidget* GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows);
   // For a window that builds its controls itself: the widgets in two
   // columns over the button row; then Finish() and FinishDialog().
   void ArrangeInColumns(const std::vector<QWidget*>& left, const std::vector<QWidget*>& right);
@@ -56,10 +53,6 @@ class RecordDialogWindow : public FormWindow {
 
   TRecordDialog& dialog_;
 };
-
-// The window a record dialog opens over: the active one (the data editor's
-// window, whose list or button opened it), else `fallback`.
-QWidget* DialogOwner(QWidget* fallback);
 
 // A picture's bytes (PNG or bitmap) as a picture; null when they do not load.
 QPixmap PictureFromBytes(const std::string& bytes);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QPalette>
 #include <QTimer>
 
 #include "gui/model_link.h"
@@ -75,9 +76,17 @@ EditorListView::EditorListView(TListView& list, QWidget* parent)
   header()->setSectionsClickable(true);
   header()->setSectionsMovable(false);
   header()->setStretchLastSection(false);
-  if (list.GridLines)
-    setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+  if (list.GridLines) {
+    // A style sheet for the items leaves a selected row without its
+    // background, its text in the selection's text colour on the base: the
+    // selection is given its colours, the same whether the window is
+    // active or not, so selected rows never look erased.
+    const QPalette colours = palette();
+    setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"
+                                 "QTreeView::item:selected { background-color: %1; color: %2; }")
+                      .arg(colours.color(QPalette::Active, QPalette::Highlight).name(),
+                           colours.color(QPalette::Active, QPalette::HighlightedText).name()));
+  }
 
   Follow(this, list, [this] { ScheduleRefresh(); });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionToModel(); });

@@ -1,5 +1,7 @@
 #include "gui/effect_tab_view.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -10,7 +12,33 @@
 
 namespace kelm::gui {
 
+namespace {
+
+// The box layout under `layout` that holds `widget`; null for none.
+QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
+  if (!layout) return nullptr;
+  if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->indexOf(widget) >= 0) return box;
+  for (int i = 0; i < layout->count(); ++i)
+    if (QBoxLayout* found = RowOf(layout->itemAt(i)->layout(), widget)) return found;
+  return nullptr;
+}
+
+// The notice of the missing packages has no text when the tab is made, so
+// it was laid out as a short label: it takes its row's whole width, so that
+// its paths are not broken in a narrow column.
+void WidenNotice(QLabel* notice) {
+  QBoxLayout* row = notice && notice->parentWidget() ? RowOf(notice->parentWidget()->layout(), notice) : nullptr;
+  if (!row) return;
+  const int at = row->indexOf(notice);
+  if (at + 1 < row->count() && row->itemAt(at + 1)->spacerItem()) delete row->takeAt(at + 1);
+  row->setStretchFactor(notice, 1);
+  notice->setWordWrap(true);
+}
+
+}  // namespace
+
 void AttachEffectTabView(ViewBuilder& builder, TMainForm& form) {
+  WidenNotice(qobject_cast<QLabel*>(builder.ViewOf(form.LbEffectMissing)));
   auto* list = qobject_cast<QTreeWidget*>(builder.ViewOf(form.LstVwSkillEffect));
   auto* page = qobject_cast<QScrollArea*>(builder.ViewOf(form.TSEffect));
   if (!list || !page || !page->widget()) return;

@@ -1,6 +1,7 @@
 #include "gui/form_window.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -39,6 +40,23 @@ QLayout* FormWindow::ButtonColumn() {
   QBoxLayout* column = AddButtons(new QVBoxLayout, form_, builder_, this);
   column->setSpacing(4);
   return column;
+}
+
+QWidget* FormWindow::GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows) {
+  auto* box = new QGroupBox(this);
+  Follow(box, group, [box, &group] { box->setTitle(Q(group.Caption()).trimmed()); });
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(8, 6, 8, 8);
+  column->setSpacing(4);
+  for (const auto& controls : rows) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    for (TControl* control : controls)
+      if (QWidget* widget = Builder().Build(*control, box)) row->addWidget(widget);
+    row->addStretch(1);
+    column->addLayout(row);
+  }
+  return box;
 }
 
 void FormWindow::ArrangeStandard() {
@@ -86,7 +104,7 @@ void FormWindow::Finish() {
     if (form_.Borderless)
       setFixedSize(design);
     else
-      resize(design.expandedTo(sizeHint()));
+      resize(design.expandedTo(sizeHint()).boundedTo(kWindowRoom));
   });
 }
 

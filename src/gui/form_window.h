@@ -6,12 +6,18 @@
 // the buttons that carry a modal result (Enter presses the default button,
 // Escape the cancel button). It shows where the model placed it.
 
+#include <vector>
+
 #include <QDialog>
 
 #include "form/controls.h"
 #include "gui/view_builder.h"
 
 namespace kelm::gui {
+
+// The most a window's content may take: a 1366 x 768 screen less the side
+// borders, a title bar and a taskbar. A window opens no larger.
+inline constexpr QSize kWindowRoom(1360, 696);
 
 class FormWindow : public QDialog {
   Q_OBJECT
@@ -31,6 +37,9 @@ class FormWindow : public QDialog {
   QLayout* ButtonRow();
   // The same stacked, for strip windows that have no room below.
   QLayout* ButtonColumn();
+  // A group box whose controls stand in the given rows (the generated
+  // arrangement gives every check box a row of its own).
+  QWidget* GroupOfRows(TGroupBox& group, const std::vector<std::vector<TControl*>>& rows);
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

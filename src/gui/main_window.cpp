@@ -60,11 +60,22 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent)
   layout->addWidget(builder_.Build(form.PageCtrl, this), 1);
   builder_.SetDeferPages(false);
 
+  QWidget* tabs = builder_.ViewOf(form.PageCtrl);
   QWidget* seal = builder_.Build(form.PnlSeal, this);
   layout->addWidget(seal);
-  // The Seal panel has no room until a Seal bundle is in use.
-  new ModelLink(seal, form.PnlSeal, [seal, &form] {
-    seal->setVisible(form.PnlSeal.Visible() && form.PnlSeal.Height() > 0);
+  // The Seal panel has no room until a Seal bundle is in use. Folded, it is
+  // its function bar under the tabs; unfolded, its guide picture takes the
+  // tabs' place, whatever the window's height.
+  new ModelLink(seal, form.PnlSeal, [layout, tabs, seal, &form] {
+    const bool shown = form.PnlSeal.Visible() && form.PnlSeal.Height() > 0;
+    const bool unfolded = shown && form.PnlSeal.Height() > form.PnlSealFunc.Height();
+    seal->setVisible(shown);
+    if (tabs) tabs->setVisible(!unfolded);
+    if (unfolded) {
+      seal->setMinimumHeight(0);
+      seal->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    layout->setStretchFactor(seal, unfolded ? 1 : 0);
   });
 
   // The window's timers; the other controls of the form have their places above.
@@ -183,6 +194,13 @@ void MainWindow::FollowForm() {
   new ModelLink(this, form_, [this] {
     // Until the first showing sets it, the form has no caption of its own.
     setWindowTitle(Q(form_.Caption().empty() ? form_.ProgramTitle : form_.Caption()));
+    // The model's size is the window's design size; once shown, the size is
+    // the user's, and a load that lays the window out keeps it.
+    if (shown_) {
+      form_.ClientWidth = width();
+      form_.ClientHeight = height();
+      return;
+    }
     const QSize client(form_.ClientWidth, form_.ClientHeight);
     if (!client.isEmpty() && client != size()) resize(client);
   });

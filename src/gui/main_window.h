@@ -2,9 +2,9 @@
 // The main window over the TMainForm model: the toolbar with the status
 // panel, its progress bar over it and the Apply button; a row for the notice
 // under it while that shows; the tabs; the Seal panel at the bottom; the
-// start panel over everything until clicked. The
-// caption and the client size follow the model; the model's Left and Top
-// follow the window.
+// start panel over everything until clicked. The caption follows the
+// model, and so does the client size until the window is first shown; from
+// then on the model's size, Left and Top follow the window.
 
 #include <functional>
 

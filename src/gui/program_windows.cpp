@@ -46,43 +46,47 @@ ProgramWindows::ProgramWindows(TMainForm& form)
   });
   ui_.AddWindowFactory("EditorGeneralForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* general = dynamic_cast<TEditorGeneralForm*>(&dialog);
-    return general ? new GeneralWindow(*general, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return general ? new GeneralWindow(*general, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorCityForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* city = dynamic_cast<TEditorCityForm*>(&dialog);
-    return city ? new CityWindow(*city, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return city ? new CityWindow(*city, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorCountryForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* force = dynamic_cast<TEditorCountryForm*>(&dialog);
-    return force ? new ForceWindow(*force, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return force ? new ForceWindow(*force, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorMixerForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* title = dynamic_cast<TEditorMixerForm*>(&dialog);
-    return title ? new MixerWindow(*title, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return title ? new MixerWindow(*title, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorPassPortForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* outpost = dynamic_cast<TEditorPassPortForm*>(&dialog);
-    return outpost ? new RecordDialogWindow(*outpost, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return outpost ? new RecordDialogWindow(*outpost, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorGroupForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* corps = dynamic_cast<TEditorGroupForm*>(&dialog);
-    return corps ? new GroupWindow(*corps, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return corps ? new GroupWindow(*corps, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorArmyForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* army = dynamic_cast<TEditorArmyForm*>(&dialog);
-    return army ? new ArmyWindow(*army, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return army ? new ArmyWindow(*army, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorTreasureForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* treasure = dynamic_cast<TEditorTreasureForm*>(&dialog);
-    return treasure ? new RecordDialogWindow(*treasure, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return treasure ? new RecordDialogWindow(*treasure, main_->Builder(), parent) : nullptr;
   });
   ui_.AddWindowFactory("EditorScenarioForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* scenario = dynamic_cast<TEditorScenarioForm*>(&dialog);
-    return scenario ? new ScenarioWindow(*scenario, main_->Builder(), DialogOwner(parent)) : nullptr;
+    return scenario ? new ScenarioWindow(*scenario, main_->Builder(), parent) : nullptr;
   });
   // The data editor: made hidden after the waiting window, shown by its toolbar button.
   form.EditorForm = std::make_unique<TEditorForm>(form);
-  ui_.AddWindow(new EditorWindow(static_cast<TEditorForm&>(*form.EditorForm), main_->Builder(), main_.get()));
+  auto& editor = static_cast<TEditorForm&>(*form.EditorForm);
+  auto* editorWindow = new EditorWindow(editor, main_->Builder(), main_.get());
+  ui_.AddWindow(editorWindow);
+  editorUi_ = ui_.Over(editorWindow);
+  editor.ui = editorUi_.get();
   ui_.AddWindow(new CryptWindow(form.CryptForm, main_->Builder(), main_.get()));
   ui_.AddWindowFactory("PackageForm", [this](TForm& dialog, QWidget* parent) -> FormWindow* {
     auto* maker = dynamic_cast<TPackageForm*>(&dialog);
@@ -99,6 +103,8 @@ ProgramWindows::ProgramWindows(TMainForm& form)
 
 ProgramWindows::~ProgramWindows() {
   if (form_.ui == &ui_) form_.ui = nullptr;
+  if (auto* editor = static_cast<TEditorForm*>(form_.EditorForm.get()); editor && editor->ui == editorUi_.get())
+    editor->ui = nullptr;
 }
 
 }  // namespace kelm::gui

@@ -1,7 +1,8 @@
 #pragma once
 // Every window of the program over one main form, created in the program's
 // order (main, about, level names, waiting, notice), and the Qt Ui that the
-// model reaches them through. The form must outlive this object; it is
+// model reaches them through (the data editor has one of its own, over its
+// window). The form must outlive this object; it is
 // given the Ui and its handlers here, and runs FormShow on the first showing.
 
 #include <memory>
@@ -35,6 +36,7 @@ class ProgramWindows {
   WaitingWindow* waiting_;
   NoticeWindow* notify_;
   QtUi ui_;
+  std::unique_ptr<QtUi> editorUi_;  // the data editor's, over its window
 };
 
 }  // namespace kelm::gui

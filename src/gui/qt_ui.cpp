@@ -8,6 +8,8 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QThread>
 
@@ -16,34 +18,82 @@
 #include "gui/views.h"
 
 namespace kelm::gui {
+namespace {
 
-QtUi::QtUi(QWidget* main, std::string title) : main_(main), title_(std::move(title)) {}
+// A box that is narrower than its title has the window system cut the title
+// in its title bar: a box is at least as wide as its title, in a bold font
+// as title bars have it, and the bar's icon and buttons.
+constexpr int kTitleBarButtons = 150;
 
-void QtUi::AddWindow(FormWindow* window) { windows_[&window->Form()] = window; }
+void FitTitle(QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
+
+QtUi::QtUi(QWidget* main, std::string title)
+    : QtUi(std::make_shared<Registry>(), main, nullptr, std::move(title)) {}
+
+QtUi::QtUi(std::shared_ptr<Registry> registry, QWidget* main, QWidget* owner, std::string title)
+    : registry_(std::move(registry)), main_(main), owner_(owner), title_(std::move(title)) {}
+
+std::unique_ptr<QtUi> QtUi::Over(QWidget* owner) const {
+  return std::unique_ptr<QtUi>(new QtUi(registry_, main_, owner, title_));
+}
+
+void QtUi::AddWindow(FormWindow* window) { registry_->windows[&window->Form()] = window; }
 
 void QtUi::AddWindowFactory(std::string formName, WindowFactory make) {
-  factories_[std::move(formName)] = std::move(make);
+  registry_->factories[std::move(formName)] = std::move(make);
+}
+
+std::vector<FormWindow*> QtUi::Windows() const {
+  std::vector<FormWindow*> windows;
+  for (const auto& [form, window] : registry_->windows)
+    if (window) windows.push_back(window.data());
+  return windows;
+}
+
+std::vector<std::string> QtUi::DialogNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, make] : registry_->factories) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 FormWindow* QtUi::WindowOf(const TForm& form) const {
-  auto it = windows_.find(&form);
-  return it == windows_.end() ? nullptr : it->second.data();
+  auto it = registry_->windows.find(&form);
+  return it == registry_->windows.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtUi::Owner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (owner_) return owner_;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return main_;
 }
 
 void QtUi::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, Q(title_), Q(text), QMessageBox::Ok, main_);
+  QMessageBox box(QMessageBox::NoIcon, Q(title_), Q(text), QMessageBox::Ok, Owner());
+  FitTitle(box);
   box.exec();
 }
 
 bool QtUi::AskOkCancel(const std::string& text) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("注意"), Q(text),
-                  QMessageBox::Ok | QMessageBox::Cancel, main_);
+                  QMessageBox::Ok | QMessageBox::Cancel, Owner());
   box.setDefaultButton(QMessageBox::Ok);
+  FitTitle(box);
   return box.exec() == QMessageBox::Ok;
 }
 
 std::optional<std::string> QtUi::RunFileDialog(const FileDialogSpec& spec, bool save) {
-  QFileDialog dialog(main_);
+  QFileDialog dialog(Owner());
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // Qt's own dialog: its texts and columns come from Qt's catalogue, in the
@@ -72,7 +122,7 @@ std::optional<std::string> QtUi::SaveFile(const FileDialogSpec& spec) {
 }
 
 std::optional<std::uint32_t> QtUi::PickColor(std::uint32_t initial) {
-  const QColor chosen = QColorDialog::getColor(*ToQColor(initial & 0xFFFFFF), main_, QString(),
+  const QColor chosen = QColorDialog::getColor(*ToQColor(initial & 0xFFFFFF), Owner(), QString(),
                                                QColorDialog::DontUseNativeDialog);
   if (!chosen.isValid()) return std::nullopt;
   return ToWindowColor(chosen);
@@ -90,9 +140,9 @@ void QtUi::SetClipboardText(const std::string& text) { QGuiApplication::clipboar
 
 ModalResult QtUi::ShowModal(TForm& form) {
   if (FormWindow* window = WindowOf(form)) return window->RunModal();
-  auto factory = factories_.find(form.Name());
-  if (factory == factories_.end()) return ModalResult::Cancel;
-  std::unique_ptr<FormWindow> made(factory->second(form, main_));
+  auto factory = registry_->factories.find(form.Name());
+  if (factory == registry_->factories.end()) return ModalResult::Cancel;
+  std::unique_ptr<FormWindow> made(factory->second(form, Owner()));
   return made ? made->RunModal() : ModalResult::Cancel;
 }
 

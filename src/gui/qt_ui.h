@@ -4,8 +4,10 @@
 // the clipboard and the secondary windows.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QPointer>
 
@@ -18,15 +20,26 @@ namespace kelm::gui {
 
 class QtUi : public Ui {
  public:
-  // Message boxes and dialogs open over `main`; `title` heads the message boxes.
+  // Message boxes and dialogs open over the window the user works in (see
+  // Owner), else over `main`; `title` heads the message boxes.
   QtUi(QWidget* main, std::string title);
+  // A Ui for the model of one window (the data editor): its boxes and
+  // dialogs open over `owner`, whichever window is active; it shares this
+  // Ui's windows and dialogs.
+  std::unique_ptr<QtUi> Over(QWidget* owner) const;
 
   // The window that shows `window->Form()` when the model asks for it.
   void AddWindow(FormWindow* window);
   // A dialog the model creates per use (by form name): its window is made
-  // when the model shows it modally and goes away when it closes.
+  // when the model shows it modally, over `parent` (Owner), and goes away
+  // when it closes.
   using WindowFactory = std::function<FormWindow*(TForm& form, QWidget* parent)>;
   void AddWindowFactory(std::string formName, WindowFactory make);
+
+  // What the registry holds, for checks over every window: the windows
+  // made once, and the form names of the dialogs made per use.
+  std::vector<FormWindow*> Windows() const;
+  std::vector<std::string> DialogNames() const;
 
   void ShowMessage(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;
@@ -41,14 +54,26 @@ class QtUi : public Ui {
   void ShowForm(TForm& form) override;
   void CloseForm(TForm& form) override;
 
+  // The window a box or dialog opens over: the modal dialog open now, else
+  // the owner of a Ui made by Over, else the active window, else the main
+  // window. Over the main window, a box would bring it in front of the
+  // window the user works in.
+  QWidget* Owner() const;
+
  private:
+  struct Registry {
+    std::unordered_map<const TForm*, QPointer<FormWindow>> windows;
+    std::unordered_map<std::string, WindowFactory> factories;
+  };
+  QtUi(std::shared_ptr<Registry> registry, QWidget* main, QWidget* owner, std::string title);
+
   FormWindow* WindowOf(const TForm& form) const;
   std::optional<std::string> RunFileDialog(const FileDialogSpec& spec, bool save);
 
+  std::shared_ptr<Registry> registry_;
   QPointer<QWidget> main_;
+  QPointer<QWidget> owner_;  // only in a Ui made by Over
   std::string title_;
-  std::unordered_map<const TForm*, QPointer<FormWindow>> windows_;
-  std::unordered_map<std::string, WindowFactory> factories_;
 };
 
 }  // namespace kelm::gui

@@ -173,13 +173,6 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
     QStringList headers;
     for (const auto& column : model.Columns) headers << Q(column.caption);
     tree->setHeaderLabels(headers);
-    for (int c = 0; c < static_cast<int>(model.Columns.size()); ++c) {
-      const TListColumn& column = model.Columns[c];
-      int width = column.width;
-      if (column.minWidth > 0) width = std::max(width, column.minWidth);
-      if (column.maxWidth > 0) width = std::min(width, column.maxWidth);
-      if (tree->columnWidth(c) != width) tree->setColumnWidth(c, width);
-    }
     if (tree->topLevelItemCount() != model.Count()) {
       tree->clear();
       for (int i = 0; i < model.Count(); ++i) tree->addTopLevelItem(new QTreeWidgetItem);
@@ -195,6 +188,16 @@ QWidget* MakeListView(TControl& control, ViewBuilder&, QWidget* parent) {
       if (model.CheckBoxes) item->setCheckState(0, row.Checked ? Qt::Checked : Qt::Unchecked);
       if (model.MultiSelect && item->isSelected() != model.IsSelected(i))
         item->setSelected(model.IsSelected(i));
+    }
+    for (int c = 0; c < static_cast<int>(model.Columns.size()); ++c) {
+      const TListColumn& column = model.Columns[c];
+      int width = column.width;
+      if (column.minWidth > 0) width = std::max(width, column.minWidth);
+      if (column.maxWidth > 0) width = std::min(width, column.maxWidth);
+      // The captions are the rows' numbers: the first column never cuts them.
+      if (c == 0 && model.Count() > 0)
+        width = std::max(width, static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(0));
+      if (tree->columnWidth(c) != width) tree->setColumnWidth(c, width);
     }
     QTreeWidgetItem* current =
         model.Selected >= 0 && model.Selected < model.Count() ? tree->topLevelItem(model.Selected)

@@ -200,6 +200,10 @@ TEST(DialogWindow, Screenshots) {
     EXPECT_EQ(Find<QSpinBox>(d, "EdCitizen")->value(), 50);
     EXPECT_EQ(Find<QSpinBox>(d, "EdPrice")->singleStep(), 10);
     EXPECT_FALSE(Find<QSpinBox>(d, "EdLP7E")->isEnabled());
+    // The raw words in a player's words, with where they are in the record.
+    EXPECT_EQ(Find<QCheckBox>(d, "CkBxLP7E")->text(), "商业农业原始值(+7E)");
+    EXPECT_EQ(Find<QCheckBox>(d, "CkBxLP80")->text(), "原始值(+80)");
+    EXPECT_TRUE(Find<QCheckBox>(d, "CkBxLP7E")->toolTip().contains("低字节为商业，高字节为农业"));
     QTest::mouseClick(Find<QCheckBox>(d, "CkBxLP7E"), Qt::LeftButton);
     EXPECT_TRUE(Find<QSpinBox>(d, "EdLP7E")->isEnabled());
     EXPECT_FALSE(Find<QSpinBox>(d, "EdCommerce")->isEnabled());

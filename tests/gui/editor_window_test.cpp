@@ -5,12 +5,16 @@
 // picture as a person sees it.
 #include "gui/editor_window.h"
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -127,6 +131,87 @@ TEST(EditorWindow, MemoryLoadFillsTheListsThatSortAndSelect) {
   EXPECT_TRUE(varied);
   auto* tabs = window->findChild<QTabWidget*>("PageCtrl");
   EXPECT_EQ(tabs->currentIndex(), 1);
+}
+
+// A box or a dialog the editor shows opens over the editor's window, so
+// that window stays in front, not the main window under it.
+TEST(EditorWindow, ItsBoxesAndDialogsOpenOverItsWindow) {
+  EditorWindowFixture f;
+  f.form.SpBtnEditor.Click();
+  EditorWindow* window = f.Window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  TEditorForm& e = f.Editor();
+  auto& general = e.Records.GeneralTable[4];
+  general = std::make_unique<records::GeneralObject>(4, false);
+  general->surname = "Zhang";
+  e.Source = EditorSource::Memory;
+  e.ListRecords();
+
+  std::vector<std::pair<std::string, QWidget*>> shown;  // what came up, over which window
+  const auto answer = [&shown](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      shown.emplace_back(box->text().toStdString(), box->parentWidget());
+      box->done(QMessageBox::Ok);
+    } else if (auto* dialog = qobject_cast<FormWindow*>(modal)) {
+      shown.emplace_back(dialog->Form().Name(), dialog->parentWidget());
+      dialog->reject();
+    }
+  };
+  OnEveryModal(
+      [&e] {
+        e.LstVwGeneral.Select(0);
+        e.LstVwGeneral.DblClick();
+      },
+      answer);
+  OnEveryModal([&e] { e.SpBtnSave.Click(); }, answer);  // no game: "未连接到DORV8内存区！"
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown.back().first, "未连接到DORV8内存区！");
+  bool dialog = false;
+  for (const auto& [what, parent] : shown) {
+    EXPECT_EQ(parent, window) << what;
+    dialog = dialog || what == "EditorGeneralForm";
+  }
+  EXPECT_TRUE(dialog);
+}
+
+// The text of the selected rows stays readable while the window is not the
+// active one (under the "多项修改" menu, after a dialog closed): it keeps its
+// contrast to the selection's colour.
+TEST(EditorWindow, SelectedRowsKeepTheirTextWhileTheWindowIsInactive) {
+  EditorWindowFixture f;
+  f.form.SpBtnEditor.Click();
+  EditorWindow* window = f.Window();
+  TEditorForm& e = f.Editor();
+  for (const char* name : {"张甲", "李乙", "王丙"}) e.LstVwGeneral.AddItem({"1", {name}});
+  e.LstVwGeneral.Select(1);
+  EditorListView* list = f.List("LstVwGeneral");
+  list->Refresh();
+  const QRect row = list->visualRect(list->model()->index(1, 1));
+  // The most a pixel of the row differs from the row's most common colour.
+  const auto contrast = [&] {
+    QApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      for (int x = row.left(); x <= row.right(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb ground =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+      most = std::max(most, std::abs(qGray(colour) - qGray(ground)));
+    return most;
+  };
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_GE(contrast(), 100) << "active";
+  QWidget other;  // another window takes the focus
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_FALSE(window->isActiveWindow());
+  EXPECT_GE(contrast(), 100) << "inactive";
+  EXPECT_TRUE(list->viewport()->grab().save(QStringLiteral(KELM_GUI_ARTEFACTS "/editor_selection_inactive.png")));
 }
 
 }  // namespace

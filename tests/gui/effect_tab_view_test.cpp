@@ -3,12 +3,15 @@
 // the packages that are not there.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,11 +22,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteEffects(const std::string& appDir) {
+// The customised package with effects of the given numbers (10 to 600 by
+// default), one parameter each.
+void WriteEffects(const std::string& appDir, std::vector<int> numbers = {}) {
+  if (numbers.empty())
+    for (int n = 1; n <= 60; ++n) numbers.push_back(n * 10);
   fs::create_directories(fs::path(appDir) / "effect-conf");
   std::string effects;
-  for (int n = 1; n <= 60; ++n)
-    effects += "<SkillEffectItem><SkillEffectIndex>" + std::to_string(n * 10) +
+  for (int n : numbers)
+    effects += "<SkillEffectItem><SkillEffectIndex>" + std::to_string(n) +
                "</SkillEffectIndex><SkillEffectName>效果" + std::to_string(n) +
                "</SkillEffectName><Params><Param><Name>n</Name><Address>9A00000</Address><Length>4</Length>"
                "<Type>Number</Type><Value>5</Value><Min>0</Min><Max>100</Max></Param></Params></SkillEffectItem>";
@@ -86,6 +93,29 @@ TEST(EffectTabView, TheNumberBoxFollowsTheSelectionAndJumpsOnEnter) {
   EXPECT_EQ(f.form.LstVwSkillEffect.Selected, 32);
   QTest::keyClicks(number, "x");  // digits only
   EXPECT_EQ(number->text(), "330");
+}
+
+// Five-digit numbers show whole, and the notice of the packages that are
+// not there spans the tab, its paths written as the system writes them.
+TEST(EffectTabView, NumbersAndTheMissingPackagesNoticeShowWhole) {
+  MainFixture f;
+  WriteEffects(f.form.AppDir, {7, 59999});
+  f.Main().resize(850, 600);
+  f.Start();
+  const auto& pages = f.form.PageCtrl.Pages();
+  f.form.PageCtrl.SetActivePageIndex(
+      static_cast<int>(std::find(pages.begin(), pages.end(), &f.form.TSEffect) - pages.begin()));
+  auto* list = f.View<QTreeWidget>("LstVwSkillEffect");
+  auto* missing = f.View<QLabel>("LbEffectMissing");
+  QApplication::processEvents();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  // A cell's text has the style's text margin at either side.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance("59999") + 2 * margin);
+  EXPECT_TRUE(missing->text().contains(QDir::toNativeSeparators("effect-conf/OriginalEffect.kcp")));
+  EXPECT_FALSE(missing->text().contains(QDir::separator() == '/' ? '\\' : '/'));
+  EXPECT_GE(missing->width(), list->width() - 20) << "as wide as the list under it";
+  EXPECT_TRUE(f.Main().grab().save(QStringLiteral(KELM_GUI_ARTEFACTS "/effect_tab.png")));
 }
 
 }  // namespace

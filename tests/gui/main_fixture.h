@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows over a fresh main form, for the window tests. The
-// form's messages go to a recording FakeUi unless the test keeps the Qt Ui.
+// form's messages (and the data editor's) go to a recording FakeUi unless
+// the test keeps the Qt Ui.
 // The form has a program folder of its own, whose settings say that the
 // start-up notice was dismissed for good.
 
@@ -19,6 +20,7 @@
 
 #include "common/settings_file.h"
 #include "common/temp_dir.h"
+#include "editor/editor_form.h"
 #include "gui/program_windows.h"
 #include "gui/test_app.h"
 #include "support/fake_ui.h"
@@ -36,7 +38,10 @@ struct MainFixture {
     form.AppDir = programFolder.str();
     SettingsFile(form.AppDir).SetLine(7, "NeverRemind");
     windows = std::make_unique<ProgramWindows>(form);
-    if (recordUi) form.ui = &ui;
+    if (recordUi) {
+      form.ui = &ui;
+      static_cast<TEditorForm&>(*form.EditorForm).ui = nullptr;  // the editor's go to `ui` too
+    }
   }
 
   MainWindow& Main() { return windows->Main(); }
@@ -98,6 +103,19 @@ inline void RunOnModal(const std::function<void()>& open, std::function<void(QDi
   });
   open();
   EXPECT_TRUE(seen);
+}
+
+// Runs `open`; each modal window that comes up meanwhile (a message box, a
+// dialog) is handed to `each`, which closes it, in the order they come.
+inline void OnEveryModal(const std::function<void()>& open, const std::function<void(QWidget*)>& each) {
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&each] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) each(modal);
+  });
+  poll.start();
+  open();
 }
 
 // A picture of a dialog for a person to look at, saved beside the test

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -21,6 +22,7 @@
 
 #include "gui/main_fixture.h"
 #include "gui/start_panel.h"
+#include "packages/seal/seal_panel.h"
 
 namespace kelm::gui {
 namespace {
@@ -173,25 +175,53 @@ TEST(MainWindow, CaptionSizeAndPositionFollow) {
   f.form.CurrentConfigFile = "/tmp/a.kelm";
   f.form.UpdateCaption();
   EXPECT_EQ(f.Main().windowTitle(), "Dorv8 KELM v2.08e - [/tmp/a.kelm]");
-  f.form.SetClientSize(900, 640);
-  EXPECT_EQ(f.Main().size(), QSize(900, 640));
+  f.Main().resize(900, 640);  // as the user drags it
+  EXPECT_EQ(f.form.ClientWidth, 900);
+  EXPECT_EQ(f.form.ClientHeight, 640);
   f.Main().move(40, 30);
   EXPECT_EQ(f.form.Left, f.Main().x());
   EXPECT_EQ(f.form.Top, f.Main().y());
 }
 
-TEST(MainWindow, SealPanelTakesRoomOnlyWithAHeight) {
+// Loading a configuration or a bundle lays the window out: it keeps the
+// size the user gave it. The Seal panel takes no room without a bundle;
+// folded it is its bar under the tabs, unfolded its picture takes the tabs'
+// place.
+TEST(MainWindow, ALoadKeepsTheUsersSizeAndTheSealPanelFoldsUnderTheTabs) {
   MainFixture f;
-  f.Main().show();
+  f.Start();
   auto* seal = f.Main().findChild<QWidget*>("PnlSeal");
+  auto* tabs = f.View<QTabWidget>("PageCtrl");
   ASSERT_NE(seal, nullptr);
   EXPECT_FALSE(seal->isVisible());
-  f.form.PnlSeal.SetHeight(120);
-  f.form.PnlSeal.SetEnabled(true);
+  f.Main().resize(1000, 760);
+  const auto layout = [&f] {
+    QApplication::processEvents();
+    f.Main().layout()->activate();
+  };
+
+  f.form.UiScale = 1.0f;
+  UnfoldSealPanel(f.form);
+  layout();
+  EXPECT_EQ(f.Main().size(), QSize(1000, 760));
   EXPECT_TRUE(seal->isVisible());
-  EXPECT_EQ(seal->height(), 120);
+  EXPECT_FALSE(tabs->isVisible());
+  EXPECT_GE(seal->height(), 700) << "the picture where the tabs were";
+
+  FoldSealPanel(f.form);
+  layout();
+  EXPECT_EQ(f.Main().size(), QSize(1000, 760));
+  EXPECT_TRUE(tabs->isVisible());
+  EXPECT_EQ(seal->height(), 30);
+  EXPECT_GE(tabs->height(), 760 - 30 - 30 - 10) << "the tabs take the rest";
+
+  // A configuration file: no Seal panel, the window as it was.
   f.form.PnlSeal.SetHeight(0);
+  f.form.SetClientSize(f.form.ClientWidth, 600);
+  layout();
+  EXPECT_EQ(f.Main().size(), QSize(1000, 760));
   EXPECT_FALSE(seal->isVisible());
+  EXPECT_TRUE(tabs->isVisible());
 }
 
 TEST(MainWindow, StartPanelCoversEverythingUntilClicked) {

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -180,6 +181,25 @@ TEST(QtUi, QuestionIsTitledAttentionAndAnswersOkOrCancel) {
     EXPECT_EQ(f.Ui().AskOkCancel("确定要恢复默认配置么？"), answer);
     EXPECT_EQ(title, "注意");
   }
+}
+
+// A title bar cuts a title it has no room for ("Dor…08e"): a small box is
+// as wide as its title in a title bar's bold font and the bar's buttons.
+TEST(QtUi, SmallBoxesAreWideEnoughForTheirTitle) {
+  UiFixture f;
+  constexpr int kButtons = 120;  // a title bar's icon and three buttons, at the least
+  const auto check = [](QMessageBox* box) {
+    QApplication::processEvents();
+    QFont bold = box->font();
+    bold.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + kButtons)
+        << box->windowTitle().toStdString();
+    box->done(QMessageBox::Ok);
+  };
+  WhenModal<QMessageBox>(check);
+  f.Ui().ShowMessage("保存成功！");
+  WhenModal<QMessageBox>(check);
+  f.Ui().AskOkCancel("确定？");
 }
 
 TEST(QtUi, OpenDialogUsesTheSpecAndGivesTheChosenPath) {

@@ -17,6 +17,7 @@
 #include "gui/application.h"
 #include "gui/main_fixture.h"
 #include "gui/package_form_window.h"
+#include "packages/seal/seal_panel.h"
 
 namespace kelm::gui {
 namespace {
@@ -151,13 +152,17 @@ TEST(Screenshot, PackageTools) {
     window.show();
     SaveShot(window, "package_form_window.png");
   }
+  // At a size of the user's: the picture takes the tabs' place, folded the
+  // tabs take the window down to the panel's bar.
+  s.Main().resize(1000, 720);
   s.form.UiScale = 1.0f;
   s.form.ImgSealGuide.ShowFile(JoinAppPath(KELM_SOURCE_DIR, "\\appdir\\SealGuide.png"));
   s.form.CbBxSealSelect.SetItems({"配置一", "配置二"});
   s.form.CbBxSealSelect.SetItemIndex(0);
-  s.form.PnlSeal.SetHeight(570);
-  s.form.PnlSeal.SetEnabled(true);
+  UnfoldSealPanel(s.form);
   SaveShot(s.Main(), "seal_panel.png");
+  FoldSealPanel(s.form);
+  SaveShot(s.Main(), "seal_panel_folded.png");
 }
 
 }  // namespace

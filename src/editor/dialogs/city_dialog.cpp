@@ -33,6 +33,8 @@ TEditorCityForm::TEditorCityForm(TEditorForm& editor)
   Watch(EdName, kCityNameBytes);
   WatchAll({&CkBxLP7E, &CkBxLP80, &EdMayorID});
   EdPrice.SetHint("范围：30-70");
+  CkBxLP7E.SetHint("城市记录+7E处的原始字：低字节为商业，高字节为农业（农业×256+商业）；勾选后按此值改写商业与农业");
+  CkBxLP80.SetHint("城市记录+80处的原始字；勾选后改写此值");
   CkBxLP7E.OnClick = [this] { CkBxLP7EClick(); };
   CkBxLP80.OnClick = [this] { CkBxLP80Click(); };
   EdLP7E.SetEnabled(false);

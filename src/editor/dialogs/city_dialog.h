@@ -137,9 +137,11 @@ class TEditorCityForm : public TRecordDialog {
   TSpinEdit EdEmptyCC{&GbxFacility, "EdEmptyCC", 0, 30, 0};
 
   TGroupBox GbxRaw{this, "GbxRaw", "原始数据"};
-  TCheckBox CkBxLP7E{&GbxRaw, "CkBxLP7E", "lp7E"};
+  // The raw words at +0x7E (commerce and farming) and +0x80 of the record,
+  // named so that a player can tell them.
+  TCheckBox CkBxLP7E{&GbxRaw, "CkBxLP7E", "商业农业原始值(+7E)"};
   TSpinEdit EdLP7E{&GbxRaw, "EdLP7E", 0, 60000, 0};
-  TCheckBox CkBxLP80{&GbxRaw, "CkBxLP80", "lp80"};
+  TCheckBox CkBxLP80{&GbxRaw, "CkBxLP80", "原始值(+80)"};
   TSpinEdit EdLP80{&GbxRaw, "EdLP80", 0, 60000, 0};
 
   ChoiceBox GroupChoice;

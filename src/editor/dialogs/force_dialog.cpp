@@ -69,7 +69,7 @@ TEditorCountryForm::TEditorCountryForm(TEditorForm& editor)
       TitleChoice(CbBxName, [&editor](std::int32_t id) { return editor.MixerNameById(id); }),
       ResearchChoice(CbBxCurrentResearch) {
   ClientWidth = 600;
-  ClientHeight = 720;
+  ClientHeight = 640;
   AlphaBlend = 240;
   ClosesListsOnClick = false;
   for (TTabSheet* page : {&TabTechnical, &TabDiplomacy, &TabIntro}) PageCtrl.AddPage(*page);
@@ -255,7 +255,7 @@ void EditCountry(TEditorForm& editor) {
   const C* force = RecordOfRow(list, list.Selected, editor.Records.CountryTable);
   if (!force) return;
   if (!force->InUse() && editor.Source == EditorSource::Memory) {
-    if (editor.Main.ui) editor.Main.ui->ShowMessage(kAbsentForceMessage);
+    if (Ui* ui = editor.UiOrMain()) ui->ShowMessage(kAbsentForceMessage);
     return;
   }
   const EditorSource source = editor.Source;

@@ -1,16 +1,10 @@
 #include "editor/dialogs/general_dialog.h"
 
-#include <algorithm>
-#include <array>
-#include <memory>
-#include <span>
-
-#include "common/file_io.h"
 #include "common/gbk.h"
 #include "common/numbers.h"
-#include "common/settings_file.h"
 #include "editor/dialogs/choice_lists.h"
 #include "editor/dialogs/field_kinds.h"
+#include "editor/dialogs/general_appearance.h"
 #include "editor/dialogs/multi_edit.h"
 #include "editor/dialogs/record_editor.h"
 #include "editor/editor_form.h"
@@ -23,9 +17,6 @@ namespace {
 using records::GeneralFields;
 using records::GeneralObject;
 using G = GeneralObject;
-
-constexpr std::int64_t kBlack = 0x000000;
-constexpr std::int64_t kRed = 0x0000FF;
 
 // Sources without the field: scenario files and both general files lack
 // the running state, the general files also the place in the world, the
@@ -55,40 +46,6 @@ const Items kRoyalItems{"无视", "普通", "重视"};
 const Items kStrategicItems{"全国统一", "地方统一", "州统一", "维持现状"};
 const Items kAILevelItems{"普通(0)", "较弱(-1)", "很弱(-2)", "极弱(-3)", "较强(1)", "较强(2)",
                           "较强(3)",  "中强(4)",  "中强(5)",  "中强(6)",  "很强(7)", "极强(8)"};
-const Items kModelTypeItems{"0-普通", "1-娇小", "2-壮硕", "3-特殊"};
-const Items kWeaponLItems{"无", "-无效-", "-无效-", "-无效-", "-无效-", "-无效-", "-无效-", "拐杖"};
-const Items kWeaponRItems{"无", "枪", "蛇矛", "青龙刀", "方天画戟", "箭", "扇", "-无效-"};
-const Items kHorseItems{"普通马", "赤兔马", "的卢", "绝影", "爪黄飞电", "大宛马"};
-
-// The 3D bytes in the record's order.
-enum Model3D { kModelType, kHead, kFace, kBody, kCape, kWrist, kShoes, kQuiver, kOther, kWeaponL, kWeaponR, kMount };
-constexpr std::array<int, 4> kQuiverBytes{11, 20, 58, 61};
-
-// A 3D byte as the signed number it is.
-std::int32_t Signed3D(const G& g, Model3D at) { return static_cast<std::int8_t>(g.model3d[at]); }
-void Put3D(G& g, Model3D at, std::int64_t value) { g.model3d[at] = static_cast<std::uint8_t>(value); }
-
-FieldBinding<G> Model3DSpin(TRecordDialog& dialog, std::string field, TSpinEdit& spin, Model3D at) {
-  return Bind<G, std::int64_t>(
-      std::move(field), {&spin}, [&dialog, &spin, at](const G& g) { dialog.ShowValue(spin, Signed3D(g, at)); },
-      [&spin] { return static_cast<std::int64_t>(spin.Value()); },
-      [at](G& g, const std::int64_t& v) { Put3D(g, at, v); });
-}
-
-FieldBinding<G> Model3DChoice(std::string field, ChoiceBox& choice, Model3D at) {
-  return Bind<G, std::int32_t>(
-      std::move(field), {&choice.Box}, [&choice, at](const G& g) { choice.Show(Signed3D(g, at)); },
-      [&choice] { return choice.Value(); }, [at](G& g, const std::int32_t& v) { Put3D(g, at, v); });
-}
-
-// A 3D byte as an item of fixed items, item r standing for r - 1.
-FieldBinding<G> Model3DItem(std::string field, TComboBox& box, Model3D at) {
-  auto choice = std::make_shared<ChoiceBox>(box);
-  choice->SetCountedRows(box.Items(), -1);
-  return Bind<G, std::int32_t>(
-      std::move(field), {&box}, [choice, at](const G& g) { choice->Show(Signed3D(g, at)); },
-      [choice] { return choice->Value(); }, [at](G& g, const std::int32_t& v) { Put3D(g, at, v); });
-}
 
 }  // namespace
 
@@ -130,12 +87,10 @@ TEditorGeneralForm::TEditorGeneralForm(TEditorForm& editor)
       {&CbBxPropCharacter, &kCharacterItems}, {&CbBxPropVoice, &kVoiceItems},
       {&CbBxPropTone, &kToneItems},           {&CbBxPropAmbition, &kFiveGradeItems},
       {&CbBxPropRoyalFaith, &kRoyalItems},    {&CbBxPropStrategic, &kStrategicItems},
-      {&CbBxPropAILevel, &kAILevelItems},     {&CbBx3DModelType, &kModelTypeItems},
-      {&CbBx3DWeaponL, &kWeaponLItems},       {&CbBx3DWeaponR, &kWeaponRItems},
-      {&CbBx3DHorse, &kHorseItems},
+      {&CbBxPropAILevel, &kAILevelItems},
   };
   for (const auto& [box, items] : fixed) box->SetItems(*items);
-  ModelTypeChoice.SetCountedRows(kModelTypeItems);
+  SetAppearanceItems(*this);
 
   WatchAll();
   for (TSpinEdit* year : {&EdBirthYear, &EdStageYear, &EdDeathYear})
@@ -144,14 +99,7 @@ TEditorGeneralForm::TEditorGeneralForm(TEditorForm& editor)
   SpBtnBirth.OnClick = [this] { SpBtnBirthClick(); };
   SpBtnStage.OnClick = [this] { SpBtnStageClick(); };
   SpBtnDeath.OnClick = [this] { SpBtnDeathClick(); };
-  EdPhotoID.OnChange = [this] { EdPhotoIDChange(); };
-  for (const PartLayer& layer : PartLayers()) layer.edit->OnChange = [this, edit = layer.edit] { Ed3DPartChange(*edit); };
-  for (TPanel* photo : {&PnlPhoto1, &PnlPhoto2}) {
-    photo->SetWidth(120);
-    photo->SetHeight(120);
-  }
-  Pnl3DModel.SetWidth(168);
-  Pnl3DModel.SetHeight(280);
+  WatchAppearance(*this);
 
   PickerList& leaders = AddPickerList(LstBxLeaderFilter);
   AddPicker(EdPreferLeaderID, EdPreferLeaderName, leaders);
@@ -270,34 +218,7 @@ void TEditorGeneralForm::BindFields() {
       .DisabledBy(kNotInGlobal);
   b.Add(ItemField<G>("rulerStrength", CbBxPropAILevel, &GeneralFields::rulerStrength)).DisabledBy(kNotInGlobal);
 
-  // 人物造型: the model type before the parts.
-  b.Add(SpinField<G>(d, "portrait", EdPhotoID, &GeneralFields::portrait)).DisabledBy(kNotInGlobal);
-  b.Add(SpinField<G>(d, "portraitChangeAge", EdPhotoChange, &GeneralFields::portraitChangeAge))
-      .DisabledBy(kNotInGlobal);
-  b.Add(Model3DChoice("modelType", ModelTypeChoice, kModelType)).DisabledBy(kNotInGlobal).NotInMultiEdit();
-  const std::pair<TSpinEdit*, Model3D> parts[] = {{&Ed3DHead, kHead}, {&Ed3DFace, kFace},   {&Ed3DBody, kBody},
-                                                  {&Ed3DCape, kCape}, {&Ed3DHand, kWrist}, {&Ed3DShoe, kShoes}};
-  for (const auto& [spin, at] : parts)
-    b.Add(Model3DSpin(d, "model3d" + std::to_string(at), *spin, at)).DisabledBy(kNotInGlobal).NotInMultiEdit();
-  // The quiver goes back as the model type's own (11 for 1-娇小, else 20).
-  b.Add(Bind<G, std::int32_t>(
-            "quiver", {&CkBx3DArrow},
-            [this](const G& g) {
-              const std::int32_t quiver = Signed3D(g, kQuiver);
-              CkBx3DArrow.SetChecked(std::find(kQuiverBytes.begin(), kQuiverBytes.end(), quiver) != kQuiverBytes.end());
-            },
-            [this] { return CkBx3DArrow.Checked() ? (ModelTypeChoice.Value() == 1 ? 11 : 20) : -1; },
-            [](G& g, const std::int32_t& v) { Put3D(g, kQuiver, v); }))
-      .DisabledBy(kNotInGlobal)
-      .NotInMultiEdit();
-  b.Add(Bind<G, std::int32_t>(
-            "otherPart", {&CkBx3DOther}, [this](const G& g) { CkBx3DOther.SetChecked(Signed3D(g, kOther) == 0); },
-            [this] { return CkBx3DOther.Checked() ? 0 : -1; }, [](G& g, const std::int32_t& v) { Put3D(g, kOther, v); }))
-      .DisabledBy(kNotInGlobal)
-      .NotInMultiEdit();
-  b.Add(Model3DItem("weaponLeft", CbBx3DWeaponL, kWeaponL)).DisabledBy(kNotInGlobal).NotInMultiEdit();
-  b.Add(Model3DItem("weaponRight", CbBx3DWeaponR, kWeaponR)).DisabledBy(kNotInGlobal).NotInMultiEdit();
-  b.Add(Model3DItem("mount", CbBx3DHorse, kMount)).DisabledBy(kNotInGlobal).NotInMultiEdit();
+  BindAppearance(*this);
 
   // 人物关系
   const auto relation = [&](const char* field, TSpinEdit& id, TEdit& name, auto access) -> FieldBinding<G>& {
@@ -368,66 +289,6 @@ void TEditorGeneralForm::EdAgeYearChange(TSpinEdit& year) {
     return;
   }
   ChangedMark(year);
-}
-
-void TEditorGeneralForm::EdPhotoIDChange() {
-  if (KeepInBounds(EdPhotoID)) return;
-  ChangedMark(EdPhotoID);
-  DrawPortrait();
-}
-
-void TEditorGeneralForm::DrawPortrait() {
-  ImgPhoto1 = PanelPicture{};
-  ImgPhoto2 = PanelPicture{};
-  const std::string path = PortraitFilePath(SettingsFile(Editor.Main.AppDir).Line(0));
-  const PositionedFile file(path);
-  bool failed = !file.IsOpen();
-  const auto show = [&](PanelPicture& picture, int number) {
-    PortraitRead read = ReadPortrait(file, number);
-    failed = failed || read.state == PortraitState::kBadEntry;
-    if (read.state != PortraitState::kShown) return;
-    picture.bytes = std::move(read.bitmap);
-    picture.visible = true;
-    picture.file = path;
-  };
-  if (!failed) {
-    show(ImgPhoto1, EdPhotoID.Value());
-    if (EdPhotoChange.Value() != -1) show(ImgPhoto2, ChangedPortrait(EdPhotoID.Value()));
-  }
-  PnlPhoto1.Changed.Emit();
-  PnlPhoto2.Changed.Emit();
-  // Once a dialog: not at every number typed.
-  if (failed && !portraitMessageShown_) {
-    portraitMessageShown_ = true;
-    Tell(kPortraitFileMessage);
-  }
-}
-
-std::array<TEditorGeneralForm::PartLayer, 6> TEditorGeneralForm::PartLayers() {
-  return {{{&Ed3DHead, &Img3DHead, PartKind::Head},
-           {&Ed3DFace, &Img3DFace, PartKind::Face},
-           {&Ed3DBody, &Img3DBody, PartKind::Body},
-           {&Ed3DHand, &Img3DHand, PartKind::Hand},
-           {&Ed3DShoe, &Img3DShoe, PartKind::Shoe},
-           {&Ed3DCape, &Img3DCape, PartKind::Cape}}};
-}
-
-void TEditorGeneralForm::Ed3DPartChange(TSpinEdit& part) {
-  if (KeepInBounds(part)) return;
-  const int number = part.Value();
-  part.SetFontColor(PartFits(number, ModelTypeChoice.Value()) ? kBlack : kRed);
-  for (const PartLayer& layer : PartLayers()) {
-    if (layer.edit != &part) continue;
-    layer.picture->file = PartPicturePath(Editor.Main.AppDir, number, layer.kind);
-    layer.picture->bytes = ReadPartPicture(layer.picture->file);  // a missing picture shows nothing
-    layer.picture->visible = true;
-  }
-  Pnl3DModel.Changed.Emit();
-}
-
-void TEditorGeneralForm::DrawPreviews() {
-  DrawPortrait();
-  for (const PartLayer& layer : PartLayers()) Ed3DPartChange(*layer.edit);
 }
 
 void EditGeneral(TEditorForm& editor) {

@@ -1,8 +1,9 @@
 #pragma once
 // TEditorGeneralForm ("武将属性"): the dialog of one general: a header, the
-// pages 基本属性, 隐藏属性, 人物造型 (with the portrait and 3D previews),
-// 人物关系 and the closed 功阶特技. Its field bindings (Bindings) hold every
-// field it shows; EditGeneral is the general list's double-click editor.
+// pages 基本属性, 隐藏属性, 人物造型 (with the portrait and 3D previews, in
+// general_appearance.h), 人物关系 and the closed 功阶特技. Its field bindings
+// (Bindings) hold every field it shows; EditGeneral is the general list's
+// double-click editor.
 //
 // MultiEditGenerals ("武将多项修改") uses the dialog unfilled
 // (multi_edit.h): the names and the 3D parts are never written, the like
@@ -222,7 +223,7 @@ class TEditorGeneralForm : public TRecordDialog {
   TLabel LblPhotoChange{&GbxPhoto, "LblPhotoChange", "变化年龄"};
   TSpinEdit EdPhotoChange{&GbxPhoto, "EdPhotoChange", -1, 100, -1};
   // The portrait and the changed portrait; the caption shows while a
-  // picture is hidden.
+  // picture is hidden (why, when the portrait file cannot be read).
   TPanel PnlPhoto1{&GbxPhoto, "PnlPhoto1", kNoPortraitCaption};
   TPanel PnlPhoto2{&GbxPhoto, "PnlPhoto2", kNoPortraitCaption};
   PanelPicture ImgPhoto1;
@@ -376,7 +377,6 @@ class TEditorGeneralForm : public TRecordDialog {
   IdPositionMap ownedMap_;
   IdPositionMap locationMap_;
   IdPositionMap skillMap_;
-  bool portraitMessageShown_ = false;
 };
 
 // The general list's double-click editor: the selected row's general in

@@ -20,6 +20,7 @@ namespace kelm {
 class PositionedFile;
 
 inline constexpr const char* kNoPortraitCaption = "没有头像";
+inline constexpr const char* kPortraitUnreadCaption = "未能读取头像文件";
 inline constexpr const char* kPortraitFileMessage =
     "未能正确读取头像文件Dorv8Face00.fce，请至少用一键加载打开一次游戏！";
 inline constexpr const char* kPortraitFile = "media\\face\\Dorv8Face00.fce";

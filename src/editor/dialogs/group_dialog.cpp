@@ -91,7 +91,7 @@ void EditGroup(TEditorForm& editor) {
       RecordOfRow(editor.LstVwGroup, editor.LstVwGroup.Selected, editor.Records.GroupTable);
   if (!corps) return;
   if (corps->force == -1 && editor.Source == EditorSource::Memory) {
-    if (editor.Main.ui) editor.Main.ui->ShowMessage(kAbsentCorpsMessage);
+    if (Ui* ui = editor.UiOrMain()) ui->ShowMessage(kAbsentCorpsMessage);
     return;
   }
   EditSelectedRecord<TEditorGroupForm>(editor, RecordList::Group, editor.Records.GroupTable,

@@ -168,13 +168,14 @@ void TRecordDialog::FormClose() { pickList_.clear(); }
 
 ModalResult TRecordDialog::ShowModal() {
   if (OnShow) OnShow();
-  const ModalResult result = Editor.Main.ui ? Editor.Main.ui->ShowModal(*this) : ModalResult::Cancel;
+  Ui* ui = Editor.UiOrMain();
+  const ModalResult result = ui ? ui->ShowModal(*this) : ModalResult::Cancel;
   FormClose();
   return result;
 }
 
 void TRecordDialog::Tell(const std::string& text) const {
-  if (Editor.Main.ui) Editor.Main.ui->ShowMessage(text);
+  if (Ui* ui = Editor.UiOrMain()) ui->ShowMessage(text);
 }
 
 }  // namespace kelm

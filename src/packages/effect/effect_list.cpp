@@ -36,7 +36,7 @@ void ShowAbsentPackages(TMainForm& form, const std::vector<std::string>& absent)
     return;
   }
   std::string names;
-  for (const std::string& file : absent) names += (names.empty() ? "" : "、") + file.substr(1);
+  for (const std::string& file : absent) names += (names.empty() ? "" : "、") + NativePath(file.substr(1));
   form.LbEffectMissing.SetCaption("未找到特技效果配置文件：" + names +
                                   "（放入程序文件夹后点击“重新加载”即可载入）");
   form.LbEffectMissing.SetVisible(true);

@@ -53,6 +53,11 @@ int SelectedOf(const TListView& list) {
 
 }  // namespace
 
+std::string UnchangedPasswordNotice(const std::string& initial) {
+  if (initial == kDefaultPackagePassword) return initial + "是公开的默认密钥，请输入新的8位密钥";
+  return "初始密钥不能用作Seal包密钥，请输入新的8位密钥";
+}
+
 std::string SealBaseName(const std::string& path) {
   const std::string name = path.substr(path.find_last_of("\\/") + 1);
   const std::size_t dot = name.rfind('.');
@@ -73,6 +78,8 @@ TPackageForm::TPackageForm(Ui* ui, const std::string& appDir)
   }
   SpBtnShowPwd.SetHint("查看/隐藏密码");
   LbPwdNotice.SetFontColor(kMaroon);
+  LbPwdNotice.SetCaption(UnchangedPasswordNotice(initialPassword_));
+  LbExecuteNotice.SetFontColor(kMaroon);
   for (TControl* c : std::initializer_list<TControl*>{&BtnOpenSeal, &BtnClearImg, &EdKelmCfgName, &CkBxKelmCfgDefault,
                                                       &CkBxKelmCfgModify, &CkBxKelmCfgSaveAs, &BtnSetKelmCfg,
                                                       &BtnDelKelmCfg, &EdKcpFileName, &CkBxKcpFileConfig,
@@ -81,7 +88,7 @@ TPackageForm::TPackageForm(Ui* ui, const std::string& appDir)
   for (TImage* tick : {&ImgStep2, &ImgStep3, &ImgStep4, &ImgStep5}) tick->SetVisible(false);
   for (TControl* c : std::initializer_list<TControl*>{&LbGuideImgName, &LbKelmCfgName, &LbKcpFileName,
                                                       &LbSealPwdConfirm, &LbPwdNotice, &LbSealVersion,
-                                                      &LbKelmCfg, &LbKcpFile})
+                                                      &LbKelmCfg, &LbKcpFile, &LbExecuteNotice})
     c->NewLine = true;
   EdSealFile.SetWidth(300);
   for (TEdit* edit : {&EdGuideImgW, &EdGuideImgH}) edit->SetWidth(60);
@@ -117,6 +124,7 @@ TPackageForm::TPackageForm(Ui* ui, const std::string& appDir)
   SpBtnShowPwd.OnClick = [this] { SpBtnShowPwdClick(); };
   BtnExecute.OnClick = [this] { BtnExecuteClick(); };
   BtnClose.OnClick = [this] { BtnCloseClick(); };
+  UpdateExecuteEnabled();
 }
 
 void TPackageForm::Tell(const std::string& text) const {
@@ -132,7 +140,18 @@ std::optional<std::string> TPackageForm::PickFile(int filterIndex) {
 }
 
 void TPackageForm::UpdateExecuteEnabled() {
-  BtnExecute.SetEnabled(ImgStep2.Visible() && ImgStep3.Visible() && ImgStep4.Visible() && ImgStep5.Visible());
+  const std::pair<const TImage*, const char*> steps[] = {
+      {&ImgStep2, "设置引导图片或勾选“使用默认图片”"},
+      {&ImgStep3, "导入至少一个配置文件"},
+      {&ImgStep4, "导入自定义包或勾选“使用自定义包”"},
+      {&ImgStep5, "设置Seal包密钥"},
+  };
+  std::string missing;
+  for (const auto& [tick, step] : steps)
+    if (!tick->Visible()) missing += (missing.empty() ? "" : "；") + std::string(step);
+  BtnExecute.SetEnabled(missing.empty());
+  LbExecuteNotice.SetCaption(missing.empty() ? "" : "完成以下步骤后才能生成：" + missing);
+  LbExecuteNotice.SetVisible(!missing.empty());
 }
 
 void TPackageForm::RecomputeSteps() {
@@ -379,7 +398,8 @@ void TPackageForm::EdSealPwdChange() {
   const bool set = EdSealPwd.Text() != initialPassword_;
   const bool same = EdSealPwdConfirm.Text() == EdSealPwd.Text();
   const bool ready = set && same && IsPackagePassword(EdSealPwd.Text());
-  LbPwdNotice.SetCaption(!set ? "密钥不能为空" : !same ? "两次密钥不同" : ready ? "密钥设置正确" : "请输入8位密码");
+  LbPwdNotice.SetCaption(!set ? UnchangedPasswordNotice(initialPassword_)
+                               : !same ? "两次密钥不同" : ready ? "密钥设置正确" : "请输入8位密码");
   LbPwdNotice.SetFontColor(ready ? kGreen : kMaroon);
   ImgStep5.SetVisible(ready);
   UpdateExecuteEnabled();

@@ -86,9 +86,12 @@ class TPackageForm : public TForm {
   TLabel LbSealPwdConfirm{&GbxStep5, "LbSealPwdConfirm", "再次输入密钥"};
   TPasswordEdit EdSealPwdConfirm{&GbxStep5, "EdSealPwdConfirm", "", KeyFilter::FamousRemark, 8};
   TSpeedButton SpBtnShowPwd{&GbxStep5, "SpBtnShowPwd", "显示", 1, false, true};
-  TLabel LbPwdNotice{&GbxStep5, "LbPwdNotice", "密钥不能为空"};
+  // The password state; the initial text is no Seal password.
+  TLabel LbPwdNotice{&GbxStep5, "LbPwdNotice", ""};
 
   TLabel LbSealNotice{this, "LbSealNotice", kSealNotice};
+  // What is still to do before "生成" is enabled; hidden once nothing is.
+  TLabel LbExecuteNotice{this, "LbExecuteNotice", ""};
   TButton BtnExecute{this, "BtnExecute", "生成"};
   TButton BtnClose{this, "BtnClose", "关闭"};
 
@@ -147,6 +150,10 @@ class TPackageForm : public TForm {
   bool opened_ = false;
   ModalResult outcome_ = ModalResult::None;
 };
+
+// Why the password edits' initial text cannot make a bundle: the public
+// default password is named as such.
+std::string UnchangedPasswordNotice(const std::string& initial);
 
 // The text between a path's last separator and its last "." (empty when
 // the name has none).

@@ -68,6 +68,7 @@ TSkillForm::TSkillForm(Ui* ui, const std::vector<TListItem>& effectRows)
   BtnCancel.Result = ModalResult::Cancel;
 
   const std::vector<std::string> choices = ListViewToChoices(NumberedRows(effectRows), effectPositions_);
+  offered_ = static_cast<int>(choices.size());
   for (TComboBox* list : EffectLists) {
     list->SetItems(choices);
     list->SetItemIndex(0);
@@ -103,14 +104,7 @@ void TSkillForm::ShowRow(const TListItem& row) {
   MmDescription.SetText(field(kDescription));
   CbBxType.SetItemIndex(IndexOf(CbBxType, field(kCategory)));
   CbBxLevel.SetItemIndex(IndexOf(CbBxLevel, field(kLevel)));
-  for (int i = 0; i < kSkillEffectSlots; ++i) {
-    std::int32_t position = 0;
-    try {
-      position = effectPositions_.PositionOfId(StrToInt(field(kEffects + i)));
-    } catch (const ConvertError&) {
-    }
-    EffectLists[i]->SetItemIndex(position);
-  }
+  for (int i = 0; i < kSkillEffectSlots; ++i) EffectLists[i]->SetItemIndex(EffectPosition(field(kEffects + i)));
   const std::string flags = field(kTroops);
   for (int m = 0; m < kSkillTroopKinds; ++m)
     TroopBoxes[m]->SetChecked(m < static_cast<int>(flags.size()) && flags[m] == 'O');
@@ -119,7 +113,27 @@ void TSkillForm::ShowRow(const TListItem& row) {
 
 std::string TSkillForm::EffectAt(int position) const {
   if (position <= 0) return {};
+  if (position >= offered_) {
+    const auto kept = static_cast<std::size_t>(position - offered_);
+    return kept < keptEffects_.size() ? keptEffects_[kept] : std::string();
+  }
   return std::to_string(effectPositions_.IdAtPosition(position));
+}
+
+// The position of an effect field: its offered row when the field is that
+// row's number as it stands, else a row of its own (made once per text).
+int TSkillForm::EffectPosition(const std::string& effect) {
+  if (effect.empty()) return 0;
+  try {
+    const std::int32_t position = effectPositions_.PositionOfId(StrToInt(effect));
+    if (position > 0 && EffectAt(position) == effect) return position;
+  } catch (const ConvertError&) {
+  }
+  const auto kept = std::find(keptEffects_.begin(), keptEffects_.end(), effect);
+  if (kept != keptEffects_.end()) return offered_ + static_cast<int>(kept - keptEffects_.begin());
+  keptEffects_.push_back(effect);
+  for (TComboBox* list : EffectLists) list->AddItem(effect + ": " + kEffectNotLoaded);
+  return offered_ + static_cast<int>(keptEffects_.size()) - 1;
 }
 
 std::vector<std::string> TSkillForm::Fields(const std::vector<std::string>& old) const {

@@ -21,6 +21,8 @@ namespace kelm {
 inline constexpr int kSkillNameBytes = 8;
 inline constexpr int kSkillDescriptionBytes = 66;
 inline constexpr const char* kRepeatedEffectMessage = "重复的选择！";
+// What an effect's own row says when the effect list does not offer it.
+inline constexpr const char* kEffectNotLoaded = "未加载";
 
 class TSkillForm : public TForm {
  public:
@@ -85,14 +87,17 @@ class TSkillForm : public TForm {
   // effect, no troop kind.
   void ShowNew(int number);
   // A row as it stands: a category or level that is none of the entries
-  // selects nothing, an effect that is not offered shows "无", box m is
-  // ticked for an "O" at character m of the flags.
+  // selects nothing, an effect that the list does not offer (not loaded, or
+  // no number) gets a row of its own after the offered ones, "text: 未加载",
+  // so that OK gives it back as it was; box m is ticked for an "O" at
+  // character m of the flags.
   void ShowRow(const TListItem& row);
   // The seventeen fields the dialog holds. A category or level list left
   // without a choice keeps the field of `old` (empty when it has none).
   std::vector<std::string> Fields(const std::vector<std::string>& old = {}) const;
 
-  // The effect number at a list position (nothing for position 0, "无").
+  // The effect at a list position: its number, the field text of a kept
+  // row, nothing for position 0 ("无").
   std::string EffectAt(int position) const;
 
   void EdNameChange();
@@ -106,9 +111,12 @@ class TSkillForm : public TForm {
 
  private:
   void ShowMessage(const std::string& text) const;
+  int EffectPosition(const std::string& effect);
 
   Ui* ui_;
   IdPositionMap effectPositions_;
+  int offered_ = 0;                        // "无" and the effect rows
+  std::vector<std::string> keptEffects_;  // the rows after them
 };
 
 }  // namespace kelm

@@ -164,28 +164,40 @@ TEST_F(Previews, PortraitsOfBothAgesFromTheGameFolder) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(Previews, AFailingPortraitFileSaysSoOnceADialog) {
+// A portrait file that cannot be read is reported once for that file, not
+// at every dialog; the panels say why they are empty.
+TEST_F(Previews, AFailingPortraitFileSaysSoOnceAFile) {
   PortraitFile fce(3000);
   fce.Entry(1500, 0xFFFFFF00u, 0xFFFFFFFFu);
   fce.Portrait(600);
   GameFolder(fce);
-  ASSERT_TRUE(OpenSeven([](TEditorGeneralForm& d) {
-    EXPECT_FALSE(d.ImgPhoto1.visible);
-    d.EdPhotoID.SetValue(1501);
-    d.EdPhotoID.SetValue(1502);
-    d.EdPhotoID.SetValue(600);
-    EXPECT_TRUE(d.ImgPhoto1.visible);
-    return ModalResult::Cancel;
-  }));
+  for (int opened = 0; opened < 2; ++opened)
+    ASSERT_TRUE(OpenSeven([](TEditorGeneralForm& d) {
+      EXPECT_FALSE(d.ImgPhoto1.visible);
+      EXPECT_EQ(d.PnlPhoto1.Caption(), kPortraitUnreadCaption);
+      d.EdPhotoID.SetValue(1501);
+      d.EdPhotoID.SetValue(1502);
+      d.EdPhotoID.SetValue(600);
+      EXPECT_TRUE(d.ImgPhoto1.visible);
+      EXPECT_EQ(d.PnlPhoto1.Caption(), kNoPortraitCaption);
+      return ModalResult::Cancel;
+    }));
   EXPECT_EQ(ui.messages, std::vector<std::string>{kPortraitFileMessage});
-  // No game folder at all: the same, once.
-  ui.messages.clear();
-  SettingsFile(main.AppDir).SetLine(0, (gameDir.path() / "elsewhere" / "DORV8QX.EXE").string());
-  ASSERT_TRUE(OpenSeven([](TEditorGeneralForm& d) {
-    d.EdPhotoID.SetValue(3);
-    return ModalResult::Ok;
-  }));
-  EXPECT_EQ(ui.messages, std::vector<std::string>{kPortraitFileMessage});
+
+  // No game folder known, or none there: one message for that file, then
+  // the dialogs open without one.
+  for (const std::string& game : {std::string(), (gameDir.path() / "elsewhere" / "DORV8QX.EXE").string()}) {
+    ui.messages.clear();
+    SettingsFile(main.AppDir).SetLine(0, game);
+    for (int opened = 0; opened < 3; ++opened)
+      ASSERT_TRUE(OpenSeven([](TEditorGeneralForm& d) {
+        EXPECT_EQ(d.PnlPhoto1.Caption(), kPortraitUnreadCaption);
+        EXPECT_EQ(d.PnlPhoto2.Caption(), kPortraitUnreadCaption);
+        d.EdPhotoID.SetValue(3);
+        return ModalResult::Ok;
+      }));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{kPortraitFileMessage}) << game;
+  }
   EXPECT_EQ(general->portrait, 3);
 }
 

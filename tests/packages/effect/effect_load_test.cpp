@@ -4,6 +4,7 @@
 // effect rows.
 #include "packages/effect/effect_list.h"
 
+#include "common/paths.h"
 #include "effect_tab_fixture.h"
 #include "packages/cipher.h"
 #include "packages/effect/effect_tab.h"
@@ -79,7 +80,8 @@ TEST_F(EffectLoad, AbsentPackagesAreNamedOnTheTabWithoutAMessage) {
   EXPECT_TRUE(form.LbEffectMissing.Visible());
   for (const char* file : {"effect-conf\\OriginalEffect.kcp", "effect-conf\\AdditionalEffect.kcp",
                            "effect-conf\\CustomizeEffect.kcp"})
-    EXPECT_NE(form.LbEffectMissing.Caption().find(file), std::string::npos) << form.LbEffectMissing.Caption();
+    EXPECT_NE(form.LbEffectMissing.Caption().find(NativePath(file)), std::string::npos)
+        << form.LbEffectMissing.Caption();
 
   WritePackage(0, {Effect(1, "一")});
   Write(PackagePath(1), "<SkillEffectPackage><SkillEffectItems><SkillEffectItem/></SkillEffectItems></SkillEffectPackage>");

@@ -48,10 +48,18 @@ struct SealMaker : ::testing::Test {
   }
 };
 
+constexpr const char* kPublicPasswordNotice = "31415926是公开的默认密钥，请输入新的8位密钥";
+
 TEST_F(SealMaker, BuildWaitsForAllFourSteps) {
   EXPECT_FALSE(form.BtnExecute.Enabled());
+  EXPECT_TRUE(form.LbExecuteNotice.Visible());
+  EXPECT_EQ(form.LbExecuteNotice.Caption(),
+            "完成以下步骤后才能生成：设置引导图片或勾选“使用默认图片”；导入至少一个配置文件；"
+            "导入自定义包或勾选“使用自定义包”；设置Seal包密钥");
   Pick(&TPackageForm::BtnStep2Click, "guide.png", Png(850, 570));
   EXPECT_TRUE(form.ImgStep2.Visible());
+  EXPECT_EQ(form.LbExecuteNotice.Caption(),
+            "完成以下步骤后才能生成：导入至少一个配置文件；导入自定义包或勾选“使用自定义包”；设置Seal包密钥");
   EXPECT_EQ(form.EdGuideImgW.Text(), "850");
   EXPECT_EQ(form.EdGuideImgName.Text(), "guide");
   Pick(&TPackageForm::BtnStep3Click, "first.kelm", "<Config/>");
@@ -60,7 +68,12 @@ TEST_F(SealMaker, BuildWaitsForAllFourSteps) {
   form.CkBxExpandKCP.SetChecked(true);
   EXPECT_TRUE(form.ImgStep4.Visible());
   EXPECT_FALSE(form.BtnExecute.Enabled());
-  EXPECT_EQ(form.LbPwdNotice.Caption(), "密钥不能为空");
+  EXPECT_EQ(form.LbPwdNotice.Caption(), kPublicPasswordNotice);
+  SetPasswords("12121212", "12121212");
+  SetPasswords("31415926", "31415926");  // the public password typed in both
+  EXPECT_EQ(form.LbPwdNotice.Caption(), kPublicPasswordNotice);
+  EXPECT_FALSE(form.ImgStep5.Visible());
+  EXPECT_EQ(form.LbExecuteNotice.Caption(), "完成以下步骤后才能生成：设置Seal包密钥");
   SetPasswords("12121212", "12121213");
   EXPECT_EQ(form.LbPwdNotice.Caption(), "两次密钥不同");
   EXPECT_FALSE(form.ImgStep5.Visible());
@@ -68,6 +81,7 @@ TEST_F(SealMaker, BuildWaitsForAllFourSteps) {
   EXPECT_EQ(form.LbPwdNotice.Caption(), "密钥设置正确");
   EXPECT_TRUE(form.ImgStep5.Visible());
   EXPECT_TRUE(form.BtnExecute.Enabled());
+  EXPECT_FALSE(form.LbExecuteNotice.Visible());
   form.CkBxExpandKCP.SetChecked(false);
   EXPECT_FALSE(form.BtnExecute.Enabled());
   EXPECT_TRUE(form.EdSealPwd.Password);  // masked from the start
@@ -184,7 +198,7 @@ TEST_F(SealMaker, BuildOverABundleOnlyOnceItWasOpened) {
   EXPECT_EQ(Column(form.LstVwKelmCfg, 0), std::vector<std::string>{"1:old"});
   EXPECT_TRUE(form.CkBxIgnoreImg.Checked());
   EXPECT_TRUE(form.CkBxExpandKCP.Checked());
-  EXPECT_EQ(form.LbPwdNotice.Caption(), "密钥不能为空");  // entered again for the new build
+  EXPECT_EQ(form.LbPwdNotice.Caption(), kPublicPasswordNotice);  // entered again for the new build
   SetPasswords("77777777", "77777777");
   form.BtnExecute.Click();
   EXPECT_EQ(ui.saveDialogs.size(), 1u);  // written over the opened bundle

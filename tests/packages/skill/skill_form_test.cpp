@@ -114,15 +114,35 @@ TEST_F(SkillDialog, ARowShowsAsItStandsAndGivesItsFieldsBack) {
   EXPECT_TRUE(dialog.EdNumber.ReadOnly);
   EXPECT_EQ(dialog.CbBxType.Text(), "关系");
   EXPECT_EQ(dialog.CbBxLevel.Text(), "3");
-  // 999 and "abc" are no effects of the list.
-  EXPECT_EQ(Positions(), (std::vector<int>{4, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
+  // 999 and "abc" are no effects of the list: each gets a row of its own.
+  EXPECT_EQ(Positions(), (std::vector<int>{4, 7, 8, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
+  for (TComboBox* list : dialog.EffectLists) {
+    ASSERT_EQ(list->Items().size(), 9u);
+    EXPECT_EQ(list->Items()[7], "999: 未加载");
+    EXPECT_EQ(list->Items()[8], "abc: 未加载");
+  }
   std::vector<bool> boxes;
   for (TCheckBox* box : dialog.TroopBoxes) boxes.push_back(box->Checked());
   EXPECT_EQ(boxes, (std::vector<bool>{true, false, true, false, true, false}));
   EXPECT_TRUE(dialog.BtnOK.Enabled());
   dialog.FormClose();
-  EXPECT_EQ(dialog.Fields(row.SubItems), Fields({"神将", "说明", "关系", "3", "7", "35", "", "", "", "",
+  EXPECT_EQ(dialog.Fields(row.SubItems), Fields({"神将", "说明", "关系", "3", "7", "999", "abc", "35", "", "",
                                                  "", "", "", "", "", "", "OXOXOX"}));
+}
+
+// A kept effect takes part like an offered one: a repeat of it goes back to
+// "无", and the packing on close moves it with the others.
+TEST_F(SkillDialog, AKeptEffectIsRepeatedAndPackedLikeTheOthers) {
+  const TListItem row{"150", Fields({"神将", "", "关系", "3", "", "164", "", "1", "164"}), false};
+  dialog.ShowRow(row);
+  // The same text twice is one row.
+  EXPECT_EQ(Positions(), (std::vector<int>{0, 7, 0, 2, 7, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(dialog.CbBxSkill1.Items().size(), 8u);
+  dialog.CbBxSkill1.Choose(7);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kRepeatedEffectMessage, kRepeatedEffectMessage}));
+  dialog.FormClose();
+  EXPECT_EQ(dialog.Fields(row.SubItems),
+            Fields({"神将", "", "关系", "3", "164", "1", "", "", "", "", "", "", "", "", "", "", "XXXXXX"}));
 }
 
 // A category or level that is no entry selects nothing, and OK keeps it.

@@ -84,10 +84,28 @@ TEST_F(SkillList, ModifyRewritesTheFirstSelectedRowInPlace) {
   form.LstVwSkill.DblClick();
   EXPECT_EQ(FindSkillRow(List(), 3), 3);
   EXPECT_EQ(Row(3).SubItems[skill_cell::kDescription], "改过");
-  // Effect 164 is none of the listed effects: it is dropped, 5 moves up.
-  EXPECT_EQ(Row(3).SubItems[skill_cell::kEffects], "5");
-  EXPECT_EQ(Row(3).SubItems[skill_cell::kEffects + 1], "");
+  // Effect 164 is none of the listed effects: it is kept in its place.
+  EXPECT_EQ(Row(3).SubItems[skill_cell::kEffects], "164");
+  EXPECT_EQ(Row(3).SubItems[skill_cell::kEffects + 1], "5");
   EXPECT_EQ(Row(40).SubItems[skill_cell::kDescription], "");
+}
+
+// No effect package loaded, so the dialog offers no effect: OK without a
+// change leaves every row of the default table as it was.
+TEST_F(SkillList, OkWithoutAChangeKeepsEveryDefaultRowWithoutEffectPackages) {
+  form.LstVwSkillEffect.ClearItems();
+  const std::vector<TListItem> before = List().Items();
+  ASSERT_EQ(before.size(), 101u);
+  int effects = 0;
+  NextDialog(nullptr);  // OK as it opened
+  for (const TListItem& row : before) {
+    for (int i = 0; i < kSkillEffectSlots; ++i) effects += !row.SubItems[skill_cell::kEffects + i].empty();
+    Select(*SkillNumberOf(row));
+    Choose("NSkillModify");
+  }
+  EXPECT_EQ(ui.modalForms.size(), before.size());
+  EXPECT_GT(effects, 100);
+  EXPECT_EQ(List().Items(), before);
 }
 
 TEST_F(SkillList, AnEffectChosenBehindEmptyListsStandsFirst) {
