@@ -24,7 +24,6 @@
 #include "support/fake_ui.h"
 #include "support/program_folder.h"
 
-
 namespace kelm {
 namespace {
 
