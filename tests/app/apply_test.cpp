@@ -24,8 +24,6 @@
 #include "support/fake_ui.h"
 #include "support/program_folder.h"
 
-#include <thread>
-
 namespace kelm {
 namespace {
 
@@ -508,10 +506,10 @@ void ReadsTheHoldAndPlacesARoutine(TMainForm& form) {
 }
 
 TEST(ApplyInStandIn, HoldsTheRealGameWritesIntoItsCodeAndReleasesIt) {
-  test::StandIn game({.loadAfterMs = 200});
+  test::StandIn game({.dataLoaded = false});
   TMainForm form;
   FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  ui.onSleep = [&](int) { EXPECT_TRUE(game.LoadData()); };  // while Apply waits for them
   form.ui = &ui;
   form.Processes = &game.Processes();
   const ApplyStep steps[] = {{"ReadsTheHoldAndPlacesARoutine", "暂停检查", &ReadsTheHoldAndPlacesARoutine}};
@@ -603,7 +601,7 @@ TEST_F(ApplyFixture, AnotherWindowOverTheGameWaitsForThisOnesApply) {
 // Two programs, each with the system's own process layer, over one running
 // game: the second's scans during the first's Apply leave its hold alone.
 TEST(ApplyInStandIn, ASecondProgramNeverReleasesTheFirstsHoldDuringItsApply) {
-  test::StandIn game({.loadAfterMs = 1500});
+  test::StandIn game({.dataLoaded = false});
   TMainForm first, second;
   FakeUi firstUi, secondUi;
   first.ui = &firstUi;
@@ -612,10 +610,12 @@ TEST(ApplyInStandIn, ASecondProgramNeverReleasesTheFirstsHoldDuringItsApply) {
   test::OnlyProcesses secondSystem({game.Id()});  // a process layer of its own
   second.Processes = &secondSystem;
   std::vector<std::uint32_t> holdSeen;
-  firstUi.onSleep = [&](int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  firstUi.onSleep = [&](int) {
     AttachToGame(second, true);  // its scan
     holdSeen.push_back(game.WordAt(kHoldPatchAddress));
+    if (holdSeen.size() == 2) {
+      EXPECT_TRUE(game.LoadData());  // after two scans during the wait
+    }
   };
   const ApplyStep steps[] = {{"ReadsTheHoldAndPlacesARoutine", "暂停检查", &ReadsTheHoldAndPlacesARoutine}};
   RunApply(first, steps);

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <signal.h>
 #include <unistd.h>
@@ -294,17 +292,29 @@ class ProcessesIn final : public platform::ProcessSystem {
 
   // Kills them and waits until they are gone.
   void EndAll() {
-    for (int round = 0; round < 100; ++round) {
-      const auto games = List();
-      if (games.empty()) return;
-      for (const auto& game : games) kill(static_cast<pid_t>(game.id), SIGKILL);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const auto& game : List()) {
+      kill(static_cast<pid_t>(game.id), SIGKILL);
+      test::ProcessEnds(game.id);
     }
+  }
+
+  // Whether the one game started has set up and runs on without input, as
+  // a real game has set up by the program's next look.
+  bool RunsOnWithoutInput() {
+    const auto games = List();
+    std::unique_ptr<platform::Process> game = games.size() == 1 ? Open(games[0].id) : nullptr;
+    return game && test::RunsOnWithoutInput(*game);
   }
 
  private:
   std::unique_ptr<platform::ProcessSystem> native_;
   fs::path folder_;
+};
+
+// The stand-ins the program starts while it lives end with this process.
+struct StandInsTiedToThisTest {
+  StandInsTiedToThisTest() { setenv("KELM_STANDIN_PARENT", std::to_string(getpid()).c_str(), 1); }
+  ~StandInsTiedToThisTest() { unsetenv("KELM_STANDIN_PARENT"); }
 };
 
 // Trying the program without the game: the game button starts the stand-in
@@ -314,7 +324,7 @@ TEST(StandInTry, GameButtonStartsTheStandInWhichRunsOnWithoutInput) {
   test::AddShippedLayouts(appDir.path());
   const fs::path exe = gameDir.path() / "DORV8QX.EXE";
   fs::copy_file(test::StandIn::Path(), exe);
-  setenv("KELM_STANDIN_TIMEOUT", "120", 1);  // a stand-in left behind ends by itself
+  const StandInsTiedToThisTest tied;
   SettingsFile(appDir.str()).Save({exe.string()});
 
   TMainForm form;
@@ -323,8 +333,12 @@ TEST(StandInTry, GameButtonStartsTheStandInWhichRunsOnWithoutInput) {
   form.AppDir = appDir.str();
   ProcessesIn games(gameDir.path());
   form.Processes = &games;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+  std::optional<bool> runningOn;  // looked at in the program's first pause of its wait
+  ui.onSleep = [&](int) {
+    if (!runningOn) runningOn = games.RunsOnWithoutInput();
+  };
   form.SpBtnGameClick();
+  ASSERT_EQ(runningOn, true);
 
   const auto started = games.List();
   ASSERT_EQ(started.size(), 1u);
@@ -342,11 +356,9 @@ TEST(StandInTry, GameButtonStartsTheStandInWhichRunsOnWithoutInput) {
   std::uint32_t hold = 0;
   EXPECT_TRUE(form.GameProcess->Read(kHoldPatchAddress, &hold, sizeof hold).ok);
   EXPECT_EQ(hold, 0x00C2850Fu);  // 0F 85 C2 00: Apply held it and let it go again
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(games.List().size(), 1u) << "the stand-in ended without its input";
   form.TimerScanTimer();
   EXPECT_EQ(form.PnlStatus.Color(), kColorAttached);
-  unsetenv("KELM_STANDIN_TIMEOUT");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/attach.h"
@@ -423,20 +422,22 @@ TEST_F(GameButtonTest, AnotherBuildStartedGetsNothing) {
 }
 
 // A game that has just started has not written its build word yet: the
-// wait goes on until it has, then patches and applies.
+// wait goes on until it has, then patches and applies. The game writes it
+// once the wait is shown.
 TEST_F(GameButtonTest, AGameWithoutItsBuildWordYetIsWaitedForThenApplied) {
   test::AddShippedLayouts(dir_.path());
   SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
   std::unique_ptr<test::StandIn> game;
   bool waitingShown = false;
   shell_.startResult = [&](const std::string&) {
-    game = std::make_unique<test::StandIn>(test::StandInOptions{.markerAfterMs = 1200});
+    game = std::make_unique<test::StandIn>(test::StandInOptions{.markerWritten = false});
     form_.Processes = &game->Processes();
     return true;
   };
-  ui_.onSleep = [&](int ms) {
-    waitingShown = waitingShown || form_.PnlStatus.Caption() == kLaunchWaitText;
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  ui_.onSleep = [&](int) {
+    if (waitingShown || form_.PnlStatus.Caption() != kLaunchWaitText) return;
+    waitingShown = true;
+    EXPECT_TRUE(game->WriteMarker());
   };
   form_.SpBtnGameClick();
   ASSERT_TRUE(game);

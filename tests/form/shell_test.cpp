@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/temp_dir.h"
+#include "support/deadline.h"
 
 namespace kelm::platform {
 namespace {
@@ -30,8 +31,10 @@ void WriteRecorder(const fs::path& file, const fs::path& log) {
   fs::permissions(file, fs::perms::owner_all);
 }
 
+// The recorder's lines, once it has written them (it moves its file in whole).
 std::vector<std::string> WaitForLines(const fs::path& log) {
-  for (int i = 0; i < 500 && !fs::exists(log); ++i)
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kDeadlineMs);
+  while (!fs::exists(log) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::vector<std::string> lines;
   std::ifstream in(log);

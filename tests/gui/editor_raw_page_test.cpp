@@ -17,6 +17,7 @@
 #include "gui/main_fixture.h"
 #include "gui/raw_grid_view.h"
 #include "gui/raw_line_edit.h"
+#include "support/deadline.h"
 
 namespace kelm::gui {
 namespace {
@@ -80,8 +81,8 @@ TEST(RawPage, AWholeBlockChangesAtOnceAndOnlyTheCellsInViewArePainted) {
   EXPECT_EQ(QColor(f.PixelIn({2, 3})), QColor(Qt::white));
   // The timer view runs the steps by itself.
   f.Raw().NFill00Click();
-  QTest::qWait(400);
-  EXPECT_EQ(f.Raw().FlashStep(), -1);
+  EXPECT_NE(f.Raw().FlashStep(), -1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.Raw().FlashStep() == -1; }, test::kDeadlineMs));
   EXPECT_EQ(QColor(f.PixelIn({2, 3})), QColor(Qt::white));
 }
 

@@ -24,6 +24,7 @@
 #include "gui/editor_list_view.h"
 #include "gui/main_fixture.h"
 #include "standin/standin_runner.h"
+#include "support/deadline.h"
 
 namespace kelm::gui {
 namespace {
@@ -140,7 +141,7 @@ TEST(EditorWindow, ItsBoxesAndDialogsOpenOverItsWindow) {
   f.form.SpBtnEditor.Click();
   EditorWindow* window = f.Window();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::kDeadlineMs));
   TEditorForm& e = f.Editor();
   auto& general = e.Records.GeneralTable[4];
   general = std::make_unique<records::GeneralObject>(4, false);
@@ -203,12 +204,12 @@ TEST(EditorWindow, SelectedRowsKeepTheirTextWhileTheWindowIsInactive) {
     return most;
   };
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, test::kDeadlineMs));
   EXPECT_GE(contrast(), 100) << "active";
   QWidget other;  // another window takes the focus
   other.show();
   other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, test::kDeadlineMs));
   ASSERT_FALSE(window->isActiveWindow());
   EXPECT_GE(contrast(), 100) << "inactive";
   EXPECT_TRUE(list->viewport()->grab().save(QStringLiteral(KELM_GUI_ARTEFACTS "/editor_selection_inactive.png")));

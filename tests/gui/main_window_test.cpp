@@ -23,6 +23,7 @@
 #include "gui/main_fixture.h"
 #include "gui/start_panel.h"
 #include "packages/seal/seal_panel.h"
+#include "support/deadline.h"
 
 namespace kelm::gui {
 namespace {
@@ -255,7 +256,7 @@ TEST(MainWindow, ScanTimerTicksShowTheGamesStateInTheStatusPanel) {
   f.Main().show();
   auto* status = f.View<QLabel>("PnlStatus");
   f.form.TimerScan.SetInterval(5);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, test::kDeadlineMs));
   EXPECT_EQ(status->text().toStdString(), f.form.PnlStatus.Caption());
   EXPECT_FALSE(f.View<QPushButton>("BtnApply")->isEnabled());  // no game here
 }
@@ -332,7 +333,7 @@ TEST(MainWindow, EscapeClosesTheDetailPanelShown) {
   MainFixture f;
   f.Start();
   f.Main().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Main()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Main(), test::kDeadlineMs));
   auto* nobility = f.View<QWidget>("PnlNobilityRank");
   auto* show = f.View<QToolButton>("SpBtnNobilityRankShow");
   QTest::mouseClick(show, Qt::LeftButton);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -136,21 +135,24 @@ TEST(Scripts, RunWithoutADisplaySaysSoAndFails) {
 
 // The stand-in script builds the stand-in and runs it; without input it runs
 // on, the program attaches to it, and Ctrl+C (an interrupt to the group) ends it.
+// The stand-in is the script's process, tied to this test's.
 TEST(Scripts, StandInRunsUntilInterrupted) {
   test::TempDir folder;
-  Script standin("standin", {"--timeout=120"},
+  Script standin("standin", {"--parent=" + std::to_string(getpid())},
                  EnvironmentWithout({"KELM_STANDIN_DIR"}, {"KELM_STANDIN_DIR=" + folder.str()}));
   ASSERT_GT(standin.Pid(), 0);
   const std::string pidLine = std::to_string(standin.Pid()) + "\n";
-  ASSERT_TRUE(standin.ReadUntil(pidLine, 120000)) << standin.Output();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(standin.Running()) << "the stand-in ended when its input closed";
+  ASSERT_TRUE(standin.ReadUntil(pidLine, 300000)) << standin.Output();
 
   TMainForm form;
   FakeUi ui;
   form.ui = &ui;
   test::OnlyProcesses processes({static_cast<std::uint32_t>(standin.Pid())});
   form.Processes = &processes;
+  std::unique_ptr<platform::Process> game = processes.Open(static_cast<std::uint32_t>(standin.Pid()));
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(test::RunsOnWithoutInput(*game));
+  EXPECT_TRUE(standin.Running()) << "the stand-in ended when its input closed";
   EXPECT_EQ(AttachToGame(form, true), kAttached);
   EXPECT_EQ(form.PnlStatus.Color(), kColorAttached);
 

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 
 #include "gui/test_app.h"
+#include "support/deadline.h"
 
 namespace kelm::gui {
 namespace {
@@ -382,7 +383,7 @@ TEST(ViewBuilder, TimerFollowsIntervalAndEnabledAndTicksTheModel) {
   EXPECT_EQ(qt->interval(), 3000);
   timer.SetInterval(10);
   EXPECT_EQ(qt->interval(), 10);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, test::kDeadlineMs));
   timer.SetEnabled(false);
   EXPECT_FALSE(qt->isActive());
 }

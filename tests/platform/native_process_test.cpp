@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/find_process.h"
@@ -75,15 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MailboxCase{{}, 0x0079C134, 0, 1},
                     MailboxCase{{.versionMarker = 0x12345678, .dataLoaded = false}, 0x12345678, 0xFFFFFFFF, 0}));
 
+// What the game changes after the attach is what a later read sees.
 TEST(NativeProcessTest, DataBecomeLoadedWhenTheGameSaysSo) {
-  StandIn game({.loadAfterMs = 300});
+  StandIn game({.dataLoaded = false, .markerWritten = false});
   std::unique_ptr<Process> process = OpenStandIn(game);
   ASSERT_TRUE(process);
+  EXPECT_EQ(ReadWord(*process, 0x7201958), 0u);
   EXPECT_EQ(ReadWord(*process, 0x720195C), 0xFFFFFFFFu);
-  // Poll until the stand-in's clock has run; the bound only guards a hang.
-  for (int i = 0; i < 1000 && ReadWord(*process, 0x7201960) == 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ASSERT_TRUE(game.WriteMarker());
+  EXPECT_EQ(ReadWord(*process, 0x7201958), 0x0079C134u);
+  EXPECT_EQ(ReadWord(*process, 0x7201960), 0u);
+  ASSERT_TRUE(game.LoadData());
   EXPECT_EQ(ReadWord(*process, 0x720195C), 0u);
   EXPECT_EQ(ReadWord(*process, 0x7201960), 1u);
 }

@@ -14,22 +14,33 @@
  *
  * Options:
  *   --marker=HEX      VersionMarker at 0x7201958 (default 0079C134)
- *   --not-loaded      DataLoadedFlags (0x720195C, 0x7201960) = (-1, 0); loaded is (0, 1)
+ *   --no-marker       VersionMarker 0 until the "marker" line writes it
+ *                     (a game that has just started)
+ *   --not-loaded      DataLoadedFlags (0x720195C, 0x7201960) = (-1, 0) until
+ *                     the "load" line; loaded is (0, 1)
  *   --load-after=MS   start not loaded, become loaded after MS milliseconds
  *   --marker-after=MS VersionMarker 0 at start, the --marker value after MS
- *                     milliseconds (a game that has just started)
+ *                     milliseconds
  *   --records         a small world in the record tables (see SeedRecords)
+ *   --end-with-input  end when the standard input closes
+ *   --parent=PID      end when process PID, which must be the one that
+ *                     started it, ends (KELM_STANDIN_PARENT from the
+ *                     environment does the same, for a stand-in started by
+ *                     a program that passes no options)
  *   --timeout=S       end after S seconds whatever happens; 0: no limit
- *                     (default 3600, or KELM_STANDIN_TIMEOUT from the
- *                     environment, for a stand-in started without options)
+ *                     (default: none when tied to its input or its parent,
+ *                     else 3600)
  *
  * It prints its process id on a line of its own, then answers lines on its
  * standard input: "ping" -> "pong"; "word HEX" -> the 32-bit word there, as
  * eight hex digits; "call HEX" -> runs the code there as int(void) and
- * prints the result the same way. When its input closes it goes on as a
- * game does (one started from a desktop or from the tool's game button has
- * none) until it is killed or the timeout runs out; tests kill it and give
- * it a timeout, so a test that dies leaves nothing behind for long.
+ * prints the result the same way; "load" -> "ok" once the data are loaded;
+ * "marker" -> "ok" once VersionMarker holds the --marker value. A test
+ * starts it tied to its input and to itself, so it lives exactly as long as
+ * the test: closing the input ends it, and so does the test's death. Else,
+ * when its input closes it goes on as a game does (one started from a
+ * desktop or from the tool's game button has none) until it is killed or
+ * the timeout runs out, and sets the word at INPUT_ENDED to 1 to say so.
  */
 #include <stdint.h>
 #include <stdio.h>
@@ -40,6 +51,7 @@
 #include <windows.h>
 #else
 #include <pthread.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <time.h>
@@ -53,11 +65,12 @@
 #define VERSION_MARKER 0x7201958u
 #define DATA_LOADED_FIRST 0x720195Cu
 #define DATA_LOADED_SECOND 0x7201960u
+#define INPUT_ENDED 0x9AFFFFCu /* the last word of the ranges */
 
 static long loadAfterMs = -1;
 static long markerAfterMs = -1;
 static uint32_t markerValue = 0x0079C134u;
-static long timeoutMs = 3600 * 1000L;  /* 0: no limit */
+static long timeoutMs = -1;  /* 0: no limit; -1: the default */
 
 static void SetWord(uint32_t address, uint32_t value) {
   memcpy((void*)(uintptr_t)address, &value, sizeof value);
@@ -293,18 +306,43 @@ static unsigned long ProcessId(void) {
 #endif
 }
 
+#ifdef _WIN32
+static DWORD WINAPI WatchParent(LPVOID parent) {
+  WaitForSingleObject((HANDLE)parent, INFINITE);
+  ExitProcess(3);
+  return 0;
+}
+#endif
+
+/* Ends this process with `parent`; false when that one has ended already. */
+static int TieToParent(unsigned long parent) {
+#ifdef _WIN32
+  HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, (DWORD)parent);
+  return handle != NULL && CreateThread(NULL, 0, WatchParent, handle, 0, NULL) != NULL;
+#else
+  /* The signal comes when the thread that started this one ends. A parent
+   * that ended before the tie has left this one to another. */
+  return prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0) == 0 && (unsigned long)getppid() == parent;
+#endif
+}
+
 int main(int argc, char** argv) {
   uint32_t marker = 0x0079C134u;
   int loaded = 1;
+  int markerWritten = 1;
   int records = 0;
+  int endWithInput = 0;
+  unsigned long parent = 0;
   char line[256];
   int i;
-  const char* timeoutText = getenv("KELM_STANDIN_TIMEOUT");
-  if (timeoutText && *timeoutText) timeoutMs = strtol(timeoutText, NULL, 10) * 1000L;
+  const char* parentText = getenv("KELM_STANDIN_PARENT");
+  if (parentText && *parentText) parent = strtoul(parentText, NULL, 10);
   for (i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (strncmp(arg, "--marker=", 9) == 0) {
       marker = (uint32_t)strtoul(arg + 9, NULL, 16);
+    } else if (strcmp(arg, "--no-marker") == 0) {
+      markerWritten = 0;
     } else if (strcmp(arg, "--not-loaded") == 0) {
       loaded = 0;
     } else if (strncmp(arg, "--load-after=", 13) == 0) {
@@ -312,8 +350,13 @@ int main(int argc, char** argv) {
       loaded = 0;
     } else if (strncmp(arg, "--marker-after=", 15) == 0) {
       markerAfterMs = strtol(arg + 15, NULL, 10);
+      markerWritten = 0;
     } else if (strcmp(arg, "--records") == 0) {
       records = 1;
+    } else if (strcmp(arg, "--end-with-input") == 0) {
+      endWithInput = 1;
+    } else if (strncmp(arg, "--parent=", 9) == 0) {
+      parent = strtoul(arg + 9, NULL, 10);
     } else if (strncmp(arg, "--timeout=", 10) == 0) {
       timeoutMs = strtol(arg + 10, NULL, 10) * 1000L;
     } else {
@@ -321,6 +364,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (timeoutMs < 0) timeoutMs = endWithInput || parent != 0 ? 0 : 3600 * 1000L;
+  if (parent != 0 && !TieToParent(parent)) return 3;
   if (!MapGame()) {
     fprintf(stderr, "DORV8QX.EXE stand-in: cannot map 0x%X..0x%X\n", IMAGE_BASE, MAPPED_END);
     ShowRange();
@@ -333,7 +378,7 @@ int main(int argc, char** argv) {
   prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
 #endif
   markerValue = marker;
-  SetWord(VERSION_MARKER, markerAfterMs >= 0 ? 0u : marker);
+  SetWord(VERSION_MARKER, markerWritten ? marker : 0u);
   SetLoaded(loaded);
   SeedGameCode();
   if (records) SeedRecords();
@@ -347,6 +392,12 @@ int main(int argc, char** argv) {
     unsigned long address = 0;
     if (strncmp(line, "ping", 4) == 0) {
       printf("pong\n");
+    } else if (strncmp(line, "load", 4) == 0) {
+      SetLoaded(1);
+      printf("ok\n");
+    } else if (strncmp(line, "marker", 6) == 0) {
+      SetWord(VERSION_MARKER, markerValue);
+      printf("ok\n");
     } else if (sscanf(line, "word %lx", &address) == 1) {
       printf("%08lX\n", (unsigned long)GetWord((uint32_t)address));
     } else if (sscanf(line, "call %lx", &address) == 1) {
@@ -357,6 +408,8 @@ int main(int argc, char** argv) {
     }
     fflush(stdout);
   }
+  if (endWithInput) return 0;
   /* No more input: run on until killed or timed out. */
+  SetWord(INPUT_ENDED, 1);
   for (;;) SleepMs(60 * 1000L);
 }

@@ -1,9 +1,11 @@
 #include "standin/standin_runner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/native.h"
 
@@ -14,6 +16,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
@@ -23,15 +26,13 @@ namespace kelm::test {
 
 namespace {
 
-constexpr int kAnswerTimeoutMs = 20000;
-
-std::vector<std::string> Arguments(const StandInOptions& options) {
+// Tied to this process: it ends when its input closes or this process ends.
+std::vector<std::string> Arguments(const StandInOptions& options, unsigned long self) {
   char marker[32];
   std::snprintf(marker, sizeof marker, "--marker=%08X", static_cast<unsigned>(options.versionMarker));
-  std::vector<std::string> args{marker, "--timeout=" + std::to_string(options.timeoutSeconds)};
+  std::vector<std::string> args{marker, "--end-with-input", "--parent=" + std::to_string(self)};
   if (!options.dataLoaded) args.push_back("--not-loaded");
-  if (options.loadAfterMs >= 0) args.push_back("--load-after=" + std::to_string(options.loadAfterMs));
-  if (options.markerAfterMs >= 0) args.push_back("--marker-after=" + std::to_string(options.markerAfterMs));
+  if (!options.markerWritten) args.push_back("--no-marker");
   if (options.records) args.push_back("--records");
   return args;
 }
@@ -104,6 +105,17 @@ std::uint32_t StandIn::Call(std::uint32_t address) {
   return static_cast<std::uint32_t>(std::stoul(Ask(line), nullptr, 16));
 }
 
+bool RunsOnWithoutInput(platform::Process& game, int deadlineMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+  for (;;) {
+    std::uint32_t ended = 0;
+    const platform::IoResult r = game.Read(kStandInInputEnded, &ended, sizeof ended);
+    if (r.ok && r.bytes == sizeof ended && ended == 1) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 platform::ProcessSystem& StandIn::Processes() {
   if (!processes_) processes_ = std::make_unique<OnlyProcesses>(std::vector<std::uint32_t>{id_});
   return *processes_;
@@ -152,7 +164,7 @@ StandIn::StandIn(StandInOptions options) : pipes_(std::make_unique<Pipes>()) {
   SetHandleInformation(pipes_->input, HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(pipes_->output, HANDLE_FLAG_INHERIT, 0);
   std::string command = "\"" + Path(options.i386) + "\"";
-  for (const std::string& arg : Arguments(options)) command += " " + arg;
+  for (const std::string& arg : Arguments(options, GetCurrentProcessId())) command += " " + arg;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -173,7 +185,7 @@ StandIn::StandIn(StandInOptions options) : pipes_(std::make_unique<Pipes>()) {
   pipes_->process = info.hProcess;
   running_ = true;
   std::string line;
-  if (!pipes_->ReadLine(line, kAnswerTimeoutMs) || std::stoul(line) != info.dwProcessId) {
+  if (!pipes_->ReadLine(line, kDeadlineMs) || std::stoul(line) != info.dwProcessId) {
     End();
     throw std::runtime_error("stand-in: did not start");
   }
@@ -186,17 +198,34 @@ std::string StandIn::Ask(const std::string& line) {
   DWORD written = 0;
   if (!WriteFile(pipes_->input, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) return {};
   std::string answer;
-  return pipes_->ReadLine(answer, kAnswerTimeoutMs) ? answer : std::string();
+  return pipes_->ReadLine(answer, kDeadlineMs) ? answer : std::string();
 }
 
 void StandIn::End() {
   if (!running_) return;
   running_ = false;
   TerminateProcess(pipes_->process, 9);
-  WaitForSingleObject(pipes_->process, 10000);
+  WaitForSingleObject(pipes_->process, kDeadlineMs);
   CloseHandle(pipes_->process);
-  CloseHandle(pipes_->input);
+  if (pipes_->input) CloseHandle(pipes_->input);
   CloseHandle(pipes_->output);
+}
+
+bool StandIn::CloseInputAndWait(int deadlineMs) {
+  if (!running_) return false;
+  CloseHandle(pipes_->input);
+  pipes_->input = nullptr;
+  const bool ended = WaitForSingleObject(pipes_->process, static_cast<DWORD>(deadlineMs)) == WAIT_OBJECT_0;
+  End();
+  return ended;
+}
+
+bool ProcessEnds(std::uint32_t id, int deadlineMs) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  if (!process) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process any more
+  const bool ended = WaitForSingleObject(process, static_cast<DWORD>(deadlineMs)) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
 }
 
 #else
@@ -243,7 +272,7 @@ StandIn::StandIn(StandInOptions options) : pipes_(std::make_unique<Pipes>()) {
     throw std::runtime_error("stand-in: no pipes");
   }
   const std::string path = Path(options.i386);
-  std::vector<std::string> args = Arguments(options);
+  std::vector<std::string> args = Arguments(options, static_cast<unsigned long>(getpid()));
   args.insert(args.begin(), path);
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -267,7 +296,7 @@ StandIn::StandIn(StandInOptions options) : pipes_(std::make_unique<Pipes>()) {
   pipes_->pid = pid;
   running_ = true;
   std::string line;
-  if (!pipes_->ReadLine(line, kAnswerTimeoutMs) || line != std::to_string(pid)) {
+  if (!pipes_->ReadLine(line, kDeadlineMs) || line != std::to_string(pid)) {
     End();
     throw std::runtime_error("stand-in: did not start");
   }
@@ -279,7 +308,7 @@ std::string StandIn::Ask(const std::string& line) {
   const std::string text = line + "\n";
   if (write(pipes_->input, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return {};
   std::string answer;
-  return pipes_->ReadLine(answer, kAnswerTimeoutMs) ? answer : std::string();
+  return pipes_->ReadLine(answer, kDeadlineMs) ? answer : std::string();
 }
 
 void StandIn::End() {
@@ -288,8 +317,34 @@ void StandIn::End() {
   kill(pipes_->pid, SIGKILL);
   while (waitpid(pipes_->pid, nullptr, 0) < 0 && errno == EINTR) {
   }
-  close(pipes_->input);
+  if (pipes_->input >= 0) close(pipes_->input);
   close(pipes_->output);
+}
+
+bool StandIn::CloseInputAndWait(int deadlineMs) {
+  if (!running_) return false;
+  close(pipes_->input);
+  pipes_->input = -1;
+  const bool ended = ProcessEnds(id_, deadlineMs);
+  End();  // reaps it
+  return ended;
+}
+
+bool ProcessEnds(std::uint32_t id, int deadlineMs) {
+  // A process descriptor turns readable when the process ends, whoever's
+  // child it is.
+  const int process = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(id), 0));
+  if (process < 0) return errno == ESRCH;  // gone already
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+  int ready = 0;
+  do {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now()).count();
+    pollfd ended{process, POLLIN, 0};
+    ready = poll(&ended, 1, static_cast<int>(std::max<long long>(left, 0)));
+  } while (ready < 0 && errno == EINTR);
+  close(process);
+  return ready > 0;
 }
 
 #endif

@@ -2,9 +2,7 @@
 // parameter type, a special effect (group 1) and the three dynamic lists,
 // every address in a range of the stand-in game that no writer uses, kept
 // out of the effect folder, and written whole into the stand-in.
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "app/apply_steps.h"
 #include "app/attach.h"
@@ -104,7 +102,6 @@ TEST(SampleEffect, EveryEffectArrivesInTheStandIn) {
   test::StandIn game;
   TMainForm form;
   FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   form.ui = &ui;
   form.Processes = &game.Processes();
   form.SpBtnTChn.SetDown(true);  // game text as GBK

@@ -1,9 +1,7 @@
 // The shipped sample package: one item of every parameter type, nothing
 // written until an item is on, every address in a range of the stand-in
 // game that no writer uses, and each type arriving in the stand-in.
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
@@ -82,7 +80,6 @@ TEST(SamplePackage, EveryTypeArrivesInTheStandIn) {
                 dir.path() / "customize" / "SamplePackage.kcp");
   TMainForm form;
   FakeUi ui;
-  ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
   form.ui = &ui;
   form.AppDir = dir.str();
   form.Processes = &game.Processes();

@@ -1,17 +1,14 @@
 #pragma once
 // The fixture of the tests that apply through the native backend: a main
-// window attached to a stand-in game of its own, with a program folder of
-// its own (empty, or with the layout files the program ships), waits that
-// really wait, and the stores of originals and installed blocks cleared
-// before and after.
+// window attached to a stand-in game of its own, whose data are loaded from
+// the start (so no wait has anything to wait for), with a program folder of
+// its own (empty, or with the layout files the program ships), and the
+// stores of originals and installed blocks cleared before and after.
 //
 //   using CastleRulesInStandIn = StandInTest<ProgramFolder::ShippedLayouts>;
 //   TEST_F(CastleRulesInStandIn, ...) { ...; RunApply(form, steps); game.WordAt(...); }
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "common/temp_dir.h"
 #include "form/main_form.h"
@@ -33,7 +30,6 @@ struct StandInTest : ::testing::Test {
 
   StandInTest() {
     if (kFolder == ProgramFolder::ShippedLayouts) AddShippedLayouts(appDir.path());
-    ui.onSleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     form.ui = &ui;
     form.AppDir = appDir.str();
     form.Processes = &game.Processes();
