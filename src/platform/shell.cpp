@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -184,20 +185,20 @@ bool EndsWithExe(const std::string& path) {
   return tail == ".exe";
 }
 
-constexpr std::chrono::milliseconds kOpenerVerdict{1500};
+std::chrono::milliseconds openerVerdict{1500};
 
 class LinuxShell : public Shell {
  public:
   // The opener ends at once, and not well, when no program takes the
-  // document; one still running after a moment is showing it (some desktops
-  // keep it running until the viewer closes), which is taken as opened.
+  // document; one still running after the verdict's wait is showing it (some
+  // desktops keep it running until the viewer closes), which is taken as opened.
   bool Open(const std::string& target) override {
     std::string opener = FindInPath("xdg-open");
     if (opener.empty() || target.empty()) return false;
     auto ending = std::make_shared<Ending>();
     if (!Spawn(opener, {opener, target}, {}, ending)) return false;
     std::unique_lock<std::mutex> lock(ending->mutex);
-    if (!ending->ended.wait_for(lock, kOpenerVerdict, [&] { return ending->status.has_value(); })) return true;
+    if (!ending->ended.wait_for(lock, openerVerdict, [&] { return ending->status.has_value(); })) return true;
     return WIFEXITED(*ending->status) && WEXITSTATUS(*ending->status) == 0;
   }
 
@@ -222,6 +223,14 @@ class LinuxShell : public Shell {
 #endif
 
 }  // namespace
+
+std::chrono::milliseconds SetOpenerVerdict(std::chrono::milliseconds wait) {
+#ifdef _WIN32
+  return wait;
+#else
+  return std::exchange(openerVerdict, wait);
+#endif
+}
 
 Shell& SystemShell() {
 #ifdef _WIN32

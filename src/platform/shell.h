@@ -3,6 +3,7 @@
 // are native (see NativePath) and UTF-8. Nothing here goes through a command
 // interpreter: a path is one argument whatever characters it holds.
 
+#include <chrono>
 #include <string>
 
 namespace kelm::platform {
@@ -22,5 +23,10 @@ class Shell {
 
 // The shell of the system the program runs on.
 Shell& SystemShell();
+
+// On Linux the desktop's opener ends at once, and not well, when no program
+// takes a document; one still running after this long is taken as showing
+// it. 1.5 s unless set; returns the value it replaces.
+std::chrono::milliseconds SetOpenerVerdict(std::chrono::milliseconds wait);
 
 }  // namespace kelm::platform

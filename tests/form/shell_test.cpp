@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -117,26 +118,41 @@ TEST_F(ShellTest, DocumentsOpenWithTheDesktopOpener) {
 
 // The desktop's opener ends at once, and not well, when no program takes the
 // document; one that keeps running is showing it.
+// An opener that ends is judged by how it ended, however long it takes to;
+// one that runs on past the verdict's wait is showing the document.
 TEST_F(ShellTest, AnOpenerThatFindsNoProgramIsAFailedOpen) {
+  const fs::path pidFile = dir_.path() / "opener.pid";
   const struct {
     const char* what;
     const char* body;
+    std::chrono::milliseconds verdict;
     bool opened;
   } cases[] = {
-      {"no program for it", "exit 3", false},
-      {"the viewer's error", "exit 4", false},
-      {"opened and ended", "exit 0", true},
-      {"still showing it", "exec /bin/sleep 3", true},
+      {"no program for it", "exit 3", std::chrono::milliseconds(test::kDeadlineMs), false},
+      {"the viewer's error", "exit 4", std::chrono::milliseconds(test::kDeadlineMs), false},
+      {"opened and ended", "exit 0", std::chrono::milliseconds(test::kDeadlineMs), true},
+      {"still showing it", "echo $$ > opener.pid.tmp && /bin/mv opener.pid.tmp opener.pid && exec /bin/sleep 600",
+       std::chrono::milliseconds(100), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     {
       std::ofstream out(bin_ / "xdg-open");
-      out << "#!/bin/sh\n" << c.body << "\n";
+      out << "#!/bin/sh\ncd '" << dir_.str() << "' || exit 9\n" << c.body << "\n";
     }
     fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
+    const auto before = SetOpenerVerdict(c.verdict);
     EXPECT_EQ(SystemShell().Open((dir_.path() / "KELM2.0 FAQ.pdf").string()), c.opened);
+    SetOpenerVerdict(before);
   }
+  // The opener that runs on ends with the test.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kDeadlineMs);
+  while (!fs::exists(pidFile) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(pidFile);
+  pid_t pid = 0;
+  ASSERT_TRUE(in >> pid);
+  kill(pid, SIGKILL);
 }
 
 }  // namespace
