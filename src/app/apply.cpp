@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/attach.h"
@@ -91,29 +92,43 @@ void Show(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
 
-std::string OutcomeLine(const WriterOutcome& o) {
+// A writer of `step` as the user knows it: the step's caption, and the
+// item it wrote when the step writes several ("自定义包[SamplePackage]").
+std::string WriterLabel(const ApplyStep& step, const WriterOutcome& o) {
+  std::string label = step.caption;
+  if (!o.item.empty()) label += "[" + o.item + "]";
+  return label;
+}
+
+std::string OutcomeLine(const std::string& label, const WriterOutcome& o) {
   switch (o.state) {
     case WriterOutcome::State::Committed:
       if (o.failedWrites > 0)
-        return o.writer + "：已提交（" + std::to_string(o.processWrites) + "次进程写入，其中" +
+        return label + "：已提交（" + std::to_string(o.processWrites) + "次进程写入，其中" +
                std::to_string(o.failedWrites) + "处失败）";
-      return o.writer + "：已提交（" + std::to_string(o.processWrites) + "次进程写入）";
+      return label + "：已提交（" + std::to_string(o.processWrites) + "次进程写入）";
     case WriterOutcome::State::Stopped:
-      return o.writer + "：数值错误而停止，未写入任何内容";
+      return label + "：数值错误而停止，未写入任何内容";
     case WriterOutcome::State::Failed:
       break;
   }
-  return o.writer + "：出错，未写入任何内容";
+  return label + "：出错，未写入任何内容";
 }
 
-// Runs one step and logs how each of its writers ended. Returns whether
-// every writer of the step committed.
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Runs one step and logs how each of its writers ended: a committed one
+// with its notes, one that did not commit with why (unless the step's own
+// lines say it already). Returns whether every writer of the step committed.
 bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
   if (!step.write && !step.writeWithLog) {
     if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
     return true;
   }
   form.WriterOutcomes.clear();
+  const std::size_t stepLines = log.size();
   bool whole = true;
   try {
     if (step.write) step.write(form);
@@ -128,10 +143,17 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
     Show(form, std::string(step.caption) + "：" + step.name + " failed");
     whole = false;
   }
+  const auto said = [&](const std::string& text) {
+    return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
+                       [&](const std::string& line) { return EndsWith(line, text); });
+  };
   for (const WriterOutcome& o : form.WriterOutcomes) {
-    log.push_back(OutcomeLine(o));
+    const bool committed = o.state == WriterOutcome::State::Committed;
+    const bool why = !committed && !o.message.empty() && !said(o.message);
+    log.push_back(OutcomeLine(WriterLabel(step, o), o));
+    if (why) log.push_back("  " + o.message);
     for (const std::string& note : o.notes) log.push_back("  " + note);
-    if (o.state != WriterOutcome::State::Committed) whole = false;
+    if (!committed) whole = false;
   }
   form.WriterOutcomes.clear();
   if (step.logAfter && whole) log.emplace_back(step.logAfter);
