@@ -185,7 +185,8 @@ void OpenWithDesktop(TMainForm& form, const std::string& target) {
   const bool isHelp = target.size() >= help.size() && target.compare(target.size() - help.size(), help.size(), help) == 0;
   std::error_code ec;
   const fs::path path = PathFromUtf8(target);
-  const bool folder = fs::is_directory(path, ec);
+  // The help document is a file: a folder of its name is no help to show.
+  const bool folder = !isHelp && fs::is_directory(path, ec);
   if (!folder && !fs::is_regular_file(path, ec)) {
     Tell(form, (isHelp ? kHelpMissingMessage : kFileMissingMessage) + target);
     return;

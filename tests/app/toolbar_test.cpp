@@ -260,6 +260,25 @@ TEST_F(ToolbarTest, HelpOpensFromTheProgramFolderOrSaysWhyNot) {
   EXPECT_EQ(ui_.modalForms, (std::vector<std::string>{"AboutForm"}));
 }
 
+// A folder named as the help document is no help: the button and the About
+// box's link say it is missing and hand nothing to the desktop.
+TEST_F(ToolbarTest, AFolderNamedAsTheHelpDocumentCountsAsMissing) {
+  const std::string help = JoinAppPath(appDir_, "\\KELM2.0 FAQ.pdf");
+  fs::create_directory(help);
+  WireMainForm(form_);
+  const std::pair<const char*, std::function<void()>> clicks[] = {
+      {"help button", [this] { form_.SpBtnFAQClick(); }},
+      {"About box link", [this] { form_.AboutForm.Label8Click(); }},
+  };
+  for (const auto& [what, click] : clicks) {
+    SCOPED_TRACE(what);
+    ui_.messages.clear();
+    click();
+    EXPECT_TRUE(shell_.opened.empty());
+    EXPECT_EQ(ui_.messages, (std::vector<std::string>{kHelpMissingMessage + help}));
+  }
+}
+
 TEST_F(ToolbarTest, EveryButtonIsRefusedWhileBusy) {
   using Handler = void (TMainForm::*)();
   const std::pair<const char*, Handler> handlers[] = {
