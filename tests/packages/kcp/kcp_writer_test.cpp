@@ -245,18 +245,16 @@ TEST_F(KcpWriter, ApplysLogNamesEachPackageByTheStepAndItsName) {
     for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
       lines.push_back(text.substr(at, end - at));
   }
-  ASSERT_GE(lines.size(), 10u);
-  const std::vector<std::string> packageLines(lines.begin() + 2, lines.begin() + 9);
   ASSERT_EQ(ui.messages.size(), 2u);  // b's, and the step not complete
   const std::string why = ui.messages[0].substr(std::string("自定义包b未写入：").size());
-  EXPECT_EQ(packageLines,
+  // The packages' own lines, then how each package's writer ended.
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end() - 1),
             (std::vector<std::string>{"加载自定义包: " + JoinAppPath(form.AppDir, "\\customize\\a.kcp"),
                                       "开始写入自定义修改...", "写入修改项[i]", "写入自定义修改成功！",
-                                      "自定义包[a]：已提交（1次进程写入）",
                                       "加载自定义包: " + JoinAppPath(form.AppDir, "\\customize\\b.kcp"),
-                                      "开始写入自定义修改..."}));
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end() - 1),
-            (std::vector<std::string>{"自定义包[b]未写入：" + why, "自定义包[b]：出错，未写入任何内容"}));
+                                      "开始写入自定义修改...", "自定义包[b]未写入：" + why,
+                                      "自定义包[a]：已提交（1次进程写入）", "自定义包[b]：出错，未写入任何内容"}));
 }
 
 TEST_F(KcpWriter, AValueListOffItsListIsLoggedNotWritten) {
