@@ -220,6 +220,10 @@ bool WriteHold(TMainForm& form, bool held) {
   return r.ok && r.bytes == 6;
 }
 
+void ReleaseHeldGame(TMainForm& form) {
+  if (form.GameHeld) WriteHold(form, false);
+}
+
 void SetApplyProgress(TMainForm& form, int position) {
   form.ProgBar.SetPosition(position);
   if (form.ui) form.ui->ProcessMessages();
@@ -294,6 +298,8 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
   }
   patch::SetHostCodeNamer(HostCodeName);
   if (beforeHold) beforeHold();
+  // Asked to end during the questions: the game is not held at all.
+  if (form.Closing) return;
   // Once written, the hold is released on every way out (before the lock goes).
   held_ = true;
   holdFailed_ = !WriteHold(form, true);
@@ -334,14 +340,14 @@ GameHoldScope::~GameHoldScope() {
 }
 
 std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& writers) {
-  if (form.Busy) return std::nullopt;
+  if (form.Busy || form.Closing) return std::nullopt;
   GameHoldScope hold(form);
   if (!hold.Ready()) return std::nullopt;
   return (hold.HoldFailed() ? 1 : 0) + writers();
 }
 
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
-  if (form.Busy) return;
+  if (form.Busy || form.Closing) return;
   // Packages with a load order are read, and new ones asked about, before
   // the game is held.
   const auto preparePackages = [&form, steps] {
@@ -360,12 +366,27 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
   std::vector<const ApplyStep*> incomplete;
-  for (const ApplyStep& step : steps)
+  // Asked to end: no further step goes in, so that the hold comes off and
+  // the window closes at once; the log says where the run stopped, and no
+  // message holds the closing up.
+  bool ended = false;
+  for (const ApplyStep& step : steps) {
+    if (!ended && form.Closing) {
+      ended = true;
+      log.emplace_back(kEndedLogLine);
+    }
+    if (ended) {
+      if (step.write || step.writeWithLog) incomplete.push_back(&step);
+      continue;
+    }
     if (!RunStep(form, step, log)) incomplete.push_back(&step);
-  try {
-    SpecialSoldierModelCheck(form);
-  } catch (const std::exception& e) {
-    Show(form, e.what());
+  }
+  if (!ended) {
+    try {
+      SpecialSoldierModelCheck(form);
+    } catch (const std::exception& e) {
+      Show(form, e.what());
+    }
   }
 
   // Unwrapped only while it is still ours.
@@ -376,14 +397,14 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   if (failed > 0) {
     const std::string text = "有" + std::to_string(failed) + "处写入游戏内存失败，修改可能不完整！";
     log.push_back(text);
-    Show(form, text);
+    if (!ended) Show(form, text);
   }
   FinishApplyProgress(form);
   if (incomplete.empty()) {
     log.emplace_back("应用修改完成！");
   } else {
     log.push_back(IncompleteText(incomplete, true));
-    Show(form, IncompleteText(incomplete, false));
+    if (!ended) Show(form, IncompleteText(incomplete, false));
   }
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }

@@ -105,6 +105,14 @@ void WritesIntoRefusedPage(TMainForm& form) {
   });
 }
 void AddsToTheLog(TMainForm&, ApplyLog& log) { log.emplace_back("写入特技效果成功！"); }
+// The window is closed while this step's writer runs.
+void ClosesTheWindow(TMainForm& form) {
+  g_called.push_back("closes");
+  patch::RunWriter(form, "ClosesTheWindow", [&form](patch::WriterContext& w) {
+    w.U8(0x8e8400, 1);
+    form.Closing = true;
+  });
+}
 void TriesApplyAgain(TMainForm& form) {
   g_called.push_back("again");
   form.BtnApplyClick();
@@ -256,6 +264,43 @@ TEST_F(ApplyFixture, TheWaitEndsWhenTheGameExitsOrTheWindowCloses) {
   ui.messages.clear();
   form.BtnApplyClick();
   EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameGoneMessage}));
+}
+
+// Asked to end before the game is held (while a question before the hold
+// is open), the run does not hold it at all; asked during a step, that
+// step ends, no further step goes in and no message holds the closing up.
+TEST_F(ApplyFixture, AnEndAskedForMidRunWritesNoMoreAndReleasesTheGame) {
+  {
+    SCOPED_TRACE("during the questions before the hold");
+    GameHoldScope hold(form, [&] { form.Closing = true; });
+    EXPECT_FALSE(hold.Ready());
+  }
+  EXPECT_TRUE(HoldWrites().empty());
+  EXPECT_TRUE(form.TimerScan.Enabled());
+  EXPECT_FALSE(form.Busy);
+
+  SCOPED_TRACE("during a step");
+  form.Closing = false;
+  const ApplyStep steps[] = {{"ClosesTheWindow", "关闭", &ClosesTheWindow},
+                             {"WritesAfter", "后续", &WritesAfter},
+                             {"WritesNothing", "无写入"}};
+  RunApply(form, steps);
+  EXPECT_EQ(g_called, (std::vector<std::string>{"closes"}));
+  EXPECT_EQ(game.Peek(0x8e8400, 1), Bytes{1});  // the step under way went in whole
+  EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{0});
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ReadLog(LogFile()),
+            (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "关闭：已提交（1次进程写入）",
+                                      kEndedLogLine,
+                                      "应用修改未完成：后续（WritesAfter）未写入游戏，其余各项已写入。"}));
+
+  // A closing window starts no other run.
+  form.Closing = true;
+  game.ClearWrites();
+  form.BtnApplyClick();
+  EXPECT_TRUE(game.Writes().empty());
 }
 
 // The in-memory system, with a hook run after every read that any of its

@@ -468,6 +468,40 @@ TEST_F(GameButtonTest, AGameWithoutItsBuildWordYetIsWaitedForThenApplied) {
   EXPECT_FALSE(form_.Busy);
 }
 
+// The window closed while the game button waits: for the game to appear,
+// the wait ends at once; once it is there, the game gets its base patches
+// but no Apply holds it.
+TEST_F(GameButtonTest, ClosingTheWindowEndsTheLaunchWithoutHoldingTheGame) {
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  const struct {
+    const char* what;
+    int appearsAfter;    // sleeps; 0: never
+    bool closeAtMessage;  // the missing base patch layout's message; else at the third pump
+    bool patched;
+  } cases[] = {{"while the game does not appear", 0, false, false},
+               {"after the game appeared", 1, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form_.Closing = false;
+    ui_.sleptMs = 0;
+    GameAppearsAfter(c.appearsAfter);
+    int pumps = 0;
+    ui_.onProcessMessages = [&] {
+      if (!c.closeAtMessage && ++pumps == 3) form_.Closing = true;
+    };
+    ui_.onMessage = [&](const std::string&) {
+      if (c.closeAtMessage) form_.Closing = true;
+    };
+    form_.SpBtnGameClick();
+    EXPECT_LT(ui_.sleptMs, kLaunchWaitMs);
+    EXPECT_EQ(game_ != nullptr && !game_->WritesOfStep("WriteCommonFunctions").empty(), c.patched);
+    if (game_) {
+      EXPECT_TRUE(game_->WritesOfStep("HoldPatch").empty());
+    }
+    EXPECT_FALSE(form_.Busy);
+  }
+}
+
 TEST_F(GameButtonTest, OtherButtonsAreRefusedDuringTheWait) {
   SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
   GameAppearsAfter(0);
