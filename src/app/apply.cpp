@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/attach.h"
@@ -91,29 +92,43 @@ void Show(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
 
-std::string OutcomeLine(const WriterOutcome& o) {
+// A writer of `step` as the user knows it: the step's caption, and the
+// item it wrote when the step writes several ("自定义包[SamplePackage]").
+std::string WriterLabel(const ApplyStep& step, const WriterOutcome& o) {
+  std::string label = step.caption;
+  if (!o.item.empty()) label += "[" + o.item + "]";
+  return label;
+}
+
+std::string OutcomeLine(const std::string& label, const WriterOutcome& o) {
   switch (o.state) {
     case WriterOutcome::State::Committed:
       if (o.failedWrites > 0)
-        return o.writer + "：已提交（" + std::to_string(o.processWrites) + "次进程写入，其中" +
+        return label + "：已提交（" + std::to_string(o.processWrites) + "次进程写入，其中" +
                std::to_string(o.failedWrites) + "处失败）";
-      return o.writer + "：已提交（" + std::to_string(o.processWrites) + "次进程写入）";
+      return label + "：已提交（" + std::to_string(o.processWrites) + "次进程写入）";
     case WriterOutcome::State::Stopped:
-      return o.writer + "：数值错误而停止，未写入任何内容";
+      return label + "：数值错误而停止，未写入任何内容";
     case WriterOutcome::State::Failed:
       break;
   }
-  return o.writer + "：出错，未写入任何内容";
+  return label + "：出错，未写入任何内容";
 }
 
-// Runs one step and logs how each of its writers ended. Returns whether
-// every writer of the step committed.
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Runs one step and logs how each of its writers ended: a committed one
+// with its notes, one that did not commit with why (unless the step's own
+// lines say it already). Returns whether every writer of the step committed.
 bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
   if (!step.write && !step.writeWithLog) {
     if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
     return true;
   }
   form.WriterOutcomes.clear();
+  const std::size_t stepLines = log.size();
   bool whole = true;
   try {
     if (step.write) step.write(form);
@@ -128,10 +143,17 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
     Show(form, std::string(step.caption) + "：" + step.name + " failed");
     whole = false;
   }
+  const auto said = [&](const std::string& text) {
+    return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
+                       [&](const std::string& line) { return EndsWith(line, text); });
+  };
   for (const WriterOutcome& o : form.WriterOutcomes) {
-    log.push_back(OutcomeLine(o));
+    const bool committed = o.state == WriterOutcome::State::Committed;
+    const bool why = !committed && !o.message.empty() && !said(o.message);
+    log.push_back(OutcomeLine(WriterLabel(step, o), o));
+    if (why) log.push_back("  " + o.message);
     for (const std::string& note : o.notes) log.push_back("  " + note);
-    if (o.state != WriterOutcome::State::Committed) whole = false;
+    if (!committed) whole = false;
   }
   form.WriterOutcomes.clear();
   if (step.logAfter && whole) log.emplace_back(step.logAfter);
@@ -196,6 +218,10 @@ bool WriteHold(TMainForm& form, bool held) {
   form.GameProcess->BeginStep("HoldPatch");
   platform::IoResult r = form.GameProcess->Write(kHoldPatchAddress, held ? kHoldPatchHeld : kHoldPatchReleased, 6);
   return r.ok && r.bytes == 6;
+}
+
+void ReleaseHeldGame(TMainForm& form) {
+  if (form.GameHeld) WriteHold(form, false);
 }
 
 void SetApplyProgress(TMainForm& form, int position) {
@@ -272,6 +298,8 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
   }
   patch::SetHostCodeNamer(HostCodeName);
   if (beforeHold) beforeHold();
+  // Asked to end during the questions: the game is not held at all.
+  if (form.Closing) return;
   // Once written, the hold is released on every way out (before the lock goes).
   held_ = true;
   holdFailed_ = !WriteHold(form, true);
@@ -312,14 +340,14 @@ GameHoldScope::~GameHoldScope() {
 }
 
 std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& writers) {
-  if (form.Busy) return std::nullopt;
+  if (form.Busy || form.Closing) return std::nullopt;
   GameHoldScope hold(form);
   if (!hold.Ready()) return std::nullopt;
   return (hold.HoldFailed() ? 1 : 0) + writers();
 }
 
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
-  if (form.Busy) return;
+  if (form.Busy || form.Closing) return;
   // Packages with a load order are read, and new ones asked about, before
   // the game is held.
   const auto preparePackages = [&form, steps] {
@@ -338,12 +366,27 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
   std::vector<const ApplyStep*> incomplete;
-  for (const ApplyStep& step : steps)
+  // Asked to end: no further step goes in, so that the hold comes off and
+  // the window closes at once; the log says where the run stopped, and no
+  // message holds the closing up.
+  bool ended = false;
+  for (const ApplyStep& step : steps) {
+    if (!ended && form.Closing) {
+      ended = true;
+      log.emplace_back(kEndedLogLine);
+    }
+    if (ended) {
+      if (step.write || step.writeWithLog) incomplete.push_back(&step);
+      continue;
+    }
     if (!RunStep(form, step, log)) incomplete.push_back(&step);
-  try {
-    SpecialSoldierModelCheck(form);
-  } catch (const std::exception& e) {
-    Show(form, e.what());
+  }
+  if (!ended) {
+    try {
+      SpecialSoldierModelCheck(form);
+    } catch (const std::exception& e) {
+      Show(form, e.what());
+    }
   }
 
   // Unwrapped only while it is still ours.
@@ -354,14 +397,14 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   if (failed > 0) {
     const std::string text = "有" + std::to_string(failed) + "处写入游戏内存失败，修改可能不完整！";
     log.push_back(text);
-    Show(form, text);
+    if (!ended) Show(form, text);
   }
   FinishApplyProgress(form);
   if (incomplete.empty()) {
     log.emplace_back("应用修改完成！");
   } else {
     log.push_back(IncompleteText(incomplete, true));
-    Show(form, IncompleteText(incomplete, false));
+    if (!ended) Show(form, IncompleteText(incomplete, false));
   }
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }

@@ -32,6 +32,8 @@ inline constexpr const char* kGameExitedMessage = "DORV8QX已经退出，未写�
 inline constexpr const char* kGameGoneMessage = "DORV8QX已经退出，无法应用修改！";
 inline constexpr const char* kGameInUseMessage =
     "另一个KELM正在向这个DORV8QX应用修改，请等它完成后再应用修改！";
+// The log's line where a run that was asked to end stopped writing.
+inline constexpr const char* kEndedLogLine = "程序正在关闭，其余步骤未写入";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 
@@ -55,6 +57,9 @@ enum class DataWait { Loaded, GameExited, WindowClosing, TimedOut };
 
 // Writes the hold patch (held or released) and keeps form.GameHeld.
 bool WriteHold(TMainForm& form, bool held);
+// The released form into a game that a run still holds; nothing otherwise.
+// For the program's end, wherever it comes from.
+void ReleaseHeldGame(TMainForm& form);
 
 // Holds the game while it lives, for Apply and the package tab's apply:
 // marks the window busy, stops the scan timer, checks that the game it has
@@ -90,8 +95,9 @@ class GameHoldScope {
 std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& writers);
 
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
-// Refused while the form is busy, when the game it has open has ended, and
-// while another copy of the program applies into the same game (its lock).
+// Refused while the form is busy or closing, when the game it has open has
+// ended, and while another copy of the program applies into the same game
+// (its lock). Once the window is closing, no further step runs.
 // Writes nothing but the hold and its release unless the game's data
 // loaded; logs per step how its writers ended, and ends with "应用修改完成！"
 // only when every step committed; a message names the steps that did not,

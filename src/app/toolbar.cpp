@@ -75,13 +75,14 @@ bool BuildWordWritten(TMainForm& form) {
 
 // Waits for the started game, letting window events run, until it is
 // attached with its ExtMem block (the only state the base patches may be
-// written in), another build shows up, the program may not open it, or the
-// time is up.
+// written in), another build shows up, the program may not open it, the
+// window is closing, or the time is up.
 bool WaitForGame(TMainForm& form) {
   constexpr int kSlices = 5;
   for (int waited = 0; waited < kLaunchWaitMs; waited += kLaunchPollMs) {
     for (int i = 0; i < kSlices; ++i) {
       form.ui->ProcessMessages();
+      if (form.Closing) return false;
       form.ui->Sleep(kLaunchPollMs / kSlices);
     }
     const int result = AttachToGame(form, true);
@@ -185,7 +186,8 @@ void OpenWithDesktop(TMainForm& form, const std::string& target) {
   const bool isHelp = target.size() >= help.size() && target.compare(target.size() - help.size(), help.size(), help) == 0;
   std::error_code ec;
   const fs::path path = PathFromUtf8(target);
-  const bool folder = fs::is_directory(path, ec);
+  // The help document is a file: a folder of its name is no help to show.
+  const bool folder = !isHelp && fs::is_directory(path, ec);
   if (!folder && !fs::is_regular_file(path, ec)) {
     Tell(form, (isHelp ? kHelpMissingMessage : kFileMissingMessage) + target);
     return;
@@ -249,6 +251,8 @@ void TMainForm::SpBtnGameClick() {
       }
     }
   }
+  // A window closing meanwhile runs no Apply: the game is not held.
+  if (Closing) return;
   ui->Sleep(1000);
   BtnApplyClick();
 }

@@ -22,8 +22,9 @@ inline constexpr const char* kFolderNoViewerMessage = "无法打开程序文件�
 
 class TMainForm;
 // Opens a file or folder of the program folder with the desktop. A missing
-// one, or a desktop with no program to show it, is said in a message that
-// names where it is (or should be).
+// one (the help document counts as missing unless it is a file), or a
+// desktop with no program to show it, is said in a message that names where
+// it is (or should be).
 void OpenWithDesktop(TMainForm& form, const std::string& target);
 
 }  // namespace kelm

@@ -160,7 +160,8 @@ class TMainForm : public TForm,
   // Set while Apply, a load, a save or the default load runs; the toolbar
   // and Apply refuse to start another one meanwhile.
   bool Busy = false;
-  // The window was asked to close while busy; Apply's wait ends on it.
+  // The window was asked to close while busy: the waits end on it, and an
+  // Apply under way runs no further step.
   bool Closing = false;
   // This run holds the game (Apply wrote the hold patch and has not yet
   // released it); a hold found in the game otherwise is left from a run

@@ -1,8 +1,8 @@
 #pragma once
 // How one rule writer ended, for the Apply log: committed (its process
 // writes, the runs that failed), stopped at a bad value or failed with an
-// error (nothing of it written either way), and the notes it left (host
-// writes it skipped, say).
+// error (nothing of it written either way, and why), and the notes its
+// committed writes left (host writes it skipped, say).
 
 #include <string>
 #include <vector>
@@ -12,10 +12,12 @@ namespace kelm {
 struct WriterOutcome {
   enum class State { Committed, Stopped, Failed };
   std::string writer;
+  std::string item;  // what of its step it wrote (a package's name); empty: the whole step
   State state = State::Committed;
   int processWrites = 0;
   int failedWrites = 0;
   std::vector<std::string> notes;
+  std::string message;  // stopped or failed: the range message or the error's text
 };
 
 }  // namespace kelm

@@ -34,8 +34,9 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // While Apply or a load runs, closing is put off until it has ended
-  // (Apply's wait ends at once and releases the game).
+  // While Apply or a load runs, closing is put off until it has ended and
+  // then done without another request (Apply's wait ends at once, its steps
+  // after the one under way, and the game is released first).
   void closeEvent(QCloseEvent* event) override;
 
  private:

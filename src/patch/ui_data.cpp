@@ -42,8 +42,9 @@ void ApplyLine(WriterContext& w, std::string_view line) {
 }  // namespace
 
 void ApplyUiDataPatchFile(WriterContext& w, const std::string& path) {
-  const auto text = ReadFileBytes(NativePath(path), kMaxUiDataBytes);
-  if (!text) throw FileError("Cannot open file \"" + path + "\".");
+  const std::string native = NativePath(path);
+  const auto text = ReadFileBytes(native, kMaxUiDataBytes);
+  if (!text) throw FileError("Cannot open file \"" + native + "\".");
   std::string_view rest = *text;
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
   while (!rest.empty()) {

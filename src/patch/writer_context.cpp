@@ -223,6 +223,7 @@ int WriterContext::Commit() {
   }
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
+  committedNotes_ = notes_.size();
   Discard();
   return failed;
 }
@@ -232,6 +233,7 @@ void WriterContext::Discard() {
   log_.clear();
   blocks_.clear();
   tags_.clear();
+  notes_.resize(committedNotes_);
 }
 
 void WriterContext::Int(std::uint32_t address, std::uint32_t width, std::uint32_t value) {
@@ -315,7 +317,7 @@ void WriterContext::Text(std::uint32_t address, std::string_view utf8, std::size
 
 void WriterContext::Stop(std::string_view message) {
   if (form.ui) form.ui->ShowMessage(std::string(message));
-  throw WriterStopped{};
+  throw WriterStopped{std::string(message)};
 }
 
 std::int32_t WriterContext::Value(std::string_view text, std::int32_t lo, std::int32_t hi,
@@ -475,9 +477,15 @@ void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length)
 
 int RunWriter(TMainForm& form, std::string_view writer,
               const std::function<void(WriterContext&)>& body) {
+  return RunWriter(form, writer, {}, body);
+}
+
+int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
+              const std::function<void(WriterContext&)>& body) {
   WriterContext w(form, writer);
   WriterOutcome outcome;
   outcome.writer = std::string(writer);
+  outcome.item = std::string(item);
   auto record = [&](WriterOutcome::State state) {
     outcome.state = state;
     outcome.processWrites = w.ProcessWrites();
@@ -487,10 +495,16 @@ int RunWriter(TMainForm& form, std::string_view writer,
   };
   try {
     body(w);
-  } catch (const WriterStopped&) {
+  } catch (const WriterStopped& stop) {
     w.Discard();
+    outcome.message = stop.message;
     record(WriterOutcome::State::Stopped);
     return 0;
+  } catch (const std::exception& e) {
+    w.Discard();
+    outcome.message = e.what();
+    record(WriterOutcome::State::Failed);
+    throw;
   } catch (...) {
     w.Discard();
     record(WriterOutcome::State::Failed);

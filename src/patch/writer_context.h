@@ -47,7 +47,9 @@ class TSpinEdit;
 namespace kelm::patch {
 
 // Ends a writer after its range message was shown; RunWriter catches it.
-struct WriterStopped {};
+struct WriterStopped {
+  std::string message;
+};
 
 class WriterContext {
  public:
@@ -116,7 +118,8 @@ class WriterContext {
   std::int32_t TagOf(const TEdit& edit) const;
   std::int32_t TagOf(const TSpinEdit& edit) const;
 
-  // A line for the Apply log under this writer's step.
+  // A line for the Apply log under this writer's step. Notes go with the
+  // writes staged beside them: a discarded stage drops them.
   void Note(std::string line);
   // A write the writer had to skip (its source could not be read): counted
   // with the runs that did not go in whole.
@@ -154,7 +157,7 @@ class WriterContext {
   // sets the staged Tags; later writes stage anew. Returns the runs that did
   // not go in whole.
   int Commit();
-  // Drops everything staged.
+  // Drops everything staged, and the notes made since the last commit.
   void Discard();
   bool HasStaged() const { return !log_.empty(); }
 
@@ -210,6 +213,7 @@ class WriterContext {
   std::vector<const patch::Block*> blocks_;
   std::vector<TagSet> tags_;
   std::vector<std::string> notes_;
+  std::size_t committedNotes_ = 0;  // notes_ made up to the last commit
   int failed_ = 0;
   int processWrites_ = 0;
 };
@@ -224,8 +228,13 @@ void SetHostCodeNamer(HostCodeNamer namer);
 // and commits what it staged when it ends normally. WriterStopped ends it
 // quietly with nothing written; other errors leave RunWriter, with nothing
 // written, for Apply to show. Either way the outcome joins
-// form.WriterOutcomes. Returns the runs that did not go in whole.
+// form.WriterOutcomes; a writer that did not commit keeps no notes (they
+// were about writes that did not happen), only why it ended. `item` names
+// what of its step the writer writes (a package), for the log. Returns the
+// runs that did not go in whole.
 int RunWriter(TMainForm& form, std::string_view writer,
+              const std::function<void(WriterContext&)>& body);
+int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
               const std::function<void(WriterContext&)>& body);
 
 }  // namespace kelm::patch

@@ -74,10 +74,13 @@ void WritesBlockMarker(TMainForm& form) {
     w.Bytes(0x8e8020, {0x00, 0x00, 0x80, 0x3F});
   });
 }
+// The two that do not commit skip a host write first (the army rules'
+// block is not in the game): a note about a write that never happens.
 void RaisesAFileError(TMainForm& form) {
   g_called.push_back("raises");
   patch::RunWriter(form, "RaisesAFileError", [](patch::WriterContext& w) {
     w.U8(0x8e8100, 1);
+    w.HostBytes(0x91203c, {0x90});
     throw FileError("Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".");
   });
 }
@@ -85,6 +88,7 @@ void StopsOnABadValue(TMainForm& form) {
   g_called.push_back("stops");
   patch::RunWriter(form, "StopsOnABadValue", [](patch::WriterContext& w) {
     w.U8(0x8e8200, 1);
+    w.HostBytes(0x91203c, {0x90});
     w.Value("101", 0, 100, "请正确填写经验上限【0～100】!");
   });
 }
@@ -99,6 +103,14 @@ void WritesIntoRefusedPage(TMainForm& form) {
   });
 }
 void AddsToTheLog(TMainForm&, ApplyLog& log) { log.emplace_back("写入特技效果成功！"); }
+// The window is closed while this step's writer runs.
+void ClosesTheWindow(TMainForm& form) {
+  g_called.push_back("closes");
+  patch::RunWriter(form, "ClosesTheWindow", [&form](patch::WriterContext& w) {
+    w.U8(0x8e8400, 1);
+    form.Closing = true;
+  });
+}
 void TriesApplyAgain(TMainForm& form) {
   g_called.push_back("again");
   form.BtnApplyClick();
@@ -170,7 +182,7 @@ TEST_F(ApplyFixture, AFullRunLogsItsLinesMovesTheBarAndReleasesTheHold) {
     // The effect and package steps' lines are their effects' and packages';
     // no effect is loaded and no package has an order here.
     if (step.writeWithLog != &ApplyAutoPackages && step.writeWithLog != &WriteSkillEffects)
-      expected.push_back(std::string(step.name) + "：已提交");
+      expected.push_back(std::string(step.caption) + "：已提交");
     if (step.logAfter) expected.emplace_back(step.logAfter);
   }
   expected.emplace_back("应用修改完成！");
@@ -250,6 +262,43 @@ TEST_F(ApplyFixture, TheWaitEndsWhenTheGameExitsOrTheWindowCloses) {
   ui.messages.clear();
   form.BtnApplyClick();
   EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameGoneMessage}));
+}
+
+// Asked to end before the game is held (while a question before the hold
+// is open), the run does not hold it at all; asked during a step, that
+// step ends, no further step goes in and no message holds the closing up.
+TEST_F(ApplyFixture, AnEndAskedForMidRunWritesNoMoreAndReleasesTheGame) {
+  {
+    SCOPED_TRACE("during the questions before the hold");
+    GameHoldScope hold(form, [&] { form.Closing = true; });
+    EXPECT_FALSE(hold.Ready());
+  }
+  EXPECT_TRUE(HoldWrites().empty());
+  EXPECT_TRUE(form.TimerScan.Enabled());
+  EXPECT_FALSE(form.Busy);
+
+  SCOPED_TRACE("during a step");
+  form.Closing = false;
+  const ApplyStep steps[] = {{"ClosesTheWindow", "关闭", &ClosesTheWindow},
+                             {"WritesAfter", "后续", &WritesAfter},
+                             {"WritesNothing", "无写入"}};
+  RunApply(form, steps);
+  EXPECT_EQ(g_called, (std::vector<std::string>{"closes"}));
+  EXPECT_EQ(game.Peek(0x8e8400, 1), Bytes{1});  // the step under way went in whole
+  EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{0});
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  ExpectReleasedAndIdle();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ReadLog(LogFile()),
+            (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "关闭：已提交（1次进程写入）",
+                                      kEndedLogLine,
+                                      "应用修改未完成：后续（WritesAfter）未写入游戏，其余各项已写入。"}));
+
+  // A closing window starts no other run.
+  form.Closing = true;
+  game.ClearWrites();
+  form.BtnApplyClick();
+  EXPECT_TRUE(game.Writes().empty());
 }
 
 // The in-memory system, with a hook run after every read that any of its
@@ -438,12 +487,15 @@ TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
   EXPECT_EQ(game.Peek(0x8e8200, 1), Bytes{0});  // before the bad value: not in the game
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
   ASSERT_FALSE(game.WritesOfStep("WritesAfter").empty());
+  // Each writer by its step's caption; one that did not commit with why it
+  // ended, and no note of what it would have written.
   EXPECT_EQ(ReadLog(LogFile()),
             (std::vector<std::string>{"开始应用修改...", "开始写入修改...",
-                                      "WritesBlockMarker：已提交（1次进程写入）", "写入公共函数与参数成功",
-                                      "RaisesAFileError：出错，未写入任何内容",
-                                      "StopsOnABadValue：数值错误而停止，未写入任何内容",
-                                      "WritesAfter：已提交（1次进程写入）", "写入各页配置成功",
+                                      "标记：已提交（1次进程写入）", "写入公共函数与参数成功",
+                                      "武将：出错，未写入任何内容",
+                                      "  Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".",
+                                      "部队：数值错误而停止，未写入任何内容", "  请正确填写经验上限【0～100】!",
+                                      "后续：已提交（1次进程写入）", "写入各页配置成功",
                                       "写入特技效果成功！", logEnd}));
   EXPECT_EQ(progress, (std::vector<int>{1, 3, 5, 90, 100}));
   ExpectReleasedAndIdle();
@@ -460,7 +512,7 @@ TEST_F(ApplyFixture, FailedWritesAreCountedLoggedAndShownOnce) {
   auto log = ReadLog(LogFile());
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], text);
-  EXPECT_NE(std::find(log.begin(), log.end(), "WritesIntoRefusedPage：已提交（2次进程写入，其中2处失败）"),
+  EXPECT_NE(std::find(log.begin(), log.end(), "拒写页：已提交（2次进程写入，其中2处失败）"),
             log.end());
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
   ExpectReleasedAndIdle();

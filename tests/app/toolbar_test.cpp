@@ -259,6 +259,25 @@ TEST_F(ToolbarTest, HelpOpensFromTheProgramFolderOrSaysWhyNot) {
   EXPECT_EQ(ui_.modalForms, (std::vector<std::string>{"AboutForm"}));
 }
 
+// A folder named as the help document is no help: the button and the About
+// box's link say it is missing and hand nothing to the desktop.
+TEST_F(ToolbarTest, AFolderNamedAsTheHelpDocumentCountsAsMissing) {
+  const std::string help = JoinAppPath(appDir_, "\\KELM2.0 FAQ.pdf");
+  fs::create_directory(help);
+  WireMainForm(form_);
+  const std::pair<const char*, std::function<void()>> clicks[] = {
+      {"help button", [this] { form_.SpBtnFAQClick(); }},
+      {"About box link", [this] { form_.AboutForm.Label8Click(); }},
+  };
+  for (const auto& [what, click] : clicks) {
+    SCOPED_TRACE(what);
+    ui_.messages.clear();
+    click();
+    EXPECT_TRUE(shell_.opened.empty());
+    EXPECT_EQ(ui_.messages, (std::vector<std::string>{kHelpMissingMessage + help}));
+  }
+}
+
 TEST_F(ToolbarTest, EveryButtonIsRefusedWhileBusy) {
   using Handler = void (TMainForm::*)();
   const std::pair<const char*, Handler> handlers[] = {
@@ -448,6 +467,40 @@ TEST_F(GameButtonTest, AGameWithoutItsBuildWordYetIsWaitedForThenApplied) {
   // The stand-in holds none of the game's code, which some writers copy:
   // what they say of that is not the wait's business.
   EXPECT_FALSE(form_.Busy);
+}
+
+// The window closed while the game button waits: for the game to appear,
+// the wait ends at once; once it is there, the game gets its base patches
+// but no Apply holds it.
+TEST_F(GameButtonTest, ClosingTheWindowEndsTheLaunchWithoutHoldingTheGame) {
+  SettingsFile(appDir_).Save({File("DORV8QX.EXE")});
+  const struct {
+    const char* what;
+    int appearsAfter;    // sleeps; 0: never
+    bool closeAtMessage;  // the missing base patch layout's message; else at the third pump
+    bool patched;
+  } cases[] = {{"while the game does not appear", 0, false, false},
+               {"after the game appeared", 1, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form_.Closing = false;
+    ui_.sleptMs = 0;
+    GameAppearsAfter(c.appearsAfter);
+    int pumps = 0;
+    ui_.onProcessMessages = [&] {
+      if (!c.closeAtMessage && ++pumps == 3) form_.Closing = true;
+    };
+    ui_.onMessage = [&](const std::string&) {
+      if (c.closeAtMessage) form_.Closing = true;
+    };
+    form_.SpBtnGameClick();
+    EXPECT_LT(ui_.sleptMs, kLaunchWaitMs);
+    EXPECT_EQ(game_ != nullptr && !game_->WritesOfStep("WriteCommonFunctions").empty(), c.patched);
+    if (game_) {
+      EXPECT_TRUE(game_->WritesOfStep("HoldPatch").empty());
+    }
+    EXPECT_FALSE(form_.Busy);
+  }
 }
 
 TEST_F(GameButtonTest, OtherButtonsAreRefusedDuringTheWait) {

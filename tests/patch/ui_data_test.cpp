@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/file_io.h"
+#include "common/paths.h"
 #include "form/main_form.h"
 #include "patch/ui_data.h"
 #include "patch/writer_context.h"
@@ -88,13 +89,24 @@ TEST_F(UiDataFixture, KeepsTheRestOfARecordAndLetsLaterLinesWin) {
   EXPECT_EQ(game->Peek(Record(9), 24), expected);
 }
 
+// The error names the file as the system writes it, also when the writer
+// gave it as program text (the program folder and "\\ui-data\\...").
 TEST_F(UiDataFixture, AnUnreadableFileRaisesAnErrorNamingItAndWritesNothing) {
-  const std::string missing = (dir / "WidthOfGeneralName-Enable.kui").string();
-  try {
-    ApplyUiDataPatchFile(form, missing);
-    ADD_FAILURE() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+  const std::string programText = dir.string() + "\\ui-data\\WidthOfGeneralName-Enable.kui";
+  const struct {
+    std::string path, named;
+  } cases[] = {
+      {(dir / "WidthOfGeneralName-Enable.kui").string(), (dir / "WidthOfGeneralName-Enable.kui").string()},
+      {programText, NativePath(programText)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      ApplyUiDataPatchFile(form, c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + c.named + "\".");
+    }
   }
   EXPECT_TRUE(game->writes.empty());
 }

@@ -121,6 +121,54 @@ TEST_F(WriterFixture, OtherErrorsLeaveTheWriterWithNothingWritten) {
   EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Failed);
 }
 
+// The log keeps a writer's notes only with the writes they go with: one
+// that stops or fails keeps why it ended and no note made since its last
+// commit.
+TEST_F(WriterFixture, AWriterThatDoesNotCommitKeepsWhyItEndedAndNoNotes) {
+  const struct {
+    const char* what;
+    std::function<void(WriterContext&)> body;
+    WriterOutcome::State state;
+    std::vector<std::string> notes;
+    std::string message;
+  } cases[] = {
+      {"committed", [](WriterContext& w) { w.Note("跳过写入A"); }, WriterOutcome::State::Committed, {"跳过写入A"}, ""},
+      {"stopped at a bad value",
+       [](WriterContext& w) {
+         w.Note("跳过写入A");
+         w.Value("9", 0, 1, "请正确填写甲【0～1】!");
+       },
+       WriterOutcome::State::Stopped, {}, "请正确填写甲【0～1】!"},
+      {"failed",
+       [](WriterContext& w) {
+         w.Note("跳过写入A");
+         throw std::runtime_error("无法读取文件");
+       },
+       WriterOutcome::State::Failed, {}, "无法读取文件"},
+      {"stopped after a commit of its own",
+       [](WriterContext& w) {
+         w.Note("跳过写入A");
+         w.U8(0x1000, 1);
+         w.Commit();
+         w.Note("跳过写入B");
+         w.Stop("请正确填写乙");
+       },
+       WriterOutcome::State::Stopped, {"跳过写入A"}, "请正确填写乙"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.WriterOutcomes.clear();
+    try {
+      RunWriter(form, "W", c.body);
+    } catch (const std::runtime_error&) {
+    }
+    ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+    EXPECT_EQ(form.WriterOutcomes[0].state, c.state);
+    EXPECT_EQ(form.WriterOutcomes[0].notes, c.notes);
+    EXPECT_EQ(form.WriterOutcomes[0].message, c.message);
+  }
+}
+
 TEST_F(WriterFixture, ACommittedWriterWritesItsMergedRunsInOneBatch) {
   RunWriter(form, "W", [](WriterContext& w) {
     w.U32(0x3000, 1);

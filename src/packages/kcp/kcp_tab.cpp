@@ -233,7 +233,7 @@ OpenedPackage OpenListedPackage(TMainForm& form, int row, bool* valuesRefused) {
     opened.configurable = entry->Configurable;
     opened.fileBytes = entry->GetStream();
     const std::string bundle = form.CurrentSeal.FilePath;
-    opened.shownPath = bundle + "\\" + item.Caption + ".kcp";
+    opened.shownPath = JoinAppPath(bundle, "\\" + item.Caption + ".kcp");
     // Apart from the folder's values files: its own extension and the bundle's name.
     if (opened.configurable && IsSafePackageName(item.Caption))
       opened.valuesPath =
@@ -241,7 +241,7 @@ OpenedPackage OpenListedPackage(TMainForm& form, int row, bool* valuesRefused) {
   } else {
     std::string file = SubItem(item, package_row::kFileName);
     if (file.empty()) file = item.Caption + ".kcp";
-    opened.shownPath = form.AppDir + "\\customize\\" + file;
+    opened.shownPath = JoinAppPath(form.AppDir, "\\customize\\" + file);
     opened.valuesPath = JoinAppPath(form.AppDir, "\\customize\\" + file + "v");
     try {
       opened.fileBytes = ReadPackageFile(JoinAppPath(form.AppDir, "\\customize\\" + file));

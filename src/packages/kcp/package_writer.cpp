@@ -56,7 +56,8 @@ int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log,
   log.push_back("开始写入自定义修改...");
   int failed = 0;
   try {
-    failed = patch::RunWriter(form, "WriteCustomPackage[" + package.name + "]", [&](patch::WriterContext& w) {
+    const std::string writer = "WriteCustomPackage[" + package.name + "]";
+    failed = patch::RunWriter(form, writer, package.name, [&](patch::WriterContext& w) {
       PackageWrites own;
       if (!encoded) own = PackageWritesOf(package.package, form.SpBtnSChn.Down());
       const PackageWrites& writes = encoded ? *encoded : own;

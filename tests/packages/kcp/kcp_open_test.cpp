@@ -2,6 +2,7 @@
 
 #include "packages/kcp/kcp_fixture.h"
 #include "common/gbk.h"
+#include "common/paths.h"
 #include "packages/kcp/package_values.h"
 
 namespace kelm {
@@ -40,7 +41,8 @@ TEST_F(KcpOpen, OpeningShowsThePackageAndOnlyTheColumnsItNeeds) {
   EXPECT_EQ(form.EdCMPName.Text(), "Two");
   EXPECT_EQ(form.EdCMPAuthor.Text(), "作者");
   EXPECT_EQ(form.EdCMPDescription.Text(), "说明");
-  EXPECT_EQ(form.EdCMPFile.Text(), form.AppDir + "\\customize\\two.kcp");
+  // Written with the system's separator throughout.
+  EXPECT_EQ(form.EdCMPFile.Text(), JoinAppPath(form.AppDir, "\\customize\\two.kcp"));
   ASSERT_EQ(form.LstVwCMItems.Count(), 2);
   EXPECT_EQ(Cells(form.LstVwCMItems.Item(0)), "on[x]|兵 = 12人|q = 3");
   EXPECT_EQ(Cells(form.LstVwCMItems.Item(1)), "off[ ]");

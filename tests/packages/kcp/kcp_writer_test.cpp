@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/apply.h"
+#include "common/paths.h"
 #include "app/attach.h"
 #include "common/gbk.h"
 #include "packages/kcp/kcp_fixture.h"
@@ -66,7 +67,7 @@ TEST_F(KcpWriter, AppliesTheOpenedPackageAndLogsIt) {
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_TRUE(logs[0].filename().string().starts_with("ApplyCMP"));
   const std::string log = Utf8FromGbk(Read(logs[0]));
-  EXPECT_EQ(log, "加载自定义包: " + form.AppDir + "\\customize\\w.kcp\r\n开始写入自定义修改...\r\n"
+  EXPECT_EQ(log, "加载自定义包: " + JoinAppPath(form.AppDir, "\\customize\\w.kcp") + "\r\n开始写入自定义修改...\r\n"
                  "写入修改项[on]\r\n写入修改项[off]\r\n写入自定义修改成功！\r\n");
 }
 
@@ -168,7 +169,7 @@ TEST_F(KcpWriter, AutoPackagesInOrderWithTheirProgress) {
     ui.onProcessMessages = nullptr;
     EXPECT_EQ(progress, c.progress);
     EXPECT_EQ(std::count(log.begin(), log.end(), "写入自定义修改成功！"), static_cast<long>(c.orders.size()));
-    EXPECT_EQ(log.at(0), "加载自定义包: " + form.AppDir + "\\customize\\a.kcp");
+    EXPECT_EQ(log.at(0), "加载自定义包: " + JoinAppPath(form.AppDir, "\\customize\\a.kcp"));
   }
   EXPECT_EQ(game->Peek(0x500000, 2), (Bytes{0xEB, 0x01}));
 }
@@ -223,6 +224,37 @@ TEST_F(KcpWriter, ApplyAsksBeforeItHoldsTheGame) {
   EXPECT_EQ(real.WritesOfStep("HoldPatch").size(), 2u);
   EXPECT_EQ(real.Peek(0x500000, 2), (Bytes{0xEB, 0x01}));
   EXPECT_TRUE(asking.messages.empty());
+}
+
+// Apply's log names each package's writer by the step and the package, and
+// one that may not be written says why once.
+TEST_F(KcpWriter, ApplysLogNamesEachPackageByTheStepAndItsName) {
+  AttachingGame();
+  AddPackage("a.kcp", test::OneCodePackage("A", "500000"));
+  AddPackage("b.kcp", Package("B", {Item("bad", true, {Code("0x500010", "90", "")})}));
+  ListCustomPackages(form);
+  SetOrder("a", "1");
+  SetOrder("b", "2");
+  AllowNewPackages();
+  form.SpBtnLog.SetDown(true);
+  const ApplyStep steps[] = {{"ApplyAutoPackages", "自定义包", nullptr, ApplyAutoPackages, nullptr, 100, nullptr}};
+  RunApply(form, steps);
+  std::vector<std::string> lines;
+  for (const auto& entry : fs::directory_iterator(dir.path() / "log")) {
+    const std::string text = Utf8FromGbk(Read(entry.path()));
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+  }
+  ASSERT_EQ(ui.messages.size(), 2u);  // b's, and the step not complete
+  const std::string why = ui.messages[0].substr(std::string("自定义包b未写入：").size());
+  // The packages' own lines, then how each package's writer ended.
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end() - 1),
+            (std::vector<std::string>{"加载自定义包: " + JoinAppPath(form.AppDir, "\\customize\\a.kcp"),
+                                      "开始写入自定义修改...", "写入修改项[i]", "写入自定义修改成功！",
+                                      "加载自定义包: " + JoinAppPath(form.AppDir, "\\customize\\b.kcp"),
+                                      "开始写入自定义修改...", "自定义包[b]未写入：" + why,
+                                      "自定义包[a]：已提交（1次进程写入）", "自定义包[b]：出错，未写入任何内容"}));
 }
 
 TEST_F(KcpWriter, AValueListOffItsListIsLoggedNotWritten) {
