@@ -105,7 +105,8 @@ std::optional<std::string> SealWriteProblem(const SealObject& seal);
 // The plain body of a bundle.
 std::string SealBody(const SealObject& seal, const SealRandom& random);
 // The bundle of a plain body; nothing when the directory or any offset and
-// size lies outside the body, a count cannot fit it, there is no
+// size lies outside the body, a count cannot fit it, the rows and the
+// picture together name more bytes than the body holds, there is no
 // configuration, DefaultConfig is not below their number, or a package name
 // is no safe name.
 std::optional<SealObject> ParseSealBody(std::string_view body);
