@@ -36,6 +36,11 @@ std::string ShapedFile(Shape shape, const std::string& line, std::size_t size) {
   return {};
 }
 
+// The three shapes as the benchmark's argument.
+void EveryShape(benchmark::internal::Benchmark* b) {
+  b->ArgName("shape")->Arg(kCommaLine)->Arg(kLineEnds)->Arg(kSameLine)->Unit(benchmark::kMillisecond);
+}
+
 CustomModifyParam NumberParam() {
   CustomModifyParam p;
   p.Name = "n";
@@ -57,7 +62,7 @@ void BM_ReadPackageValues(benchmark::State& state) {
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_ReadPackageValues)->ArgName("shape")->Arg(kCommaLine)->Arg(kLineEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPackageValues)->Apply(EveryShape);
 
 void BM_ReadEffectValues(benchmark::State& state) {
   const auto shape = static_cast<Shape>(state.range(0));
@@ -75,12 +80,7 @@ void BM_ReadEffectValues(benchmark::State& state) {
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_ReadEffectValues)
-    ->ArgName("shape")
-    ->Arg(kCommaLine)
-    ->Arg(kLineEnds)
-    ->Arg(kSameLine)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEffectValues)->Apply(EveryShape);
 
 void BM_ReadSkillTable(benchmark::State& state) {
   const auto shape = static_cast<Shape>(state.range(0));
@@ -91,12 +91,7 @@ void BM_ReadSkillTable(benchmark::State& state) {
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_ReadSkillTable)
-    ->ArgName("shape")
-    ->Arg(kCommaLine)
-    ->Arg(kLineEnds)
-    ->Arg(kSameLine)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSkillTable)->Apply(EveryShape);
 
 void BM_ReadTechTable(benchmark::State& state) {
   const auto shape = static_cast<Shape>(state.range(0));
@@ -107,7 +102,7 @@ void BM_ReadTechTable(benchmark::State& state) {
     benchmark::DoNotOptimize(read);
   }
 }
-BENCHMARK(BM_ReadTechTable)->ArgName("shape")->Arg(kCommaLine)->Arg(kLineEnds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTechTable)->Apply(EveryShape);
 
 // A bundle of the largest size, either as the writer makes it (one
 // configuration filling it) or with every directory row naming one 1 MiB
