@@ -88,8 +88,9 @@ class SealObject {
   void ClearGuidePicture() { GuidePictureData.reset(); }
 
   // Replaces this bundle with the file's; false, with nothing changed, when
-  // the file cannot be read, the stored key differs with `check` on, or the
-  // body is no usable bundle (ParseSealBody).
+  // the file cannot be read (or not held in memory), the stored key differs
+  // with `check` on, or the body is no usable bundle (ParseSealBody). Throws
+  // nothing.
   bool ReadSealFile(const std::string& path, std::uint32_t innerKey, bool check);
   // Writes the bundle (atomically); false, with the old file kept, when it
   // is no usable bundle (SealWriteProblem) or the file cannot be written.
