@@ -25,6 +25,17 @@ void PadIniLines(std::vector<std::string>& lines);
 // line adds no empty line.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The same lines one at a time, as views into the text.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text) : rest_(text) {}
+  // The next line; nothing after the last.
+  std::optional<std::string_view> Next();
+
+ private:
+  std::string_view rest_;
+};
+
 class SettingsFile {
  public:
   explicit SettingsFile(std::string appDir);

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "form/main_form.h"
 #include "packages/cipher.h"
+#include "packages/package_name.h"
 
 namespace kelm {
 namespace {
@@ -38,6 +39,11 @@ void TCryptForm::Tell(const std::string& text) {
   if (ui) ui->ShowMessage(text);
 }
 
+void TCryptForm::ShowResult(const std::string& path) {
+  EdDstFile.SetText(path);
+  LbDstUse.SetVisible(!SameNameIgnoringCase(FileExtensionOf(path), ".kcp"));
+}
+
 void TCryptForm::FormShow() {
   if (Showing) return;
   Showing = true;
@@ -50,6 +56,7 @@ void TCryptForm::BtnNewClick() {
   BtnExecute.SetEnabled(false);
   EdSrcFile.SetText(kPickSource);
   EdDstFile.SetText("");
+  LbDstUse.SetVisible(false);
   MskEdPassword.SetText(PackagePasswordSetting(appDir_));
   // Masked from the start: a password is not shown unless asked for.
   SpBtnShowPassword.SetDown(false);
@@ -77,6 +84,7 @@ void TCryptForm::EdSrcFileDblClick() {
   BtnExecute.SetCaption(encrypted ? kCaptionDecrypt : kCaptionEncrypt);
   EdSrcFile.SetText(*chosen);
   EdDstFile.SetText("");
+  LbDstUse.SetVisible(false);
   BtnExecute.SetEnabled(true);
 }
 
@@ -115,6 +123,7 @@ void TCryptForm::BtnExecuteClick() {
     Tell(e.what());
     return;
   }
+  ShowResult(target);
   Tell(mode + "成功！");
 }
 
@@ -135,7 +144,7 @@ void TCryptForm::EdDstFileDblClick() {
     Tell(e.what());
     return;
   }
-  EdDstFile.SetText(*chosen);
+  ShowResult(*chosen);
 }
 
 void TCryptForm::BtnCloseClick() {

@@ -18,6 +18,10 @@ namespace kelm {
 
 inline constexpr const char* kCipherNotice =
     "注意：加密只能隐藏文件内容，不能保护文件：本程序可以直接读取任何加密文件，密码也可以从文件中还原。";
+// Under a result whose name is no ".kcp" one: the package tab lists only
+// those.
+inline constexpr const char* kCipherResultUse =
+    "自定义包页只列出customize目录中的.kcp文件：双击目标文件，把结果另存为.kcp文件即可使用。";
 
 // A read-only edit whose double click runs a handler.
 class TClickEdit : public TEdit {
@@ -45,14 +49,16 @@ class TCryptForm : public TForm {
   // its settings line 8, else the built-in one).
   explicit TCryptForm(const std::string& appDir) : TForm("CryptForm", "自定义包加解密工具"), appDir_(appDir) {
     ClientWidth = 460;
-    ClientHeight = 200;
+    ClientHeight = 230;  // room for the hint under the result
     EdSrcFile.ReadOnly = true;
     EdSrcFile.SetWidth(320);
     EdSrcFile.SetHint("双击选择需要加/解密的文件");
     EdDstFile.ReadOnly = true;
     EdDstFile.SetWidth(320);
     EdDstFile.SetHint("双击另存加/解密完成的文件");
-    for (TControl* c : std::initializer_list<TControl*>{&LbDstFile, &LbPassword, &LbNotice}) c->NewLine = true;
+    for (TControl* c : std::initializer_list<TControl*>{&LbDstFile, &LbDstUse, &LbPassword, &LbNotice})
+      c->NewLine = true;
+    LbDstUse.SetVisible(false);
     MskEdPassword.Password = true;
     MskEdPassword.SetHint("请输入8位密码");
     SpBtnShowPassword.SetHint("查看/隐藏密码");
@@ -73,6 +79,7 @@ class TCryptForm : public TForm {
   TImage ImgDstDe{this, "ImgDstDe", "lock-open"};
   TImage ImgDstEn{this, "ImgDstEn", "lock-closed"};
   TClickEdit EdDstFile{this, "EdDstFile"};
+  TLabel LbDstUse{this, "LbDstUse", kCipherResultUse};
   TLabel LbPassword{this, "LbPassword", "密码:"};
   TPasswordEdit MskEdPassword{this, "MskEdPassword", "", KeyFilter::FamousRemark, 8};
   TSpeedButton SpBtnShowPassword{this, "SpBtnShowPassword", "显示", 1, false, true};
@@ -99,6 +106,9 @@ class TCryptForm : public TForm {
 
  private:
   void Tell(const std::string& text);
+  // The result file written or copied: shown, and the hint under it while
+  // its name is no ".kcp" one.
+  void ShowResult(const std::string& path);
   const std::string& appDir_;
 };
 

@@ -94,8 +94,9 @@ std::vector<std::uint8_t> ParamBytes(const CustomModifyParam& param, bool simpli
         return {};
       }
       std::vector<std::uint8_t> bytes(length, 0);
-      HexTextToBytes(param.ItemValues[static_cast<std::size_t>(param.IntValue)],
-                     std::span<std::uint8_t>(bytes.data(), std::min(length, kMaxListEntryBytes)));
+      const std::size_t read = HexTextToBytes(param.ItemValues[static_cast<std::size_t>(param.IntValue)],
+                                              std::span<std::uint8_t>(bytes.data(), std::min(length, kMaxListEntryBytes)));
+      if (read == 0) return {};  // an entry that gives no byte writes nothing
       return bytes;
     }
     case ParamType::MultiCheck: {

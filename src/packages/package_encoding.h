@@ -10,7 +10,8 @@
 //   String          game text (GBK, the edition's codes while simplified),
 //                   cut before a character that does not fit, zero-filled
 //   ValueList       the chosen entry's hexadecimal bytes (at most 32),
-//                   zero-filled; a position off the list writes nothing
+//                   zero-filled; a position off the list, or an entry that
+//                   gives no byte, writes nothing
 //   MultiCheck      a bit field, option j at bit j % 8 of byte j / 8
 //   Color           the six digits after "#" with red and blue exchanged,
 //                   as a 32-bit integer (0 when they are no hexadecimal)

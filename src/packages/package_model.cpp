@@ -72,12 +72,23 @@ float CustomModifyParam::CalcFloat(float value) const {
 }
 
 std::optional<float> ParseParamFloat(std::string_view text) {
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const float rounded = static_cast<float>(value);
-  if (!std::isfinite(value) || !std::isfinite(rounded)) return std::nullopt;
-  return rounded;
+  // Read straight into a float: through a double first, a text of more
+  // digits than a double holds may be rounded twice.
+  const char* const end = text.data() + text.size();
+  float value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || stop != end) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // Nearer to zero than to the smallest float: zero of its sign. Too
+    // large for a float is no value.
+    double wide = 0;
+    if (std::from_chars(text.data(), end, wide).ec != std::errc() ||
+        std::fabs(wide) >= std::numeric_limits<float>::min())
+      return std::nullopt;
+    return std::signbit(wide) ? -0.0f : 0.0f;
+  }
+  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string FormatParamFloat(float value, int decimals) {

@@ -105,8 +105,9 @@ std::string ParamValueText(const CustomModifyParam& param);
 // Name + " = " + ParamValueText: a parameter's cell in the lists.
 std::string ParamCellText(const CustomModifyParam& param);
 
-// A decimal number with "." (an exponent allowed) rounded to float;
-// nothing when the text is none or the number does not fit a float.
+// A decimal number with "." (an exponent allowed) rounded once to the
+// nearest float; nothing when the text is none or the number is too large
+// for a float.
 std::optional<float> ParseParamFloat(std::string_view text);
 
 // "#0.####" / "#0.###": at least one integer digit, at most that many

@@ -242,7 +242,9 @@ SkillEffectItem BuildSkillEffectItem(pugi::xml_node element) {
     item.SkillEffectName = RequiredText(LookUp(element, "SkillEffectName"));
     if (pugi::xml_node d = LookUp(element, "SkillEffectDescription")) item.SkillEffectDescription = RequiredText(d);
     ReadCodesAndParams(element, item);
-    if (pugi::xml_node g = LookUp(element, "SkillEffectGroup")) item.SkillEffectGroup = RequiredInt(g);
+    // Optional: an empty element counts as a missing one, which gives 0.
+    const pugi::xml_node group = LookUp(element, "SkillEffectGroup");
+    if (TextOf(group)) item.SkillEffectGroup = RequiredInt(group);
     return item;
   });
 }

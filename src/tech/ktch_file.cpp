@@ -1,10 +1,12 @@
 #include "tech/ktch_file.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "common/file_io.h"
 #include "common/gbk.h"
+#include "common/settings_file.h"
 #include "form/main_form.h"
 #include "tech/tech_layout.h"
 
@@ -17,11 +19,12 @@ struct Section {
   const char* line;
   const char* error;
   std::vector<TListItem> TechTables::*rows;
+  int columns;
 };
 const std::array<Section, 3> kSections = {{
-    {"[TechSeries]", kSeriesFormatError, &TechTables::series},
-    {"[TechCommon]", kCommonFormatError, &TechTables::common},
-    {"[TechExclusive]", kExclusiveFormatError, &TechTables::exclusive},
+    {"[TechSeries]", kSeriesFormatError, &TechTables::series, series_col::kCount},
+    {"[TechCommon]", kCommonFormatError, &TechTables::common, common_col::kCount},
+    {"[TechExclusive]", kExclusiveFormatError, &TechTables::exclusive, exclusive_col::kCount},
 }};
 
 TechTableParse Refused(const char* section, const std::string& detail) {
@@ -33,18 +36,6 @@ TechTableParse Refused(const char* section, const std::string& detail) {
 
 bool HoldsSeparator(const std::string& text) {
   return text.find_first_of(",\r\n") != std::string::npos;
-}
-
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= bytes.size(); ++i) {
-    if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (i + 1 < bytes.size() && bytes[i] == '\r' && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  return lines;
 }
 
 }  // namespace
@@ -77,14 +68,16 @@ TechTableParse ParseTechTableFile(std::string_view bytes) {
   TechTables tables;
   std::array<bool, kSections.size()> seen{};
   const Section* current = nullptr;
-  const std::vector<std::string_view> lines = Lines(bytes);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    const std::string at = "第" + std::to_string(i + 1) + "行：";
+  TextLines lines(bytes);
+  std::size_t number = 0;
+  while (const std::optional<std::string_view> next = lines.Next()) {
+    const std::string_view line = *next;
+    ++number;  // counted from 1
+    const auto at = [number] { return "第" + std::to_string(number) + "行："; };
     bool sectionLine = false;
     for (std::size_t s = 0; s < kSections.size(); ++s) {
       if (line != kSections[s].line) continue;
-      if (seen[s]) return Refused(kSections[s].error, at + kSections[s].line + "重复");
+      if (seen[s]) return Refused(kSections[s].error, at() + kSections[s].line + "重复");
       seen[s] = true;
       current = &kSections[s];
       sectionLine = true;
@@ -92,8 +85,13 @@ TechTableParse ParseTechTableFile(std::string_view bytes) {
     // Lines before the first section, and empty lines, carry nothing.
     if (sectionLine || !current || line.empty()) continue;
     if (line.back() != ',')
-      return Refused(current->error, at + "行末缺少半角逗号");
+      return Refused(current->error, at() + "行末缺少半角逗号");
     const std::string text = Utf8FromGbk(line.substr(0, line.size() - 1));
+    // A row of more fields than its table has is refused before they are split.
+    const auto fields = static_cast<std::size_t>(std::count(text.begin(), text.end(), ','));
+    if (fields > static_cast<std::size_t>(current->columns))
+      return {std::nullopt, ColumnCountProblem(current->error, text.substr(0, text.find(',')), current->columns, fields)
+                                .Text()};
     TListItem row;
     std::size_t start = 0;
     for (std::size_t comma = text.find(','); ; comma = text.find(',', start)) {

@@ -64,8 +64,7 @@ std::optional<TechTableProblem> CheckRows(const Table& t, TechCheck check,
     const std::string at = "编号" + row.Caption + "：";
     if (!numbers.insert(*number).second) return TechTableProblem{t.section, at + "编号重复"};
     if (check == TechCheck::Whole && static_cast<int>(row.SubItems.size()) != t.columns)
-      return TechTableProblem{t.section, at + "应有" + std::to_string(t.columns) + "项，实有" +
-                                             std::to_string(row.SubItems.size()) + "项"};
+      return ColumnCountProblem(t.section, row.Caption, t.columns, row.SubItems.size());
     for (const FieldRule& field : t.fields) {
       const auto value = TechCellNumber(row, field.col);
       if (!value || *value < field.lo || *value > field.hi)
@@ -77,6 +76,11 @@ std::optional<TechTableProblem> CheckRows(const Table& t, TechCheck check,
 }
 
 }  // namespace
+
+TechTableProblem ColumnCountProblem(const char* section, const std::string& caption, int columns,
+                                    std::size_t fields) {
+  return {section, "编号" + caption + "：应有" + std::to_string(columns) + "项，实有" + std::to_string(fields) + "项"};
+}
 
 TechTables CurrentTechTables(const TechnicalTab& tab) {
   return {tab.LstVwTechS.Items(), tab.LstVwTechC.Items(), tab.LstVwTechE.Items()};

@@ -6,6 +6,7 @@
 // file only when it passes whole; the Apply steps check the fields they
 // write before they write any of them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,5 +47,9 @@ enum class TechCheck {
 
 // The first problem of the tables, or nothing when they are sound.
 std::optional<TechTableProblem> CheckTechTables(const TechTables& tables, TechCheck check);
+
+// A row of the section with `fields` sub items where its table has `columns`.
+TechTableProblem ColumnCountProblem(const char* section, const std::string& caption, int columns,
+                                    std::size_t fields);
 
 }  // namespace kelm

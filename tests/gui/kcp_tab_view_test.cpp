@@ -94,6 +94,34 @@ TEST(PackageViews, TheCipherToolIsShownModelessAndItsEditsOpenOnDoubleClick) {
   f.form.CryptForm.BtnClose.Click();
 }
 
+// The hint how to use a result lies under the result, inside the window.
+TEST(PackageViews, TheCipherToolsHintLiesUnderItsResult) {
+  MainFixture f;
+  f.form.SpBtnCypherClick();
+  f.windows->Ui().ShowForm(f.form.CryptForm);
+  TCryptForm& tool = f.form.CryptForm;
+  std::ofstream(fs::path(f.form.AppDir) / "SamplePackage.kcp") << "<P/>";
+  f.ui.openAnswers.push_back((fs::path(f.form.AppDir) / "SamplePackage.kcp").string());
+  tool.EdSrcFile.DblClick();
+  tool.BtnExecute.Click();
+  QLineEdit* result = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (!result) result = top->findChild<QLineEdit*>("EdDstFile");
+  ASSERT_NE(result, nullptr);
+  QWidget* window = result->window();
+  auto* hint = window->findChild<QLabel*>("LbDstUse");
+  ASSERT_NE(hint, nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text().toStdString(), kCipherResultUse);
+  const QRect resultBox(result->mapTo(window, QPoint(0, 0)), result->size());
+  const QRect hintBox(hint->mapTo(window, QPoint(0, 0)), hint->size());
+  EXPECT_GE(hintBox.top(), resultBox.bottom());
+  EXPECT_TRUE(window->rect().contains(hintBox)) << hintBox.x() << "," << hintBox.y() << " " << hintBox.width();
+  EXPECT_LE(window->height(), 768);
+  tool.BtnClose.Click();
+}
+
 TEST(PackageViews, TheSealMakersWindowDecodesPictures) {
   MainFixture f;
   TPackageForm maker(&f.ui, f.form.AppDir);

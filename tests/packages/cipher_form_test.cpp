@@ -106,6 +106,38 @@ TEST_F(CryptTool, AnExistingResultIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(form.EdDstFile.Text(), dir.file("copy.kcp"));
 }
 
+// The results' names end in "-en" / "-de", which the package tab does not
+// list: under such a result the tool says how to get a package from it.
+TEST_F(CryptTool, UnderAResultThatIsNoKcpFileItSaysHowToUseIt) {
+  Write("SamplePackage.kcp", "<P/>");
+  EXPECT_FALSE(form.LbDstUse.Visible());
+  Choose("SamplePackage.kcp");
+  EXPECT_FALSE(form.LbDstUse.Visible());
+  form.BtnExecute.Click();
+  EXPECT_EQ(form.EdDstFile.Text(), dir.file("SamplePackage.kcp-en"));
+  EXPECT_TRUE(form.LbDstUse.Visible());
+  EXPECT_NE(form.LbDstUse.Caption().find("双击目标文件"), std::string::npos);
+  EXPECT_NE(form.LbDstUse.Caption().find(".kcp"), std::string::npos);
+
+  const std::pair<const char*, bool> copies[] = {{"mine.KCP", false}, {"mine.txt", true}, {"mine.kcp", false}};
+  for (const auto& [name, hint] : copies) {
+    ui.saveAnswers.push_back(dir.file(name));
+    form.EdDstFile.DblClick();
+    EXPECT_EQ(form.EdDstFile.Text(), dir.file(name));
+    EXPECT_EQ(form.LbDstUse.Visible(), hint) << name;
+  }
+  ui.answers.push_back(true);  // the same task again, over its "-en" result
+  form.BtnExecute.Click();
+  EXPECT_TRUE(form.LbDstUse.Visible());
+  Choose("SamplePackage.kcp");
+  EXPECT_FALSE(form.LbDstUse.Visible());
+  ui.answers.push_back(true);
+  form.BtnExecute.Click();
+  EXPECT_TRUE(form.LbDstUse.Visible());
+  form.BtnNew.Click();
+  EXPECT_FALSE(form.LbDstUse.Visible());
+}
+
 TEST(CryptToolButton, TheToolbarShowsTheToolModeless) {
   TMainForm form;
   FakeUi ui;

@@ -104,6 +104,17 @@ TEST(PackageEncoding, ValueLists) {
     EXPECT_TRUE(ParamBytes(list, false, &note).empty());
     EXPECT_NE(note.find(std::to_string(off)), std::string::npos);
   }
+  // An entry that gives no byte writes nothing, not Length zero bytes.
+  list.Length = 4;
+  list.ItemValues = {"zz", "-", "", "0"};
+  for (std::int32_t at : {0, 1, 2}) {
+    list.IntValue = at;
+    PackageWrites writes;
+    AddParamWrites(list, false, writes);
+    EXPECT_TRUE(writes.writes.empty()) << list.ItemValues[at];
+  }
+  list.IntValue = 3;
+  EXPECT_EQ(Of(list), (Bytes{0, 0, 0, 0}));
 }
 
 TEST(PackageEncoding, MultiCheckBitField) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "packages/cipher.h"
@@ -162,6 +164,22 @@ TEST(PackageModel, SkillEffects) {
   EXPECT_EQ(p.Items[0].SkillEffectDescription, "");
   EXPECT_EQ(p.Items[0].SkillEffectGroup, 0);
   EXPECT_EQ(p.Items[1].SkillEffectGroup, 1);
+  // The group is optional: an empty element is a missing one.
+  struct Group {
+    const char* element;
+    std::optional<std::int32_t> group;  // nothing: the package fails
+  };
+  for (const Group& g : {Group{"<SkillEffectGroup/>", 0}, Group{"<SkillEffectGroup><!-- c --></SkillEffectGroup>", 0},
+                         Group{"<SkillEffectGroup>-2</SkillEffectGroup>", -2},
+                         Group{"<SkillEffectGroup>x</SkillEffectGroup>", std::nullopt}}) {
+    const std::string document = std::string("<E><SkillEffectItems><SkillEffectItem><SkillEffectIndex>1</SkillEffectIndex>"
+                                             "<SkillEffectName>n</SkillEffectName>") +
+                                 g.element + "</SkillEffectItem></SkillEffectItems></E>";
+    if (g.group)
+      EXPECT_EQ(SkillEffectPackageFromBytes(document).Items.at(0).SkillEffectGroup, *g.group) << g.element;
+    else
+      EXPECT_THROW(SkillEffectPackageFromBytes(document), kelm::PackageError) << g.element;
+  }
   try {
     SkillEffectPackageFromBytes(
         "<E><SkillEffectItems><SkillEffectItem><SkillEffectIndex>1</SkillEffectIndex>"
@@ -170,6 +188,42 @@ TEST(PackageModel, SkillEffects) {
   } catch (const kelm::PackageError& e) {
     EXPECT_STREQ(e.what(), "Create SkillEffectPackage Error");
   }
+}
+
+// A float text is rounded once, to the nearest float, however many digits
+// it has.
+TEST(PackageModel, FloatTextsGoStraightToTheNearestFloat) {
+  const float above1 = std::nextafter(1.0f, 2.0f);
+  struct Case {
+    const char* text;
+    std::optional<float> value;
+  };
+  const Case cases[] = {
+      // Just above the midpoint between 1 and the next float: a double
+      // holds the midpoint itself, which rounds to 1.
+      {"1.0000000596046447753906250001", above1},
+      {"1.0000000596046447753906249999", 1.0f},
+      {"16777217.000000000000000000001", 16777218.0f},
+      {"1.5", 1.5f},
+      {"-2.5e3", -2500.0f},
+      {"1e-50", 0.0f},
+      {"1e39", std::nullopt},
+      {"1e400", std::nullopt},
+      {"nan", std::nullopt},
+      {"1,5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseParamFloat(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::signbit(ParseParamFloat("-1e-50").value()));
+
+  const CustomModifyPackage p = CustomModifyPackageFromBytes(PackageWithParam(
+      "<Name>N</Name><Address>1</Address><Length>4</Length><Type>Float</Type>"
+      "<Value k=\"1.0000000596046447753906250001\">1.0000000596046447753906250001</Value>"
+      "<Max>1.0000000596046447753906250001</Max>"));
+  const CustomModifyParam& f = p.Items.at(0).Params.at(0);
+  EXPECT_EQ(f.FloatValue, above1);
+  EXPECT_EQ(f.CalcK, above1);
+  EXPECT_EQ(f.FloatMax, above1);
 }
 
 TEST(PackageModel, EncipheredFilesAndBadDocuments) {

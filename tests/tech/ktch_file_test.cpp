@@ -129,6 +129,10 @@ TEST_F(TableFile, UnsoundFilesAreRefusedWithTheTablesUnchanged) {
   for (int n = 0; n < 129; ++n)
     tooMany += std::to_string(n) + GbkFromUtf8(",霸业,枪兵,说明,-1,-1,-1,-1,-1,-1,0,\r\n");
   all.push_back({"129 exclusive technologies", tooMany, kExclusiveFormatError});
+  // A row of far more fields than its table has is refused with its count.
+  const std::string longRow = "1,袭击兵粮,枪兵,2,2000,2000,4,0,说明,0102,0," + std::string(100000, ',');
+  all.push_back({"a row of 100010 fields", Edited(12, longRow),
+                 std::string(kCommonFormatError) + "\n编号1：应有10项，实有100010项"});
 
   form.LstVwTechE.AddItem(ExclusiveRow(3));
   const TechTables before = CurrentTechTables(form);

@@ -26,12 +26,31 @@ std::string EffectValuesText(const std::vector<const SkillEffectItem*>& effects)
   return text;
 }
 
+namespace {
+
+// Whether every field of the line reads into its parameter, and no field is
+// left over.
+bool LineReads(std::string_view values, const std::vector<CustomModifyParam>& params) {
+  CommaEndedFields fields(values);
+  for (const CustomModifyParam& param : params) {
+    if (!HasValueField(param)) continue;
+    const std::optional<std::string_view> field = fields.Next();
+    if (!field) return true;
+    if (!ParamValueFieldReads(*field, param)) return false;
+  }
+  return !fields.Next();
+}
+
+}  // namespace
+
 EffectValuesRead ApplyEffectValuesText(std::string_view gbk, EffectTable& table,
                                        const std::function<bool(int number)>& listed) {
   EffectValuesRead read;
-  for (const std::string& raw : SplitTextLines(gbk)) {
-    if (raw.empty()) continue;
-    const std::string line = Utf8FromGbk(raw);
+  std::vector<bool> changed(EffectTable::kSlots, false);
+  TextLines lines(gbk);
+  while (const std::optional<std::string_view> raw = lines.Next()) {
+    if (raw->empty()) continue;
+    const std::string line = Utf8FromGbk(*raw);
     const std::size_t colon = line.find(':');
     const auto number = colon == std::string::npos
                             ? std::nullopt
@@ -42,21 +61,21 @@ EffectValuesRead ApplyEffectValuesText(std::string_view gbk, EffectTable& table,
     }
     SkillEffectItem* effect = table.Find(*number);
     if (!effect || !listed(*number)) continue;
-    const std::vector<std::string_view> fields = CommaEndedFields(std::string_view(line).substr(colon + 1));
-    std::vector<CustomModifyParam> params = effect->Params;
-    std::size_t next = 0;
-    bool good = true;
-    for (CustomModifyParam& param : params) {
-      if (!HasValueField(param)) continue;
-      if (next >= fields.size()) break;
-      good = good && ReadEffectValueField(fields[next++], param);
-    }
-    if (!good || next < fields.size()) {
+    // Checked whole before anything is set: a line is applied whole or not at all.
+    const std::string_view values = std::string_view(line).substr(colon + 1);
+    if (!LineReads(values, effect->Params)) {
       ++read.badLines;
       continue;
     }
-    effect->Params = std::move(params);
-    read.changed.push_back(*number);
+    CommaEndedFields fields(values);
+    for (CustomModifyParam& param : effect->Params) {
+      if (!HasValueField(param)) continue;
+      const std::optional<std::string_view> field = fields.Next();
+      if (!field) break;
+      ReadEffectValueField(*field, param);
+    }
+    if (!changed[static_cast<std::size_t>(*number)]) read.changed.push_back(*number);
+    changed[static_cast<std::size_t>(*number)] = true;
   }
   return read;
 }

@@ -36,7 +36,7 @@ std::string EffectValuesText(const std::vector<const SkillEffectItem*>& effects)
 
 struct EffectValuesRead {
   int badLines = 0;          // lines not applied for their form
-  std::vector<int> changed;  // numbers of the effects set, in file order
+  std::vector<int> changed;  // numbers of the effects set, each once, in file order
 };
 
 // Applies each line whole or not at all. A line is bad when it has no ":",

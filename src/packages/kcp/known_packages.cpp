@@ -64,7 +64,12 @@ std::vector<const OpenedPackage*> UnconfirmedPackages(TMainForm& form,
   text += "\n\n确定写入吗？选择取消则不写入这些自定义包。";
   if (!form.ui || !form.ui->AskOkCancel(text)) {
     std::vector<const OpenedPackage*> declined;
-    for (const auto& [digest, p] : fresh) declined.push_back(p);
+    std::vector<std::string> names;
+    for (const auto& [digest, p] : fresh) {
+      declined.push_back(p);
+      names.push_back(p->name);
+    }
+    if (form.ui) form.ui->ShowMessage(DeclinedPackagesText(names));
     return declined;
   }
 
@@ -77,6 +82,12 @@ std::vector<const OpenedPackage*> UnconfirmedPackages(TMainForm& form,
     // Allowed for this time; asked again next time.
   }
   return {};
+}
+
+std::string DeclinedPackagesText(const std::vector<std::string>& names) {
+  std::string text = "以下自定义包未经确认，未写入游戏：";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : "、") + names[i];
+  return text;
 }
 
 }  // namespace kelm

@@ -26,9 +26,12 @@ int PackageAddressCount(const CustomModifyPackage& package);
 
 // Asks once about the packages whose files are not known yet (name,
 // author, source and address count of each): OK records them, Cancel
-// leaves them out. Gives the packages left out; none without a question
-// when all are known.
+// leaves them out and says so (DeclinedPackagesText). Gives the packages
+// left out; none without a question when all are known.
 std::vector<const OpenedPackage*> UnconfirmedPackages(TMainForm& form,
                                                       const std::vector<const OpenedPackage*>& packages);
+
+// The message and log line naming the packages left out.
+std::string DeclinedPackagesText(const std::vector<std::string>& names);
 
 }  // namespace kelm

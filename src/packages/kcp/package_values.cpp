@@ -6,11 +6,15 @@
 
 namespace kelm {
 
-std::vector<std::string_view> CommaEndedFields(std::string_view rest) {
-  std::vector<std::string_view> fields;
-  for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
-    fields.push_back(rest.substr(0, comma));
-  return fields;
+std::optional<std::string_view> CommaEndedFields::Next() {
+  const std::size_t comma = rest_.find(',');
+  if (comma == std::string_view::npos) {
+    rest_ = {};
+    return std::nullopt;
+  }
+  const std::string_view field = rest_.substr(0, comma);
+  rest_.remove_prefix(comma + 1);
+  return field;
 }
 
 bool HasValueField(const CustomModifyParam& param) { return param.Kind() != ParamType::Other; }
@@ -34,6 +38,18 @@ std::string ParamValueField(const CustomModifyParam& param) {
       break;
   }
   return {};
+}
+
+bool ParamValueFieldReads(std::string_view field, const CustomModifyParam& param) {
+  switch (param.Kind()) {
+    case ParamType::Number:
+    case ParamType::ValueList:
+      return config::ParseInt32(field).has_value();
+    case ParamType::Float:
+      return config::ParseConfigFloat(field).has_value();
+    default:
+      return true;
+  }
 }
 
 bool ReadParamValueField(std::string_view field, CustomModifyParam& param) {
@@ -78,19 +94,20 @@ std::string PackageValuesText(const std::vector<CustomModifyItem>& items) {
 
 std::optional<std::vector<CustomModifyItem>> WithPackageValues(std::string_view gbkText,
                                                                 std::vector<CustomModifyItem> items) {
-  const std::vector<std::string> lines = SplitTextLines(gbkText);
-  for (std::size_t i = 0; i < lines.size() && i < items.size(); ++i) {
-    std::string_view line = lines[i];
-    const std::size_t colon = line.find(':');
-    if (colon != std::string_view::npos) line.remove_prefix(colon + 1);
-    const std::vector<std::string_view> fields = CommaEndedFields(line);
-    CustomModifyItem& item = items[i];
-    item.Enabled = !fields.empty() && fields[0] == "T";
-    std::size_t next = 1;
+  TextLines lines(gbkText);
+  for (CustomModifyItem& item : items) {
+    std::optional<std::string_view> line = lines.Next();
+    if (!line) break;
+    const std::size_t colon = line->find(':');
+    if (colon != std::string_view::npos) line->remove_prefix(colon + 1);
+    CommaEndedFields fields(*line);
+    const std::optional<std::string_view> flag = fields.Next();
+    item.Enabled = flag == "T";
     for (CustomModifyParam& param : item.Params) {
       if (!HasValueField(param)) continue;
-      if (next >= fields.size()) break;
-      if (!ReadParamValueField(Utf8FromGbk(fields[next++]), param)) return std::nullopt;
+      const std::optional<std::string_view> field = fields.Next();
+      if (!field) break;
+      if (!ReadParamValueField(Utf8FromGbk(*field), param)) return std::nullopt;
     }
   }
   return items;

@@ -33,11 +33,22 @@ std::optional<std::vector<CustomModifyItem>> WithPackageValues(std::string_view 
 // The text of one value as the file holds it (UTF-8), and its reading.
 std::string ParamValueField(const CustomModifyParam& param);
 bool ReadParamValueField(std::string_view field, CustomModifyParam& param);
+// Whether ReadParamValueField takes the field, the parameter left as it is.
+bool ParamValueFieldReads(std::string_view field, const CustomModifyParam& param);
 // Whether a parameter has a field (it is of one of the six types).
 bool HasValueField(const CustomModifyParam& param);
 
-// The fields of a line after its ":", each ended by a comma; text after the
-// last comma is no field.
-std::vector<std::string_view> CommaEndedFields(std::string_view rest);
+// The fields of a line after its ":", each ended by a comma, one at a time:
+// a reader takes only the fields it has parameters for, however many the
+// line holds. Text after the last comma is no field.
+class CommaEndedFields {
+ public:
+  explicit CommaEndedFields(std::string_view rest) : rest_(rest) {}
+  // The next field; nothing when no comma is left.
+  std::optional<std::string_view> Next();
+
+ private:
+  std::string_view rest_;
+};
 
 }  // namespace kelm

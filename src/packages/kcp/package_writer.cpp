@@ -36,12 +36,6 @@ void SaveLog(TMainForm& form, const PackageLog& log) {
   }
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
-  return text;
-}
-
 }  // namespace
 
 int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log, bool* committed,
@@ -145,11 +139,8 @@ void ApplyAutoPackages(TMainForm& form, PackageLog& log) {
     }
     SetProgress(form, 90 + (10 / n) * (i + 1));
   }
-  if (!run.declined.empty()) {
-    const std::string text = "以下自定义包未经确认，未写入游戏：" + Joined(run.declined);
-    log.push_back(text);
-    Tell(form, text);
-  }
+  // Said when they were declined, before the game was held.
+  if (!run.declined.empty()) log.push_back(DeclinedPackagesText(run.declined));
 }
 
 void BtnCustomizeApplyClick(TMainForm& form, const HeldWrites& held) {

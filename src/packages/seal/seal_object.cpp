@@ -255,6 +255,13 @@ std::optional<SealObject> ParseSealBody(std::string_view body) {
 
   // A bundle is used through its default configuration.
   if (configRows.empty() || seal.DefaultConfig >= configRows.size()) return std::nullopt;
+  // Rows may name the same bytes. Together they may name no more than the
+  // body holds, as in every bundle SealBody makes, so that reading one never
+  // takes more than its own size again.
+  std::uint64_t named = pictureSize;
+  for (const std::vector<Row>* rows : {&packageRows, &configRows})
+    for (const Row& r : *rows) named += std::uint64_t{r.dataSize} + r.nameLength;
+  if (named > body.size()) return std::nullopt;
   if (pictureSize != 0) {
     if (!Within(body, pictureOffset, pictureSize)) return std::nullopt;
     seal.GuidePictureData = std::string(body.substr(pictureOffset, pictureSize));
@@ -279,11 +286,16 @@ std::optional<SealObject> ParseSealBody(std::string_view body) {
 }
 
 bool SealObject::ReadSealFile(const std::string& path, std::uint32_t innerKey, bool check) {
-  const FileRead read = ReadRegularFile(NativePath(path), kMaxSealFileBytes);
-  if (!read.bytes) return false;
-  const std::optional<std::string> body = DecryptPackage(*read.bytes, kPackageOuterKey, check, innerKey);
-  if (!body) return false;
-  std::optional<SealObject> parsed = ParseSealBody(*body);
+  std::optional<SealObject> parsed;
+  try {
+    const FileRead read = ReadRegularFile(NativePath(path), kMaxSealFileBytes);
+    if (!read.bytes) return false;
+    const std::optional<std::string> body = DecryptPackage(*read.bytes, kPackageOuterKey, check, innerKey);
+    if (!body) return false;
+    parsed = ParseSealBody(*body);
+  } catch (const std::exception&) {  // no memory for the file and its body
+    return false;
+  }
   if (!parsed) return false;
   *this = std::move(*parsed);
   FilePath = path;

@@ -88,8 +88,9 @@ class SealObject {
   void ClearGuidePicture() { GuidePictureData.reset(); }
 
   // Replaces this bundle with the file's; false, with nothing changed, when
-  // the file cannot be read, the stored key differs with `check` on, or the
-  // body is no usable bundle (ParseSealBody).
+  // the file cannot be read (or not held in memory), the stored key differs
+  // with `check` on, or the body is no usable bundle (ParseSealBody). Throws
+  // nothing.
   bool ReadSealFile(const std::string& path, std::uint32_t innerKey, bool check);
   // Writes the bundle (atomically); false, with the old file kept, when it
   // is no usable bundle (SealWriteProblem) or the file cannot be written.
@@ -105,7 +106,8 @@ std::optional<std::string> SealWriteProblem(const SealObject& seal);
 // The plain body of a bundle.
 std::string SealBody(const SealObject& seal, const SealRandom& random);
 // The bundle of a plain body; nothing when the directory or any offset and
-// size lies outside the body, a count cannot fit it, there is no
+// size lies outside the body, a count cannot fit it, the rows and the
+// picture together name more bytes than the body holds, there is no
 // configuration, DefaultConfig is not below their number, or a package name
 // is no safe name.
 std::optional<SealObject> ParseSealBody(std::string_view body);

@@ -31,8 +31,7 @@ SkillTableRead ReadSkillTableText(std::string_view gbk) {
 
     std::optional<SkillLine> split = SplitSkillLine(Utf8FromGbk(line));
     std::optional<int> number;
-    if (split && split->fields.size() <= static_cast<std::size_t>(skill_cell::kCount))
-      number = SkillNumberOf(TListItem{split->caption, {}, false});
+    if (split) number = SkillNumberOf(TListItem{split->caption, {}, false});
     if (!number || taken[*number]) {
       ++out.badLines;
       continue;

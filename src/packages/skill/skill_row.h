@@ -54,7 +54,7 @@ inline std::vector<TListColumn> SkillColumns() {
 
 // A line of the skill table file: the caption up to the first comma, then
 // every comma-ended field; what follows the last comma is dropped. Nothing
-// for a line without a comma.
+// for a line without a comma or with more fields than a row has.
 struct SkillLine {
   std::string caption;
   std::vector<std::string> fields;
@@ -67,6 +67,7 @@ inline std::optional<SkillLine> SplitSkillLine(std::string_view line) {
   for (std::size_t from = comma + 1;; from = comma + 1) {
     comma = line.find(',', from);
     if (comma == std::string_view::npos) break;
+    if (out.fields.size() == static_cast<std::size_t>(skill_cell::kCount)) return std::nullopt;
     out.fields.emplace_back(line.substr(from, comma - from));
   }
   return out;

@@ -121,6 +121,19 @@ TEST_F(EffectValues, ValuesOutsideTheRangesAreTakenAndShown) {
   EXPECT_EQ(P(20, 0).IntValue, 500);
 }
 
+// However many lines set an effect, its row is made anew once; a line with
+// a field past the effect's parameters is bad however far the field lies.
+TEST_F(EffectValues, AnEffectSetByManyLinesIsChangedOnce) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "7:" + std::to_string(i) + ",\r\n20:" + std::to_string(i) + ",\r\n";
+  text += "7:5," + std::string(100000, ',') + "\r\n";
+  const EffectValuesRead read = ApplyEffectValuesText(text, form.SkillEffects, [](int) { return true; });
+  EXPECT_EQ(read.changed, (std::vector<int>{7, 20}));
+  EXPECT_EQ(read.badLines, 1);
+  EXPECT_EQ(P(7, 0).IntValue, 999);
+  EXPECT_EQ(P(20, 0).IntValue, 999);
+}
+
 TEST_F(EffectValues, TenFormatMessagesThenOneWithTheRest) {
   std::string text;
   for (int i = 0; i < 13; ++i) text += "bad line\r\n";

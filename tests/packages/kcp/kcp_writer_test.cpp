@@ -75,8 +75,9 @@ TEST_F(KcpWriter, NewPackagesAreAskedAboutOnceAndAgainAfterAChange) {
   OpenPackage("w.kcp", TwoItems());
   ui.answers.push_back(false);
   form.BtnCustomizeApply.Click();
-  EXPECT_TRUE(game->Writes().empty());  // Cancel writes nothing
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(game->Writes().empty());  // Cancel writes nothing, and says so
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"以下自定义包未经确认，未写入游戏：w"});
+  EXPECT_EQ(heldRuns, 0);
   ASSERT_EQ(ui.questions.size(), 1u);
   for (const char* part : {"w（作者：作者；来源：自定义目录；写入地址：5处）"})
     EXPECT_NE(ui.questions[0].find(part), std::string::npos) << ui.questions[0];
@@ -185,11 +186,12 @@ TEST_F(KcpWriter, AutoPackagesLeaveOutWhatIsDeclinedAndKeepTheTabsPackage) {
   form.LstVwCMItems.SetChecked(0, false);  // an edit not saved
   PrepareAutoPackages(form);
   EXPECT_EQ(ui.questions.size(), 1u);  // asked, and declined (no answer)
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"以下自定义包未经确认，未写入游戏：a、b"});
   ASSERT_TRUE(form.PreparedAutoPackages);
   PackageLog log;
   ApplyAutoPackages(form, log);
   EXPECT_TRUE(game->Writes().empty());
-  EXPECT_EQ(ui.messages, std::vector<std::string>{"以下自定义包未经确认，未写入游戏：a、b"});
+  EXPECT_EQ(ui.messages.size(), 1u);  // said once
   EXPECT_EQ(log.back(), "以下自定义包未经确认，未写入游戏：a、b");
   EXPECT_TRUE(form.PreparedAutoPackages->written);
 
@@ -201,29 +203,57 @@ TEST_F(KcpWriter, AutoPackagesLeaveOutWhatIsDeclinedAndKeepTheTabsPackage) {
 }
 
 // Apply asks about new packages before it holds the game, so no question
-// waits while the game stands still.
-TEST_F(KcpWriter, ApplyAsksBeforeItHoldsTheGame) {
-  platform::MemoryProcess& real = AttachingGame();
-  AddPackage("a.kcp", test::OneCodePackage("A", "500000"));
-  ListCustomPackages(form);
-  SetOrder("a", "1");
-  std::size_t holdsAtQuestion = 99;
+// waits while the game stands still; Cancel says so at once, and only once.
+struct AutoPackageApply {
+  std::vector<std::size_t> holdsAtUi;  // hold writes seen by each question and message
+  std::vector<std::string> messages;
+  std::size_t holds;
+  Bytes written;
+};
+
+AutoPackageApply RunAutoPackageApply(KcpWriter& t, bool allow) {
+  platform::MemoryProcess& real = t.AttachingGame();
+  t.AddPackage("a.kcp", test::OneCodePackage("A", "500000"));
+  ListCustomPackages(t.form);
+  t.SetOrder("a", "1");
+  AutoPackageApply out;
   struct AskingUi : FakeUi {
-    std::function<void()> onAsk;
+    std::function<void()> onUi;
     bool AskOkCancel(const std::string& text) override {
-      if (onAsk) onAsk();
+      onUi();
       return FakeUi::AskOkCancel(text);
     }
+    void ShowMessage(const std::string& text) override {
+      onUi();
+      FakeUi::ShowMessage(text);
+    }
   } asking;
-  asking.onAsk = [&] { holdsAtQuestion = real.WritesOfStep("HoldPatch").size(); };
-  asking.answers.push_back(true);
-  form.ui = &asking;
+  asking.onUi = [&] { out.holdsAtUi.push_back(real.WritesOfStep("HoldPatch").size()); };
+  asking.answers.push_back(allow);
+  t.form.ui = &asking;
   const ApplyStep steps[] = {{"ApplyAutoPackages", "自定义包", nullptr, ApplyAutoPackages, nullptr, 100, nullptr}};
-  RunApply(form, steps);
-  EXPECT_EQ(holdsAtQuestion, 0u);
-  EXPECT_EQ(real.WritesOfStep("HoldPatch").size(), 2u);
-  EXPECT_EQ(real.Peek(0x500000, 2), (Bytes{0xEB, 0x01}));
-  EXPECT_TRUE(asking.messages.empty());
+  RunApply(t.form, steps);
+  t.form.ui = &t.ui;
+  out.messages = asking.messages;
+  out.holds = real.WritesOfStep("HoldPatch").size();
+  out.written = real.Peek(0x500000, 2);
+  return out;
+}
+
+TEST_F(KcpWriter, ApplyAsksBeforeItHoldsTheGame) {
+  const AutoPackageApply run = RunAutoPackageApply(*this, true);
+  EXPECT_EQ(run.holdsAtUi, std::vector<std::size_t>{0});
+  EXPECT_TRUE(run.messages.empty());
+  EXPECT_EQ(run.holds, 2u);
+  EXPECT_EQ(run.written, (Bytes{0xEB, 0x01}));
+}
+
+TEST_F(KcpWriter, ApplySaysAtOnceWhatCancelLeftOut) {
+  const AutoPackageApply run = RunAutoPackageApply(*this, false);
+  EXPECT_EQ(run.holdsAtUi, (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(run.messages, std::vector<std::string>{"以下自定义包未经确认，未写入游戏：a"});
+  EXPECT_EQ(run.holds, 2u);
+  EXPECT_EQ(run.written, (Bytes{0, 0}));
 }
 
 // Apply's log names each package's writer by the step and the package, and

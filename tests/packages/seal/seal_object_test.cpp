@@ -8,6 +8,7 @@
 #include "common/temp_dir.h"
 #include "packages/cipher.h"
 #include "packages/seal/seal_object.h"
+#include "shared_rows.h"
 
 namespace kelm {
 namespace {
@@ -185,6 +186,7 @@ TEST(SealFile, BrokenBundlesAreRefusedAndChangeNothing) {
     std::string body = SealBody(bad, Zero);
     cases.push_back({"package name leaving the folder", body});
   }
+  cases.push_back({"two rows naming one block", test::BodyWithSharedRows()});
 
   test::TempDir dir;
   SealObject current = OneConfig("kept", "kept");

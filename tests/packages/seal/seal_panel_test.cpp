@@ -4,6 +4,7 @@
 #include "common/settings_file.h"
 #include "packages/kcp/kcp_fixture.h"
 #include "packages/seal/seal_panel.h"
+#include "shared_rows.h"
 
 namespace kelm {
 namespace {
@@ -112,8 +113,9 @@ TEST_F(SealPanel, ABrokenBundleChangesNothing) {
   body[body.size() - 27] = '\2';
   Write(dir.path() / "bad.seal", EncryptPackage(body, kPackageOuterKey, 5));
   Write(dir.path() / "junk.seal", "junk");
+  Write(dir.path() / "shared.seal", EncryptPackage(test::BodyWithSharedRows(), kPackageOuterKey, 5));
   form.PnlSeal.SetHeight(123);
-  for (const char* file : {"bad.seal", "junk.seal", "missing.seal"}) {
+  for (const char* file : {"bad.seal", "junk.seal", "missing.seal", "shared.seal"}) {
     SCOPED_TRACE(file);
     ui.messages.clear();
     LoadByButton(dir.file(file));
@@ -142,6 +144,22 @@ TEST_F(SealPanel, StartUpOpensTheLastBundleAndTheStartClickItsPanel) {
   form.ImgStartClick();
   EXPECT_EQ(form.PnlSeal.Height(), 570);
   EXPECT_TRUE(form.PnlSeal.Enabled());
+}
+
+// A bundle that is refused at start is said once; the window opens without
+// it, its package list filled from the folder.
+TEST_F(SealPanel, StartUpWithARefusedBundleOpensWithoutIt) {
+  const std::string path = dir.file("shared.seal");
+  Write(path, EncryptPackage(test::BodyWithSharedRows(), kPackageOuterKey, 5));
+  AddPackage("own.kcp", test::OneCodePackage("Own", "500000"));
+  SettingsFile(form.AppDir).SetLine(1, path);
+  form.FormShow();
+  EXPECT_EQ(ui.messages, std::vector<std::string>{"错误的Seal包格式或内容！"});
+  EXPECT_FALSE(form.SealMode);
+  EXPECT_EQ(form.CurrentSeal.ConfigCount(), 0);
+  EXPECT_EQ(form.PnlSeal.Height(), 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"own"});
+  EXPECT_EQ(SettingsFile(form.AppDir).Line(1), path);
 }
 
 // A bundle's package with an order in its entry reaches the game only once

@@ -71,6 +71,9 @@ TEST(SkillLines, TheCaptionAndEveryCommaEndedFieldTheRestDropped) {
       {",a,", true, "", {"a"}},
       {"12", false, "", {}},
       {"", false, "", {}},
+      {"5,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,", true, "5",
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q"}},
+      {"5,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,", false, "", {}},  // more fields than a row has
   };
   for (const Case& c : cases) {
     const auto split = SplitSkillLine(c.line);
