@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
+#include "common/temp_dir.h"
 #include "common/gbk.h"
 #include "sample_io.h"
 #include "second_parser.h"
@@ -220,16 +221,11 @@ TEST(ParseConfigBytes, DeepNestingIsChecked) {
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kelm_config_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    form_.ui = &ui_;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { form_.ui = &ui_; }
 
-  std::filesystem::path dir_;
+  // A folder of this test's own: another run of the tests may run beside it.
+  kelm::test::TempDir temp_;
+  const std::filesystem::path& dir_ = temp_.path();
   TMainForm form_;
   FakeUi ui_;
 };

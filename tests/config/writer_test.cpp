@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
+#include "common/temp_dir.h"
 #include "config/config_file.h"
 #include "config/writer.h"
 #include "sample_io.h"
@@ -121,16 +122,11 @@ TEST(Writer, UncheckedSwitchStillWritesEveryValue) {
 class SaveFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kelm_config_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     path_ = (dir_ / "saved.kelm").string();
     form_.ui = &ui_;
     form_.CurrentConfigFile = "old.kelm";
     form_.SetCaption("caption before");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   void ExpectUnchanged() {
     EXPECT_EQ(form_.CurrentConfigFile, "old.kelm");
@@ -138,7 +134,9 @@ class SaveFile : public ::testing::Test {
     EXPECT_FALSE(form_.Busy);
   }
 
-  std::filesystem::path dir_;
+  // A folder of this test's own: another run of the tests may run beside it.
+  kelm::test::TempDir temp_;
+  const std::filesystem::path& dir_ = temp_.path();
   std::string path_;
   SampleForm form_;
   FakeUi ui_;
