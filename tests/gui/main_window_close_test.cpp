@@ -15,6 +15,7 @@
 #include "gui/end_requests.h"
 #include "gui/main_fixture.h"
 #include "platform/memory/memory_process.h"
+#include "support/deadline.h"
 
 namespace kelm::gui {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(ClosingFixture, ClosedDuringTheStepsTheWindowClosesOnceTheHoldIsOff) {
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{0});
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   EXPECT_TRUE(f.ui.messages.empty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Main().isVisible(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Main().isVisible(); }, test::kDeadlineMs));
 }
 
 // SIGTERM while the run waits for the game's data and a modal box is open:
@@ -96,7 +97,7 @@ TEST_F(ClosingFixture, ATerminationSignalEndsTheWaitReleasesTheGameAndClosesTheW
   EXPECT_EQ(sleeps, 1);
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{0});
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Main().isVisible(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Main().isVisible(); }, test::kDeadlineMs));
 }
 
 }  // namespace
