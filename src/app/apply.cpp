@@ -6,7 +6,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "app/attach.h"
@@ -115,10 +114,6 @@ std::string OutcomeLine(const std::string& label, const WriterOutcome& o) {
   return label + "：出错，未写入任何内容";
 }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 // Runs one step and logs how each of its writers ended: a committed one
 // with its notes, one that did not commit with why (unless the step's own
 // lines say it already). Returns whether every writer of the step committed.
@@ -145,7 +140,7 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
   }
   const auto said = [&](const std::string& text) {
     return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
-                       [&](const std::string& line) { return EndsWith(line, text); });
+                       [&](const std::string& line) { return line.ends_with(text); });
   };
   for (const WriterOutcome& o : form.WriterOutcomes) {
     const bool committed = o.state == WriterOutcome::State::Committed;

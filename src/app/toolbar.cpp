@@ -182,8 +182,7 @@ void TMainForm::SpBtnLogClick() {
 }
 
 void OpenWithDesktop(TMainForm& form, const std::string& target) {
-  const std::string_view help = kHelpFileName;
-  const bool isHelp = target.size() >= help.size() && target.compare(target.size() - help.size(), help.size(), help) == 0;
+  const bool isHelp = target.ends_with(kHelpFileName);
   std::error_code ec;
   const fs::path path = PathFromUtf8(target);
   // The help document is a file: a folder of its name is no help to show.

@@ -5,6 +5,7 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -32,11 +33,17 @@ void WriteRecorder(const fs::path& file, const fs::path& log) {
   fs::permissions(file, fs::perms::owner_all);
 }
 
+// Whether `file` is there, waiting for it up to the deadline.
+bool WaitForFile(const fs::path& file) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kDeadlineMs);
+  while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return fs::exists(file);
+}
+
 // The recorder's lines, once it has written them (it moves its file in whole).
 std::vector<std::string> WaitForLines(const fs::path& log) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kDeadlineMs);
-  while (!fs::exists(log) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  WaitForFile(log);
   std::vector<std::string> lines;
   std::ifstream in(log);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -117,22 +124,25 @@ TEST_F(ShellTest, DocumentsOpenWithTheDesktopOpener) {
 }
 
 // The desktop's opener ends at once, and not well, when no program takes the
-// document; one that keeps running is showing it.
-// An opener that ends is judged by how it ended, however long it takes to;
-// one that runs on past the verdict's wait is showing the document.
+// document; one that keeps running is showing it. An opener that ends is
+// judged by how it ended, however long it takes to; one that runs on past
+// the verdict's wait is showing the document.
 TEST_F(ShellTest, AnOpenerThatFindsNoProgramIsAFailedOpen) {
   const fs::path pidFile = dir_.path() / "opener.pid";
+  // The opener that runs on lives while this test program does, and this
+  // test ends it.
+  const std::string showing = "echo $$ > opener.pid.tmp && /bin/mv opener.pid.tmp opener.pid && "
+                              "while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do /bin/sleep 0.2; done";
   const struct {
     const char* what;
-    const char* body;
+    std::string body;
     std::chrono::milliseconds verdict;
     bool opened;
   } cases[] = {
       {"no program for it", "exit 3", std::chrono::milliseconds(test::kDeadlineMs), false},
       {"the viewer's error", "exit 4", std::chrono::milliseconds(test::kDeadlineMs), false},
       {"opened and ended", "exit 0", std::chrono::milliseconds(test::kDeadlineMs), true},
-      {"still showing it", "echo $$ > opener.pid.tmp && /bin/mv opener.pid.tmp opener.pid && exec /bin/sleep 600",
-       std::chrono::milliseconds(100), true},
+      {"still showing it", showing, std::chrono::milliseconds(100), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -145,10 +155,7 @@ TEST_F(ShellTest, AnOpenerThatFindsNoProgramIsAFailedOpen) {
     EXPECT_EQ(SystemShell().Open((dir_.path() / "KELM2.0 FAQ.pdf").string()), c.opened);
     SetOpenerVerdict(before);
   }
-  // The opener that runs on ends with the test.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kDeadlineMs);
-  while (!fs::exists(pidFile) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(WaitForFile(pidFile));
   std::ifstream in(pidFile);
   pid_t pid = 0;
   ASSERT_TRUE(in >> pid);

@@ -41,15 +41,10 @@ std::string ParamValueField(const CustomModifyParam& param) {
 }
 
 bool ParamValueFieldReads(std::string_view field, const CustomModifyParam& param) {
-  switch (param.Kind()) {
-    case ParamType::Number:
-    case ParamType::ValueList:
-      return config::ParseInt32(field).has_value();
-    case ParamType::Float:
-      return config::ParseConfigFloat(field).has_value();
-    default:
-      return true;
-  }
+  // A parameter of the same type and no values: the same read, nothing kept.
+  CustomModifyParam probe;
+  probe.Type = param.Type;
+  return ReadParamValueField(field, probe);
 }
 
 bool ReadParamValueField(std::string_view field, CustomModifyParam& param) {
