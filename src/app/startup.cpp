@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "app/busy.h"
-#include "app/config_messages.h"
+#include "common/gbk.h"
 #include "common/paths.h"
 #include "common/settings_file.h"
 #include "config/config_file.h"
+#include "form/busy.h"
 #include "packages/effect/effect_list.h"
 #include "packages/kcp/kcp_tab.h"
 #include "packages/seal/seal_panel.h"

@@ -188,6 +188,18 @@ std::string AnsiFromWide(const char16_t* text, int length) {
 
 std::string CharToString(char c) { return Utf8FromGbk(std::string_view(&c, 1)); }
 
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 std::string FitGameText(const std::string& text, std::size_t bytes) {
   std::size_t used = 0;
   std::size_t end = 0;

@@ -26,6 +26,10 @@ std::string AnsiFromWide(std::u16string_view text);
 // The UTF-8 text of one 8-bit character (meant for ASCII).
 std::string CharToString(char c);
 
+// Upper- or lower-cased ASCII letters; other bytes (UTF-8 included) stay.
+std::string UpperAscii(std::string text);
+std::string LowerAscii(std::string text);
+
 // The longest start of `text` whose game text takes at most `bytes` bytes,
 // never ending in half a character.
 std::string FitGameText(const std::string& text, std::size_t bytes);

@@ -26,6 +26,10 @@ struct ConfigFileError : std::runtime_error {
 
 inline constexpr std::size_t kMaxConfigBytes = 16u << 20;
 
+// What the places that open or save a configuration show when it fails.
+inline constexpr const char* kBadConfig = "错误的配置格式或内容！";
+inline constexpr const char* kConfigTooLarge = "配置内容超过16 MiB，保存后将无法再载入，未保存！";
+
 // Reads the file and applies it with LoadConfigDocument. Raises
 // ConfigFileError, with nothing applied, when the file is missing or no
 // regular file (a folder, FIFO or device, also behind a link), is larger

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "config/busy_scope.h"
 #include "config/steps.h"
+#include "form/busy.h"
 
 namespace kelm::config {
 

@@ -2,10 +2,10 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "config/busy_scope.h"
 #include "config/config_file.h"
 #include "config/steps.h"
 #include "config/xml_text.h"
+#include "form/busy.h"
 
 namespace kelm::config {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gbk.h"
 #include "records/layouts.h"
 
 namespace kelm {
@@ -22,12 +23,6 @@ constexpr EditorFileSource kSources[] = {
 };
 
 constexpr const char* kGeneralGlobalName = "editprsn.dr8";
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 std::string FileNameOf(const std::string& path) {
   const std::size_t cut = path.find_last_of("\\/");

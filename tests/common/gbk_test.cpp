@@ -91,3 +91,21 @@ TEST(FitGameText, NeverEndsInHalfACharacter) {
 
 }  // namespace
 }  // namespace kelm
+
+TEST(AsciiCase, OnlyAsciiLettersChange) {
+  struct Case {
+    const char* text;
+    const char* upper;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"Default.kelm", "DEFAULT.KELM", "default.kelm"},
+      {"@[`{z", "@[`{Z", "@[`{z"},  // the bytes either side of both letter ranges
+      {"配置a.Seal", "配置A.SEAL", "配置a.seal"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UpperAscii(c.text), c.upper) << c.text;
+    EXPECT_EQ(LowerAscii(c.text), c.lower) << c.text;
+  }
+}

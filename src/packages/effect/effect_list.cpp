@@ -8,8 +8,8 @@
 #include "common/file_io.h"
 #include "common/hex.h"
 #include "common/paths.h"
-#include "config/busy_scope.h"
 #include "config/element_io.h"
+#include "form/busy.h"
 #include "form/main_form.h"
 #include "packages/package_file.h"
 
@@ -117,7 +117,7 @@ EffectFileLoad LoadEffectConfig(TMainForm& form, const std::string& path) {
 }
 
 EffectPackagesLoad LoadEffectPackages(TMainForm& form) {
-  config::BusyScope busy(form);
+  BusyScope busy(form);
   form.SkillEffectParamEditor.Abandon();
   form.SkillEffects.Clear();
   TListView& list = form.LstVwSkillEffect;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "config/busy_scope.h"
+#include "form/busy.h"
 #include "form/main_form.h"
 #include "packages/effect/effect_list.h"
 #include "packages/effect/effect_values.h"
@@ -106,7 +106,7 @@ void SpBtnEffectImportClick(TMainForm& form) {
   const FileRead file = ReadRegularFile(*path, kEffectValuesFileLimit);
   if (!file.bytes) return Tell(form, kCannotReadEffectFile);
   // Its messages let the window's events run: nothing else may start meanwhile.
-  config::BusyScope busy(form);
+  BusyScope busy(form);
   form.SkillEffectParamEditor.Abandon();
   const std::vector<int> rowOf = RowsByNumber(form);
   const EffectValuesRead read = ApplyEffectValuesText(

@@ -1,10 +1,9 @@
 #include "packages/seal/seal_panel.h"
 
-#include "app/busy.h"
-#include "app/config_messages.h"
+#include "common/gbk.h"
 #include "common/paths.h"
-#include "config/busy_scope.h"
 #include "config/config_file.h"
+#include "form/busy.h"
 #include "form/main_form.h"
 #include "packages/kcp/kcp_tab.h"
 
@@ -53,7 +52,7 @@ bool LoadSealBundle(TMainForm& form, const std::string& path, bool unfold) {
     Tell(form, kBadSeal);
     return false;
   }
-  config::BusyScope busy(form);
+  BusyScope busy(form);
   form.CurrentSeal = std::move(read);
   const SealObject& seal = form.CurrentSeal;
   form.SealMode = true;
@@ -78,7 +77,7 @@ bool LoadSealBundle(TMainForm& form, const std::string& path, bool unfold) {
 void CbBxSealSelectChange(TMainForm& form) {
   if (!form.SealMode) return;
   WaitingScope waiting(form);
-  config::BusyScope busy(form);
+  BusyScope busy(form);
   UnfoldSealPanel(form);
   if (form.CbBxSealSelect.ItemIndex() == form.CurrentSeal.ConfigCount()) {
     // The external item: the options loaded so far stay.

@@ -10,6 +10,7 @@ namespace kelm {
 class TMainForm;
 
 inline constexpr const char* kExternalConfigItem = "使用独立KELM配置";
+inline constexpr const char* kBadSeal = "错误的Seal包格式或内容！";
 inline constexpr const char* kOnlyKelmFiles = "只能打开KELM配置文件！";
 inline constexpr const char* kSealGuidePicture = "\\SealGuide.png";
 inline constexpr int kSealPanelUnfolded = 570;
