@@ -94,6 +94,14 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   // The game ends: every call, through any handle, fails from now on.
   void Exit() { exited_ = true; }
   bool Exited() const { return exited_; }
+  // Faults, counted in write calls from now (1: the next; a batched write
+  // makes one call per run): the n-th fails and changes nothing, the game
+  // running on; or the game ends as the n-th starts, so that it and every
+  // later call fail. 0 clears the fault.
+  void FailWrite(int n) { failWriteAt_ = n > 0 ? writeCalls_ + n : 0; }
+  void ExitAtWrite(int n) { exitAtWrite_ = n > 0 ? writeCalls_ + n : 0; }
+  // Write calls made so far, failed ones too.
+  long WriteCalls() const { return writeCalls_; }
 
   // Inspection: reads memory whatever the page access.
   Bytes Peek(std::uint32_t address, std::size_t size) const;
@@ -129,6 +137,9 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   bool refuseOpen_ = false;
   bool denyOpen_ = false;
   bool exited_ = false;
+  long writeCalls_ = 0;
+  long failWriteAt_ = 0;
+  long exitAtWrite_ = 0;
   int openHandles_ = 0;
   int openCount_ = 0;
 };
