@@ -9,6 +9,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <span>
 
 #include "app/attach.h"
 #include "common/file_io.h"
@@ -625,6 +627,157 @@ TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
     EXPECT_EQ(form.PnlStatus.Color(), kColorNotRunning);
     EXPECT_TRUE(form.TimerScan.Enabled());
     EXPECT_FALSE(form.Busy);
+  }
+}
+
+// The in-memory system with every write call its handles make (a batched
+// write's runs each one call, as the in-memory game counts them) kept with
+// the name of the step that made it.
+class WriteCallSystem final : public platform::ProcessSystem {
+ public:
+  explicit WriteCallSystem(MemoryProcessSystem& inner) : inner_(inner) {}
+  std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
+    auto process = inner_.Open(id);
+    if (!process) return nullptr;
+    return std::make_unique<Handle>(std::move(process), *this);
+  }
+  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
+  std::vector<std::string> calls;  // call n (from 1) at calls[n - 1]
+
+ private:
+  class Handle final : public platform::Process {
+   public:
+    Handle(std::unique_ptr<platform::Process> inner, WriteCallSystem& system)
+        : inner_(std::move(inner)), system_(system) {}
+    platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override { return inner_->Read(a, b, n); }
+    platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
+      system_.calls.push_back(step_);
+      return inner_->Write(a, d, n);
+    }
+    platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
+      system_.calls.insert(system_.calls.end(), runs.size(), step_);
+      return inner_->WriteRuns(runs);
+    }
+    std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
+    std::uint32_t Id() const override { return inner_->Id(); }
+    void BeginStep(const std::string& name) override {
+      step_ = name;
+      inner_->BeginStep(name);
+    }
+
+   private:
+    std::unique_ptr<platform::Process> inner_;
+    WriteCallSystem& system_;
+    std::string step_;
+  };
+  MemoryProcessSystem& inner_;
+};
+
+// Whole Applies (every step of the table) into a game that ends at one write
+// call: the first of each step, one inside it, and the release. Each ends
+// with a log that names exactly the steps that reached the game, counts
+// exactly the writes that failed, and writes nothing after the step that
+// found the game gone.
+TEST_F(ApplyFixture, AWholeApplyEndedAtAnyStepNamesExactlyTheStepsThatReachedTheGame) {
+  struct Run {
+    std::vector<std::string> calls;
+    std::vector<std::string> log;
+    std::vector<std::string> messages;
+  };
+  const auto apply = [&](int exitAt) {
+    patch::Installed().Clear();
+    MemoryProcessSystem local;
+    MemoryProcess& g = local.Add("DORV8QX.EXE");
+    g.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    g.PresetU32(kDataLoadedFirst, 0);
+    g.PresetU32(kDataLoadedSecond, 1);
+    g.Preset(kHoldPatchAddress, kReleased);
+    g.ExitAtWrite(exitAt);
+    WriteCallSystem traced(local);
+    TMainForm window;
+    FakeUi windowUi;
+    window.ui = &windowUi;
+    window.Processes = &traced;
+    window.AppDir = appDir.string();
+    window.SpBtnLog.SetDown(true);
+    fs::remove_all(LogFile());
+    window.BtnApplyClick();
+    EXPECT_FALSE(window.Busy);
+    return Run{traced.calls, ReadLog(LogFile()), windowUi.messages};
+  };
+
+  const Run clean = apply(0);
+  ASSERT_EQ(clean.log.back(), "应用修改完成！");
+  ASSERT_EQ(clean.calls.back(), "HoldPatch");  // the release, last
+  const std::span<const ApplyStep> table = ApplySteps();
+  const auto indexOf = [&](const std::string& writer) -> int {
+    const ApplyStep* step = StepOfWriter(writer);
+    return step ? static_cast<int>(step - table.data()) : -1;
+  };
+  // Each step's first and last write call, from 1.
+  std::map<int, std::pair<int, int>> span;
+  for (int n = 1; n <= static_cast<int>(clean.calls.size()); ++n) {
+    const int step = indexOf(clean.calls[n - 1]);
+    if (step < 0) continue;
+    auto [it, added] = span.emplace(step, std::make_pair(n, n));
+    if (!added) it->second.second = n;
+  }
+  ASSERT_GE(span.size(), 20u) << "most steps write";
+  std::vector<int> positions;
+  for (const auto& [step, calls] : span) {
+    positions.push_back(calls.first);
+    if (calls.second > calls.first) positions.push_back(calls.first + (calls.second - calls.first + 1) / 2);
+  }
+  positions.push_back(static_cast<int>(clean.calls.size()));
+
+  const auto label = [](const ApplyStep& step) { return std::string(step.caption) + "（" + step.name + "）"; };
+  for (const int k : positions) {
+    const int at = indexOf(clean.calls[k - 1]);  // -1: the release
+    SCOPED_TRACE("the game ends at write call " + std::to_string(k) + " of " + std::to_string(clean.calls.size()) +
+                 (at >= 0 ? std::string(", in ") + table[at].name : std::string(", the release")));
+    std::vector<std::string> reached, partly, missed;
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+      const ApplyStep& step = table[i];
+      if (!step.write && !step.writeWithLog) continue;
+      if (at < 0 || i < at) {
+        reached.push_back(label(step));
+      } else if (i == at && k > span[i].first) {
+        partly.push_back(label(step));
+      } else {
+        missed.push_back(label(step));
+      }
+    }
+    const auto join = [](const std::vector<std::string>& names) {
+      std::string text;
+      for (const std::string& n : names) text += (text.empty() ? "" : "、") + n;
+      return text;
+    };
+    std::vector<std::string> parts;
+    if (!reached.empty()) parts.push_back(join(reached) + "已写入游戏");
+    if (!partly.empty()) parts.push_back(join(partly) + "未完整写入");
+    if (!missed.empty()) parts.push_back(join(missed) + "未写入");
+    std::string expected = kEndedDuringApplyHead;
+    for (std::size_t i = 0; i < parts.size(); ++i) expected += (i ? "，" : "") + parts[i];
+    expected += "。";
+
+    const Run run = apply(k);
+    ASSERT_GE(run.log.size(), 2u);
+    EXPECT_EQ(run.log.back(), expected);
+    EXPECT_EQ(std::find(run.log.begin(), run.log.end(), "应用修改完成！"), run.log.end());
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_TRUE(run.messages[0].starts_with(kEndedDuringApplyHead)) << run.messages[0];
+    // After the call the game ended at: the rest of that step's own writes, then nothing.
+    ASSERT_GE(static_cast<int>(run.calls.size()), k);
+    for (std::size_t n = k; n < run.calls.size(); ++n)
+      ASSERT_EQ(indexOf(run.calls[n]), at) << "call " << n + 1 << " by " << run.calls[n];
+    if (at >= 0) {
+      const int failed = static_cast<int>(run.calls.size()) - k + 1;
+      EXPECT_EQ(run.log[run.log.size() - 2], "有" + std::to_string(failed) + "处写入游戏内存失败（" +
+                                                 table[at].caption + "），修改可能不完整！");
+    } else {
+      EXPECT_EQ(run.calls.size(), clean.calls.size()) << "the release is not tried again";
+    }
   }
 }
 
