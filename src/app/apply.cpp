@@ -215,7 +215,8 @@ std::string IncompleteText(const RunSteps& steps, bool withWriters) {
 std::string FailedWritesText(int failed, const RunSteps& steps, bool holdFailed) {
   std::string where = Names(steps.failedAt, false);
   if (holdFailed) where = std::string("暂停游戏") + (where.empty() ? "" : "、") + where;
-  return "有" + std::to_string(failed) + "处写入游戏内存失败（" + where + "），修改可能不完整！";
+  return "有" + std::to_string(failed) + "处写入游戏内存失败" + (where.empty() ? "" : "（" + where + "）") +
+         "，修改可能不完整！";
 }
 
 // "游戏在应用修改期间结束：A已写入游戏，B未完整写入，C未写入。"
@@ -234,6 +235,42 @@ std::string CannotApplyText(int result) {
   const AttachStatus status = StatusOf(result);
   const std::size_t from = std::min(status.text.find_first_not_of(' '), status.text.size());
   return std::string(kCannotApplyHead) + status.text.substr(from) + "！";
+}
+
+// How a run that held the game ended.
+struct RunEnd {
+  int failedWrites = 0;
+  bool holdFailed = false;
+  bool gameEnded = false;
+  ReleaseResult release = ReleaseResult::Released;
+  bool quiet = false;  // the window closes: nothing is shown
+};
+
+// The run's last log lines, and one message with what did not go as it
+// should: "应用修改完成！" only when nothing did.
+void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const RunEnd& end) {
+  std::vector<std::string> shown;
+  if (end.failedWrites > 0) {
+    const std::string text = FailedWritesText(end.failedWrites, where, end.holdFailed);
+    log.push_back(text);
+    if (!end.gameEnded) shown.push_back(text);
+  }
+  if (end.gameEnded) {
+    log.push_back(EndedText(where, true));
+    shown.push_back(EndedText(where, false));
+  } else if (!where.missed.empty() || !where.partly.empty()) {
+    log.push_back(IncompleteText(where, true));
+    shown.push_back(IncompleteText(where, false));
+  }
+  if (end.release == ReleaseResult::Failed) {
+    log.emplace_back(kReleaseFailedMessage);
+    shown.emplace_back(kReleaseFailedMessage);
+  }
+  if (shown.empty()) log.emplace_back("应用修改完成！");
+  if (end.quiet || shown.empty()) return;
+  std::string text;
+  for (const std::string& line : shown) text += (text.empty() ? "" : "\n") + line;
+  Show(form, text);
 }
 
 void SaveLog(TMainForm& form, const ApplyLog& log) {
@@ -462,30 +499,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     gameEnded = true;
     hold.GameEnded();
   }
-  const bool quiet = ended || form.Closing;
-  std::vector<std::string> shown;
-  if (failed > 0) {
-    const std::string text = FailedWritesText(failed, where, hold.HoldFailed());
-    log.push_back(text);
-    if (!gameEnded) shown.push_back(text);
-  }
-  if (gameEnded) {
-    log.push_back(EndedText(where, true));
-    shown.push_back(EndedText(where, false));
-  } else if (!where.missed.empty() || !where.partly.empty()) {
-    log.push_back(IncompleteText(where, true));
-    shown.push_back(IncompleteText(where, false));
-  }
-  if (release == ReleaseResult::Failed) {
-    log.emplace_back(kReleaseFailedMessage);
-    shown.emplace_back(kReleaseFailedMessage);
-  }
-  if (shown.empty()) log.emplace_back("应用修改完成！");
-  if (!quiet && !shown.empty()) {
-    std::string text;
-    for (const std::string& line : shown) text += (text.empty() ? "" : "\n") + line;
-    Show(form, text);
-  }
+  TellTheEnd(form, log, where, {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing});
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }
 
