@@ -9,7 +9,7 @@
 //   if (game.Attach() != kAttached) ...              // found, build checked, block allocated
 //   game.Hold();  game.WaitForData();  game.Recheck();
 //   ...writers...; if (!game.Runs()) game.Lost();    // between steps, after failed writes
-//   game.Release();                                  // checked, retried once
+//   game.ReleaseHold();                              // checked, retried once
 //
 // The lock comes before anything is read from the game or allocated in it,
 // so that of two copies started together one holds the game and the other

@@ -1,8 +1,9 @@
 #pragma once
 // An in-memory game for tests: a sparse 32-bit address space of 4 KiB pages
 // that reads as zero until something is put there, pages that can be made
-// unreadable or unwritable, allocations that can be refused, and a log of
-// every write with the step (BeginStep) that made it.
+// unreadable or unwritable, allocations that can be refused, a chosen write
+// call that fails or ends the game, and a log of every write with the step
+// (BeginStep) that made it.
 //
 //   MemoryProcessSystem system;
 //   MemoryProcess& game = system.Add("DORV8QX.EXE");
