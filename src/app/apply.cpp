@@ -344,7 +344,7 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
   // The game Apply was enabled for, not another one that runs beside it.
   if (!game_.StillThere()) {
     Show(form, kGameGoneMessage);
-    AttachToGame(form, true);  // the panel as it is now
+    game_.AttachAnew();  // the panel as it is now
     return;
   }
   // Held while this scope holds the game, so that no other copy of the
@@ -410,7 +410,7 @@ void GameHoldScope::GameEnded() {
 // one is asked for, comes after.
 GameHoldScope::~GameHoldScope() {
   if (game_.ReleaseHold() == ReleaseResult::Failed && !form_.Closing) Show(form_, kReleaseFailedMessage);
-  if (attachAfter_) AttachToGame(form_, true);
+  if (attachAfter_) game_.AttachAnew();
   form_.TimerScan.SetEnabled(true);
   form_.Busy = false;
 }

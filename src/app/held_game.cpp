@@ -94,4 +94,6 @@ ReleaseResult HeldGame::ReleaseHold() {
   return ReleaseResult::Failed;
 }
 
+void HeldGame::AttachAnew() { AttachToGame(form_, true); }
+
 }  // namespace kelm

@@ -83,6 +83,9 @@ class HeldGame {
   // Puts the game's own bytes back into the game the hold was written into;
   // a failed write is tried once more while the game runs.
   ReleaseResult ReleaseHold();
+  // The game that runs now, as the scan would attach to it (for the panel
+  // once a run is over or refused).
+  void AttachAnew();
   bool Held() const { return held_; }
   std::uint32_t Id() const { return id_; }
 
