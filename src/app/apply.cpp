@@ -30,19 +30,24 @@ constexpr std::uint32_t kSpecialSoldierSize = 40;
 constexpr std::uint8_t kFirstExtendedModel = 16;
 
 // Passes every call to the game handle and counts the writes that did not go
-// in whole, whoever made them.
+// in whole, and those that did, whoever made them.
 class CountingProcess : public platform::Process {
  public:
   explicit CountingProcess(std::unique_ptr<platform::Process> inner) : inner_(std::move(inner)) {}
   platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override { return inner_->Read(a, b, n); }
   platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
     platform::IoResult r = inner_->Write(a, d, n);
-    if (!r.ok || r.bytes != n) ++failed;
+    if (!r.ok || r.bytes != n) {
+      ++failed;
+    } else {
+      ++whole;
+    }
     return r;
   }
   platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
     platform::RunsResult r = inner_->WriteRuns(runs);
     failed += r.failed;
+    whole += static_cast<int>(runs.size()) - r.failed;
     return r;
   }
   std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
@@ -51,6 +56,7 @@ class CountingProcess : public platform::Process {
   std::unique_ptr<platform::Process> Release() { return std::move(inner_); }
 
   int failed = 0;
+  int whole = 0;
 
  private:
   std::unique_ptr<platform::Process> inner_;
@@ -66,25 +72,6 @@ std::optional<std::uint32_t> ReadWordChecked(TMainForm& form, std::uint32_t addr
 
 std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
   return ReadWordChecked(form, address).value_or(0);
-}
-
-bool DataLoaded(TMainForm& form) {
-  const auto first = static_cast<std::int32_t>(ReadWord(form, kDataLoadedFirst));
-  const std::uint32_t second = ReadWord(form, kDataLoadedSecond);
-  return first >= 0 && second != 0;
-}
-
-// A game whose words cannot be read any more has ended.
-DataWait WaitForGameData(TMainForm& form) {
-  for (int pass = 0; pass <= kDataWaitPasses; ++pass) {
-    if (form.Closing) return DataWait::WindowClosing;
-    if (!ReadWordChecked(form, kVersionMarkerAddress)) return DataWait::GameExited;
-    if (DataLoaded(form)) return DataWait::Loaded;
-    if (pass == kDataWaitPasses || !form.ui) break;
-    form.ui->Sleep(kDataWaitPauseMs);
-    form.ui->ProcessMessages();
-  }
-  return DataWait::TimedOut;
 }
 
 void Show(TMainForm& form, const std::string& text) {
@@ -114,13 +101,21 @@ std::string OutcomeLine(const std::string& label, const WriterOutcome& o) {
   return label + "：出错，未写入任何内容";
 }
 
+// How one step's writers went: whether each committed, and whether any
+// write of a commit (or one a writer had to skip) did not go in whole.
+struct StepResult {
+  bool committed = true;
+  bool failedWrites = false;
+  bool Whole() const { return committed && !failedWrites; }
+};
+
 // Runs one step and logs how each of its writers ended: a committed one
 // with its notes, one that did not commit with why (unless the step's own
-// lines say it already). Returns whether every writer of the step committed.
-bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
+// lines say it already).
+StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
   if (!step.write && !step.writeWithLog) {
     if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
-    return true;
+    return {};
   }
   form.WriterOutcomes.clear();
   const std::size_t stepLines = log.size();
@@ -142,6 +137,7 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
     return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
                        [&](const std::string& line) { return line.ends_with(text); });
   };
+  StepResult result;
   for (const WriterOutcome& o : form.WriterOutcomes) {
     const bool committed = o.state == WriterOutcome::State::Committed;
     const bool why = !committed && !o.message.empty() && !said(o.message);
@@ -149,11 +145,13 @@ bool RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
     if (why) log.push_back("  " + o.message);
     for (const std::string& note : o.notes) log.push_back("  " + note);
     if (!committed) whole = false;
+    if (o.failedWrites > 0) result.failedWrites = true;
   }
   form.WriterOutcomes.clear();
-  if (step.logAfter && whole) log.emplace_back(step.logAfter);
+  result.committed = whole;
+  if (step.logAfter && result.Whole()) log.emplace_back(step.logAfter);
   if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
-  return whole;
+  return result;
 }
 
 bool Holds(const patch::SiteTable& table, std::uint32_t address, std::uint32_t length) {
@@ -181,9 +179,11 @@ std::string HostCodeName(std::uint32_t address, std::uint32_t length) {
   return step ? std::string(step->caption) + "（" + step->name + "）" : std::string();
 }
 
-// "应用修改未完成：...未写入游戏，其余各项已写入。" naming each step once by its
-// caption; for the log also by its writer.
-std::string IncompleteText(const std::vector<const ApplyStep*>& steps, bool withWriters) {
+using StepList = std::vector<const ApplyStep*>;
+
+// The steps joined with "、", each once, by caption; with their writers
+// ("部队（WriteArmyRules）") for the log.
+std::string Names(const StepList& steps, bool withWriters) {
   std::vector<std::string> names;
   for (const ApplyStep* step : steps) {
     std::string name = step->caption;
@@ -192,7 +192,85 @@ std::string IncompleteText(const std::vector<const ApplyStep*>& steps, bool with
   }
   std::string joined;
   for (const std::string& n : names) joined += (joined.empty() ? "" : "、") + n;
-  return "应用修改未完成：" + joined + "未写入游戏，其余各项已写入。";
+  return joined;
+}
+
+// Where each step of a run got to.
+struct RunSteps {
+  StepList reached;   // every writer committed, no write failed
+  StepList partly;    // committed with writes that did not go in whole
+  StepList missed;    // not run, or a writer did not commit
+  StepList failedAt;  // steps whose writes into the game failed
+};
+
+// "应用修改未完成：A未写入游戏，B未完整写入游戏，其余各项已写入。"
+std::string IncompleteText(const RunSteps& steps, bool withWriters) {
+  std::string text = "应用修改未完成：";
+  if (!steps.missed.empty()) text += Names(steps.missed, withWriters) + "未写入游戏，";
+  if (!steps.partly.empty()) text += Names(steps.partly, withWriters) + "未完整写入游戏，";
+  return text + "其余各项已写入。";
+}
+
+// "有N处写入游戏内存失败（A、B），修改可能不完整！"; the hold's own write counts too.
+std::string FailedWritesText(int failed, const RunSteps& steps, bool holdFailed) {
+  std::string where = Names(steps.failedAt, false);
+  if (holdFailed) where = std::string("暂停游戏") + (where.empty() ? "" : "、") + where;
+  return "有" + std::to_string(failed) + "处写入游戏内存失败" + (where.empty() ? "" : "（" + where + "）") +
+         "，修改可能不完整！";
+}
+
+// "游戏在应用修改期间结束：A已写入游戏，B未完整写入，C未写入。"
+std::string EndedText(const RunSteps& steps, bool withWriters) {
+  std::vector<std::string> parts;
+  if (!steps.reached.empty()) parts.push_back(Names(steps.reached, withWriters) + "已写入游戏");
+  if (!steps.partly.empty()) parts.push_back(Names(steps.partly, withWriters) + "未完整写入");
+  if (!steps.missed.empty()) parts.push_back(Names(steps.missed, withWriters) + "未写入");
+  std::string text = kEndedDuringApplyHead;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "，" : "") + parts[i];
+  return text + "。";
+}
+
+// "无法应用修改：" + the status the attach left, without its leading blank.
+std::string CannotApplyText(int result) {
+  const AttachStatus status = StatusOf(result);
+  const std::size_t from = std::min(status.text.find_first_not_of(' '), status.text.size());
+  return std::string(kCannotApplyHead) + status.text.substr(from) + "！";
+}
+
+// How a run that held the game ended.
+struct RunEnd {
+  int failedWrites = 0;
+  bool holdFailed = false;
+  bool gameEnded = false;
+  ReleaseResult release = ReleaseResult::Released;
+  bool quiet = false;  // the window closes: nothing is shown
+};
+
+// The run's last log lines, and one message with what did not go as it
+// should: "应用修改完成！" only when nothing did.
+void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const RunEnd& end) {
+  std::vector<std::string> shown;
+  if (end.failedWrites > 0) {
+    const std::string text = FailedWritesText(end.failedWrites, where, end.holdFailed);
+    log.push_back(text);
+    if (!end.gameEnded) shown.push_back(text);
+  }
+  if (end.gameEnded) {
+    log.push_back(EndedText(where, true));
+    shown.push_back(EndedText(where, false));
+  } else if (!where.missed.empty() || !where.partly.empty()) {
+    log.push_back(IncompleteText(where, true));
+    shown.push_back(IncompleteText(where, false));
+  }
+  if (end.release == ReleaseResult::Failed) {
+    log.emplace_back(kReleaseFailedMessage);
+    shown.emplace_back(kReleaseFailedMessage);
+  }
+  if (shown.empty()) log.emplace_back("应用修改完成！");
+  if (end.quiet || shown.empty()) return;
+  std::string text;
+  for (const std::string& line : shown) text += (text.empty() ? "" : "\n") + line;
+  Show(form, text);
 }
 
 void SaveLog(TMainForm& form, const ApplyLog& log) {
@@ -206,18 +284,6 @@ void SaveLog(TMainForm& form, const ApplyLog& log) {
 }
 
 }  // namespace
-
-bool WriteHold(TMainForm& form, bool held) {
-  form.GameHeld = held;
-  if (!form.GameProcess) return false;
-  form.GameProcess->BeginStep("HoldPatch");
-  platform::IoResult r = form.GameProcess->Write(kHoldPatchAddress, held ? kHoldPatchHeld : kHoldPatchReleased, 6);
-  return r.ok && r.bytes == 6;
-}
-
-void ReleaseHeldGame(TMainForm& form) {
-  if (form.GameHeld) WriteHold(form, false);
-}
 
 void SetApplyProgress(TMainForm& form, int position) {
   form.ProgBar.SetPosition(position);
@@ -270,25 +336,31 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock() {
   return clock;
 }
 
-GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold) : form_(form) {
+GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold)
+    : form_(form), game_(form) {
   form.Busy = true;
   form.TimerScan.SetEnabled(false);
 
   // The game Apply was enabled for, not another one that runs beside it.
-  if (form.GameProcess && !AttachedGameRuns(form)) {
+  if (!game_.StillThere()) {
     Show(form, kGameGoneMessage);
-    AttachToGame(form, true);  // the panel as it is now
+    game_.AttachAnew();  // the panel as it is now
+    return;
+  }
+  // Held while this scope holds the game, so that no other copy of the
+  // program applies into it or takes the hold for one left behind; taken
+  // before the attach allocates anything in the game.
+  if (game_.Lock() == platform::GameLock::Held) {
+    Show(form, kGameInUseMessage);
     return;
   }
   // The game is found and its build checked before anything is written into it.
-  const int attached = AttachToGame(form, true);
-  if (attached != kAttached || form.ExtMem == 0) return;
-  // Held while this scope holds the game, so that no other copy of the
-  // program takes the hold for one left behind; a copy in its own Apply
-  // holds it now.
-  lock_ = form.Processes->LockGame(form.GameProcess->Id());
-  if (lock_.State() == platform::GameLock::Held) {
-    Show(form, kGameInUseMessage);
+  if (const int attached = game_.Attach(); attached != kAttached) {
+    Show(form, CannotApplyText(attached));
+    return;
+  }
+  if (form.ExtMem == 0) {
+    Show(form, kNoBlockMessage);
     return;
   }
   patch::SetHostCodeNamer(HostCodeName);
@@ -296,11 +368,10 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
   // Asked to end during the questions: the game is not held at all.
   if (form.Closing) return;
   // Once written, the hold is released on every way out (before the lock goes).
-  held_ = true;
-  holdFailed_ = !WriteHold(form, true);
+  holdFailed_ = !game_.Hold();
   form.PnlStatus.SetCaption(kWaitingText);
   form.PnlStatus.SetColor(kColorWaiting);
-  switch (WaitForGameData(form)) {
+  switch (game_.WaitForData()) {
     case DataWait::Loaded:
       break;
     case DataWait::GameExited:
@@ -317,19 +388,29 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
   }
   // Still the game held for this run, not another that started meanwhile,
   // and holding the ExtMem block that the injected code needs.
-  if (const int held = AttachToHeldGame(form); held != kAttached) {
+  if (const int held = game_.Recheck(); held != kAttached) {
     attachAfter_ = true;  // what runs now, shown once the hold is off
-    if (held == kGameNotRunning) Show(form, kGameExitedMessage);
+    Show(form, held == kGameNotRunning ? std::string(kGameExitedMessage) : CannotApplyText(held));
     return;
   }
-  ready_ = form.ExtMem != 0;
+  if (form.ExtMem == 0) {
+    Show(form, kNoBlockMessage);
+    return;
+  }
+  ready_ = true;
+}
+
+void GameHoldScope::GameEnded() {
+  game_.Lost();
+  form_.GameHeld = false;
+  attachAfter_ = true;
 }
 
 // The hold goes back into the game it was written into; a new attach, when
 // one is asked for, comes after.
 GameHoldScope::~GameHoldScope() {
-  if (held_) WriteHold(form_, false);
-  if (attachAfter_) AttachToGame(form_, true);
+  if (game_.ReleaseHold() == ReleaseResult::Failed && !form_.Closing) Show(form_, kReleaseFailedMessage);
+  if (attachAfter_) game_.AttachAnew();
   form_.TimerScan.SetEnabled(true);
   form_.Busy = false;
 }
@@ -360,23 +441,44 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   ApplyLog log{"开始应用修改...", "开始写入修改..."};
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
-  std::vector<const ApplyStep*> incomplete;
+  RunSteps where;
   // Asked to end: no further step goes in, so that the hold comes off and
   // the window closes at once; the log says where the run stopped, and no
   // message holds the closing up.
   bool ended = false;
+  // The game ended during the run: no further step goes into it.
+  bool gameEnded = false;
   for (const ApplyStep& step : steps) {
-    if (!ended && form.Closing) {
+    const bool writes = step.write || step.writeWithLog;
+    if (!ended && !gameEnded && form.Closing) {
       ended = true;
       log.emplace_back(kEndedLogLine);
     }
-    if (ended) {
-      if (step.write || step.writeWithLog) incomplete.push_back(&step);
+    if (ended || gameEnded) {
+      if (writes) where.missed.push_back(&step);
       continue;
     }
-    if (!RunStep(form, step, log)) incomplete.push_back(&step);
+    const int failedBefore = counter->failed;
+    const int wholeBefore = counter->whole;
+    const StepResult result = RunStep(form, step, log);
+    const bool processFailed = counter->failed > failedBefore;
+    if (processFailed) where.failedAt.push_back(&step);
+    if (!writes) continue;
+    // A step of which no write went in did not reach the game at all.
+    if (!result.committed || (processFailed && counter->whole == wholeBefore)) {
+      where.missed.push_back(&step);
+    } else if (result.failedWrites || processFailed) {
+      where.partly.push_back(&step);
+    } else {
+      where.reached.push_back(&step);
+    }
+    // A game that refuses writes may have ended: then nothing more goes into it.
+    if (processFailed && !hold.Game().Runs()) {
+      gameEnded = true;
+      hold.GameEnded();
+    }
   }
-  if (!ended) {
+  if (!ended && !gameEnded) {
     try {
       SpecialSoldierModelCheck(form);
     } catch (const std::exception& e) {
@@ -389,18 +491,15 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     failed += counter->failed;
     form.GameProcess = counter->Release();
   }
-  if (failed > 0) {
-    const std::string text = "有" + std::to_string(failed) + "处写入游戏内存失败，修改可能不完整！";
-    log.push_back(text);
-    if (!ended) Show(form, text);
-  }
   FinishApplyProgress(form);
-  if (incomplete.empty()) {
-    log.emplace_back("应用修改完成！");
-  } else {
-    log.push_back(IncompleteText(incomplete, true));
-    if (!ended) Show(form, IncompleteText(incomplete, false));
+  // The hold comes off before the run's end is told, so that the end says
+  // how that went too; a game that ended after the last step is found here.
+  const ReleaseResult release = gameEnded ? ReleaseResult::NotHeld : hold.Release();
+  if (release == ReleaseResult::GameEnded) {
+    gameEnded = true;
+    hold.GameEnded();
   }
+  TellTheEnd(form, log, where, {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing});
   if (form.SpBtnLog.Down()) SaveLog(form, log);
 }
 

@@ -11,19 +11,12 @@
 #include <string>
 
 #include "app/apply_steps.h"
-#include "platform/game_lock.h"
+#include "app/held_game.h"
 
 namespace kelm {
 
 class TMainForm;
 
-// Six bytes of game code that keep the game from going on while Apply writes.
-inline constexpr std::uint32_t kHoldPatchAddress = 0x55F013;
-inline constexpr std::uint8_t kHoldPatchHeld[6] = {0xC6, 0x46, 0x10, 0x02, 0xEB, 0x2F};
-inline constexpr std::uint8_t kHoldPatchReleased[6] = {0x0F, 0x85, 0xC2, 0x00, 0x00, 0x00};
-
-inline constexpr int kDataWaitPasses = 100;
-inline constexpr int kDataWaitPauseMs = 600;
 inline constexpr std::int64_t kColorWaiting = 0xFFE599;
 inline constexpr const char* kWaitingText = " 等待DORV8QX加载数据...";
 inline constexpr const char* kDataNotLoadedMessage =
@@ -34,6 +27,16 @@ inline constexpr const char* kGameInUseMessage =
     "另一个KELM正在向这个DORV8QX应用修改，请等它完成后再应用修改！";
 // The log's line where a run that was asked to end stopped writing.
 inline constexpr const char* kEndedLogLine = "程序正在关闭，其余步骤未写入";
+// A run that ends before the hold: the attach's status, and a game that
+// gave no block for the injected code.
+inline constexpr const char* kCannotApplyHead = "无法应用修改：";
+inline constexpr const char* kNoBlockMessage = "无法应用修改：未能在DORV8QX中分配ExtMem内存，请稍后再应用修改！";
+// The hold's release did not go in while the game runs.
+inline constexpr const char* kReleaseFailedMessage =
+    "恢复DORV8QX运行的写入失败，游戏可能仍处于暂停状态！本程序稍后连接游戏时会再次恢复它，届时提示“已恢复游戏运行”；"
+    "若游戏仍然暂停，请关闭并重新打开本程序。";
+// The game ended during the steps: which steps reached it.
+inline constexpr const char* kEndedDuringApplyHead = "游戏在应用修改期间结束：";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 
@@ -52,24 +55,17 @@ std::string ApplyLogFileName(std::chrono::system_clock::time_point time);
 // The clock the log name is taken from; tests replace it.
 std::function<std::chrono::system_clock::time_point()>& ApplyClock();
 
-// How the wait for the game's data ended.
-enum class DataWait { Loaded, GameExited, WindowClosing, TimedOut };
-
-// Writes the hold patch (held or released) and keeps form.GameHeld.
-bool WriteHold(TMainForm& form, bool held);
-// The released form into a game that a run still holds; nothing otherwise.
-// For the program's end, wherever it comes from.
-void ReleaseHeldGame(TMainForm& form);
-
 // Holds the game while it lives, for Apply and the package tab's apply:
 // marks the window busy, stops the scan timer, checks that the game it has
-// open still runs, attaches with the build check, takes the game's lock
-// (refused while another copy of the program holds it), runs `beforeHold`
-// (questions go before the game is held), writes
-// the hold, waits for the game's data and checks that the game it held
-// still runs with the supported build. Ready() tells whether writers may run
-// (otherwise its message was shown). The end releases the hold into the
-// game it was written into, attaches anew where the game changed meanwhile,
+// open still runs, takes the game's lock (refused while another copy of the
+// program holds it) before anything is read from the game, attaches with
+// the build check, runs `beforeHold` (questions go before the game is
+// held), writes the hold, waits for the game's data and checks that the
+// game it held still runs with the supported build. Ready() tells whether
+// writers may run; otherwise a message said why (none while the window
+// closes). The end releases the hold into the game it was written into
+// (unless Release did, or the game was lost), says so when that failed
+// while the game runs, attaches anew where the game changed meanwhile,
 // restarts the timer and clears Busy.
 class GameHoldScope {
  public:
@@ -79,11 +75,16 @@ class GameHoldScope {
   GameHoldScope& operator=(const GameHoldScope&) = delete;
   bool Ready() const { return ready_; }
   bool HoldFailed() const { return holdFailed_; }
+  HeldGame& Game() { return game_; }
+  // The game ended while held: nothing goes into it any more, and the
+  // window shows what runs now once the run ends.
+  void GameEnded();
+  // Releases the hold now; the caller tells the user how it went.
+  ReleaseResult Release() { return game_.ReleaseHold(); }
 
  private:
   TMainForm& form_;
-  platform::GameLock lock_;
-  bool held_ = false;
+  HeldGame game_;
   bool attachAfter_ = false;
   bool holdFailed_ = false;
   bool ready_ = false;
@@ -97,11 +98,14 @@ std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& wr
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
 // Refused while the form is busy or closing, when the game it has open has
 // ended, and while another copy of the program applies into the same game
-// (its lock). Once the window is closing, no further step runs.
-// Writes nothing but the hold and its release unless the game's data
-// loaded; logs per step how its writers ended, and ends with "应用修改完成！"
-// only when every step committed; a message names the steps that did not,
-// by their captions.
+// (its lock). Once the window is closing, no further step runs. A step
+// whose writes failed is followed by a look at the game: one that has ended
+// gets no further step and no release, and a message names the steps that
+// reached it. Writes nothing but the hold and its release unless the game's
+// data loaded; logs per step how its writers ended, and ends with
+// "应用修改完成！" only when every step reached the game whole and the hold
+// came off; otherwise one message names the steps whose writes failed and
+// those that did not wholly reach the game, by their captions.
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps);
 
 }  // namespace kelm

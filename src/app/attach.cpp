@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/apply.h"
+#include "app/held_game.h"
 #include "form/main_form.h"
 #include "patch/installed.h"
 #include "platform/find_process.h"
@@ -37,12 +37,14 @@ std::uint32_t AllocateExtMem(platform::Process& game) {
 // its Apply: it holds the game's lock then, and its hold is left alone. The
 // lock is kept while the bytes are put back, so that no copy starts an
 // Apply in between.
-void ReleaseLeftHold(TMainForm& form) {
+// With `locked` the caller holds the lock already.
+void ReleaseLeftHold(TMainForm& form, bool locked) {
   std::uint8_t site[sizeof kHoldPatchHeld] = {};
   platform::IoResult r = form.GameProcess->Read(kHoldPatchAddress, site, sizeof site);
   if (!r.ok || r.bytes != sizeof site || !std::equal(std::begin(site), std::end(site), std::begin(kHoldPatchHeld)))
     return;
-  const platform::GameLock lock = form.Processes->LockGame(form.GameProcess->Id());
+  platform::GameLock lock;
+  if (!locked) lock = form.Processes->LockGame(form.GameProcess->Id());
   if (lock.State() == platform::GameLock::Held) return;
   form.GameProcess->BeginStep("HoldPatch");
   r = form.GameProcess->Write(kHoldPatchAddress, kHoldPatchReleased, sizeof kHoldPatchReleased);
@@ -87,7 +89,7 @@ std::optional<platform::ProcessEntry> GameOfId(platform::ProcessSystem& processe
 }
 
 // Shows an attach's outcome on the main window and keeps its state there.
-int ShowAttach(TMainForm& form, const AttachStatus& status) {
+int ShowAttach(TMainForm& form, const AttachStatus& status, bool locked = false) {
   // A new game after the panel said none runs is no switch the user has to be told of.
   const bool showedAGame = form.PnlStatus.Color() != kColorNotRunning;
   form.PnlStatus.SetCaption(status.text);
@@ -107,7 +109,7 @@ int ShowAttach(TMainForm& form, const AttachStatus& status) {
   }
   if (status.switched && (showedAGame || status.gamesRunning > 1) && form.ui)
     form.ui->ShowMessage(kSwitchedGameMessage + std::to_string(status.processId) + "）。");
-  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form);
+  if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form, locked);
   return status.result;
 }
 
@@ -145,13 +147,19 @@ AttachStatus StatusOf(int result, std::uint32_t extMem) {
 }
 
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
-                        bool check) {
+                        bool check, std::optional<std::uint32_t> only) {
   const std::vector<platform::ProcessEntry> games = platform::FindProcesses(processes.List(), platform::kGameExeName);
   // A game that has ended takes what its writers installed with it: a later
   // game given the same process id starts with none of our code.
   if (game && std::none_of(games.begin(), games.end(), [&](const auto& g) { return g.id == game->Id(); }))
     patch::Installed().Forget(game->Id());
-  const std::optional<platform::ProcessEntry> entry = ChooseGame(games, game.get());
+  std::optional<platform::ProcessEntry> entry;
+  if (!only) {
+    entry = ChooseGame(games, game.get());
+  } else {
+    const auto it = std::find_if(games.begin(), games.end(), [&](const auto& g) { return g.id == *only; });
+    if (it != games.end()) entry = *it;
+  }
   if (!entry) return StatusOf(kGameNotRunning);
   const bool switched = game && game->Id() != entry->id;
 
@@ -194,6 +202,19 @@ AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Proces
 int AttachToGame(TMainForm& form, bool check) {
   return ShowAttach(form, form.Processes ? AttachGame(*form.Processes, form.GameProcess, check)
                                          : StatusOf(kGameNotRunning));
+}
+
+std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, const platform::Process* open) {
+  const std::optional<platform::ProcessEntry> entry =
+      ChooseGame(platform::FindProcesses(processes.List(), platform::kGameExeName), open);
+  if (!entry) return std::nullopt;
+  return entry->id;
+}
+
+int AttachToLockedGame(TMainForm& form, std::uint32_t id) {
+  return ShowAttach(form,
+                    form.Processes ? AttachGame(*form.Processes, form.GameProcess, true, id) : StatusOf(kGameNotRunning),
+                    true);
 }
 
 int AttachToHeldGame(TMainForm& form) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/game_check.h"
@@ -65,8 +66,14 @@ AttachStatus StatusOf(int result, std::uint32_t extMem = 0);
 // build when `check` is on, and finds or allocates the game's ExtMem. Of
 // several games the one the handle has open is kept while it runs, else the
 // first; with several, the status names the one attached by its process id.
+// With `only`, that game alone is attached (kGameNotRunning when it does
+// not run); the others still count among those running.
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
-                        bool check);
+                        bool check, std::optional<std::uint32_t> only = std::nullopt);
+
+// The game AttachGame would choose now (of several, the one `open` has
+// open while it runs, else the first); nothing when none runs.
+std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, const platform::Process* open);
 
 // The game `game` holds, and no other: attached while its id still runs
 // under the game's name and the handle still reads the supported build (a
@@ -83,6 +90,10 @@ AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Proces
 // is released, with a message, unless a live copy of the program holds the
 // game's lock (its Apply is under way). Returns the result.
 int AttachToGame(TMainForm& form, bool check);
+
+// AttachToGame with the build check to game `id` alone, whose lock the
+// caller holds: a hold left in it is released under that lock.
+int AttachToLockedGame(TMainForm& form, std::uint32_t id);
 
 // Whether the game the main window has open still runs (false with none open).
 bool AttachedGameRuns(TMainForm& form);

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <span>
 
 #include "app/attach.h"
 #include "common/file_io.h"
@@ -312,7 +314,10 @@ class ReadHookSystem final : public platform::ProcessSystem {
     if (!process) return nullptr;
     return std::make_unique<Handle>(std::move(process), *this);
   }
+  // The inner system's locks, so that windows over this system see each other's.
+  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
   std::function<void(std::uint32_t address)> afterRead;
+  std::function<void()> beforeAllocate;
 
  private:
   class Handle final : public platform::Process {
@@ -325,7 +330,10 @@ class ReadHookSystem final : public platform::ProcessSystem {
       return r;
     }
     platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override { return inner_->Write(a, d, n); }
-    std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
+    std::optional<std::uint32_t> Allocate(std::size_t n) override {
+      if (system_.beforeAllocate) system_.beforeAllocate();
+      return inner_->Allocate(n);
+    }
     std::uint32_t Id() const override { return inner_->Id(); }
     void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
 
@@ -435,11 +443,14 @@ TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
     std::uint32_t marker;
     bool running;
     bool allocates;
-  } cases[] = {{"another build", 0x0079C135, true, true},
-               {"not running", kSupportedVersionMarker, false, true},
-               {"no ExtMem block", kSupportedVersionMarker, true, false}};
+    std::string message;
+  } cases[] = {{"another build", 0x0079C135, true, true, "无法应用修改：DORV8QX版本不是QX1.1！"},
+               {"not running", kSupportedVersionMarker, false, true, "无法应用修改：没有找到正运行的DORV8QX！"},
+               {"no ExtMem block", kSupportedVersionMarker, true, false, kNoBlockMessage}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    ui.messages.clear();
+    form.GameProcess.reset();  // no game open yet, as at the program's start
     MemoryProcessSystem other;
     MemoryProcess& g = other.Add(c.running ? "DORV8QX.EXE" : "NOTEPAD.EXE");
     g.PresetU32(kVersionMarkerAddress, c.marker);
@@ -451,6 +462,7 @@ TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
     EXPECT_FALSE(form.Busy);
     EXPECT_FALSE(fs::exists(LogFile()));
     EXPECT_FALSE(form.BtnApply.Enabled());
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{c.message}));
   }
 }
 
@@ -507,14 +519,370 @@ TEST_F(ApplyFixture, FailedWritesAreCountedLoggedAndShownOnce) {
   const ApplyStep steps[] = {{"WritesIntoRefusedPage", "拒写页", &WritesIntoRefusedPage},
                              {"WritesAfter", "后续", &WritesAfter}};
   RunApply(form, steps);
-  const std::string text = "有2处写入游戏内存失败，修改可能不完整！";
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{text}));
+  // One message: the count with the step whose writes failed, and that
+  // step among those that did not reach the game.
+  const std::string text = "有2处写入游戏内存失败（拒写页），修改可能不完整！";
+  EXPECT_EQ(ui.messages,
+            (std::vector<std::string>{text + "\n应用修改未完成：拒写页未写入游戏，其余各项已写入。"}));
   auto log = ReadLog(LogFile());
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], text);
+  EXPECT_EQ(log.back(), "应用修改未完成：拒写页（WritesIntoRefusedPage）未写入游戏，其余各项已写入。");
   EXPECT_NE(std::find(log.begin(), log.end(), "拒写页：已提交（2次进程写入，其中2处失败）"),
             log.end());
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
+  ExpectReleasedAndIdle();
+}
+
+// Four steps of one write each, but the second's two writes go in two runs.
+void WritesGenerals(TMainForm& form) {
+  g_called.push_back("generals");
+  patch::RunWriter(form, "WritesGenerals", [](patch::WriterContext& w) { w.U8(0x8e8500, 1); });
+}
+void WritesArmiesInTwoRuns(TMainForm& form) {
+  g_called.push_back("armies");
+  patch::RunWriter(form, "WritesArmiesInTwoRuns", [](patch::WriterContext& w) {
+    w.U8(0x8e8600, 2);
+    w.U8(0x8e9600, 2);
+  });
+}
+void WritesTactics(TMainForm& form) {
+  g_called.push_back("tactics");
+  patch::RunWriter(form, "WritesTactics", [](patch::WriterContext& w) { w.U8(0x8e8700, 3); });
+}
+void WritesCastles(TMainForm& form) {
+  g_called.push_back("castles");
+  patch::RunWriter(form, "WritesCastles", [](patch::WriterContext& w) { w.U8(0x8e8800, 4); });
+}
+// The game's write calls in such a run: 1 the hold, 2 武将, 3 and 4 部队's
+// two runs, 5 战法, 6 城池, 7 the release.
+const ApplyStep kFourSteps[] = {{"WritesGenerals", "武将", &WritesGenerals},
+                                {"WritesArmiesInTwoRuns", "部队", &WritesArmiesInTwoRuns},
+                                {"WritesTactics", "战法", &WritesTactics},
+                                {"WritesCastles", "城池", &WritesCastles}};
+
+// The game ends at one write call of a whole run: between two steps, inside
+// a commit, or at the release. No later step runs and nothing more is
+// written (no release either); the message and the log name exactly the
+// steps that reached the game, and the run is not called complete.
+TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
+  const struct {
+    int exitAt;
+    int calls;  // write calls made: a commit's later runs are still tried
+    std::vector<std::string> called;
+    std::string message;
+    std::string logged;
+    const char* failed;  // the count line, none when no write of a step failed
+  } cases[] = {
+      {2, 2, {"generals"}, "游戏在应用修改期间结束：武将、部队、战法、城池未写入。",
+       "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
+       "城池（WritesCastles）未写入。",
+       "有1处写入游戏内存失败（武将），修改可能不完整！"},
+      {3, 4, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
+       "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
+       "城池（WritesCastles）未写入。",
+       "有2处写入游戏内存失败（部队），修改可能不完整！"},
+      {4, 4, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队未完整写入，战法、城池未写入。",
+       "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）未完整写入，"
+       "战法（WritesTactics）、城池（WritesCastles）未写入。",
+       "有1处写入游戏内存失败（部队），修改可能不完整！"},
+      {5, 5, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
+       "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）已写入游戏，"
+       "战法（WritesTactics）、城池（WritesCastles）未写入。",
+       "有1处写入游戏内存失败（战法），修改可能不完整！"},
+      {7, 7, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
+       "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
+       "城池（WritesCastles）已写入游戏。",
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("the game ends at write call " + std::to_string(c.exitAt));
+    MemoryProcessSystem local;
+    MemoryProcess& g = local.Add("DORV8QX.EXE");
+    g.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    g.PresetU32(kDataLoadedFirst, 0);
+    g.PresetU32(kDataLoadedSecond, 1);
+    g.PresetU32(kExtMemSlot, 0x20000000);  // so that the attach writes nothing
+    g.Preset(kHoldPatchAddress, kReleased);
+    form.Processes = &local;
+    ui.messages.clear();
+    g_called.clear();
+    fs::remove_all(LogFile());
+    g.ExitAtWrite(c.exitAt);
+
+    RunApply(form, kFourSteps);
+    EXPECT_EQ(g_called, c.called);
+    EXPECT_EQ(g.WriteCalls(), c.calls) << "nothing written once the game had ended";
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{c.message}));
+    const std::vector<std::string> log = ReadLog(LogFile());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), c.logged);
+    EXPECT_EQ(std::find(log.begin(), log.end(), "应用修改完成！"), log.end());
+    if (c.failed) {
+      EXPECT_EQ(log[log.size() - 2], c.failed);
+    } else {
+      EXPECT_EQ(log[log.size() - 2].find("写入游戏内存失败"), std::string::npos) << log[log.size() - 2];
+    }
+    EXPECT_FALSE(form.GameHeld);
+    EXPECT_EQ(form.PnlStatus.Color(), kColorNotRunning);
+    EXPECT_TRUE(form.TimerScan.Enabled());
+    EXPECT_FALSE(form.Busy);
+  }
+}
+
+// The in-memory system with every write call its handles make (a batched
+// write's runs each one call, as the in-memory game counts them) kept with
+// the name of the step that made it.
+class WriteCallSystem final : public platform::ProcessSystem {
+ public:
+  explicit WriteCallSystem(MemoryProcessSystem& inner) : inner_(inner) {}
+  std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
+    auto process = inner_.Open(id);
+    if (!process) return nullptr;
+    return std::make_unique<Handle>(std::move(process), *this);
+  }
+  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
+  std::vector<std::string> calls;  // call n (from 1) at calls[n - 1]
+
+ private:
+  class Handle final : public platform::Process {
+   public:
+    Handle(std::unique_ptr<platform::Process> inner, WriteCallSystem& system)
+        : inner_(std::move(inner)), system_(system) {}
+    platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override { return inner_->Read(a, b, n); }
+    platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
+      system_.calls.push_back(step_);
+      return inner_->Write(a, d, n);
+    }
+    platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
+      system_.calls.insert(system_.calls.end(), runs.size(), step_);
+      return inner_->WriteRuns(runs);
+    }
+    std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
+    std::uint32_t Id() const override { return inner_->Id(); }
+    void BeginStep(const std::string& name) override {
+      step_ = name;
+      inner_->BeginStep(name);
+    }
+
+   private:
+    std::unique_ptr<platform::Process> inner_;
+    WriteCallSystem& system_;
+    std::string step_;
+  };
+  MemoryProcessSystem& inner_;
+};
+
+// Whole Applies (every step of the table) into a game that ends at one write
+// call: the first of each step, one inside it, and the release. Each ends
+// with a log that names exactly the steps that reached the game, counts
+// exactly the writes that failed, and writes nothing after the step that
+// found the game gone.
+TEST_F(ApplyFixture, AWholeApplyEndedAtAnyStepNamesExactlyTheStepsThatReachedTheGame) {
+  struct Run {
+    std::vector<std::string> calls;
+    std::vector<std::string> log;
+    std::vector<std::string> messages;
+  };
+  const auto apply = [&](int exitAt) {
+    patch::Installed().Clear();
+    MemoryProcessSystem local;
+    MemoryProcess& g = local.Add("DORV8QX.EXE");
+    g.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    g.PresetU32(kDataLoadedFirst, 0);
+    g.PresetU32(kDataLoadedSecond, 1);
+    g.Preset(kHoldPatchAddress, kReleased);
+    g.ExitAtWrite(exitAt);
+    WriteCallSystem traced(local);
+    TMainForm window;
+    FakeUi windowUi;
+    window.ui = &windowUi;
+    window.Processes = &traced;
+    window.AppDir = appDir.string();
+    window.SpBtnLog.SetDown(true);
+    fs::remove_all(LogFile());
+    window.BtnApplyClick();
+    EXPECT_FALSE(window.Busy);
+    return Run{traced.calls, ReadLog(LogFile()), windowUi.messages};
+  };
+
+  const Run clean = apply(0);
+  ASSERT_EQ(clean.log.back(), "应用修改完成！");
+  ASSERT_EQ(clean.calls.back(), "HoldPatch");  // the release, last
+  const std::span<const ApplyStep> table = ApplySteps();
+  const auto indexOf = [&](const std::string& writer) -> int {
+    const ApplyStep* step = StepOfWriter(writer);
+    return step ? static_cast<int>(step - table.data()) : -1;
+  };
+  // Each step's first and last write call, from 1.
+  std::map<int, std::pair<int, int>> span;
+  for (int n = 1; n <= static_cast<int>(clean.calls.size()); ++n) {
+    const int step = indexOf(clean.calls[n - 1]);
+    if (step < 0) continue;
+    auto [it, added] = span.emplace(step, std::make_pair(n, n));
+    if (!added) it->second.second = n;
+  }
+  ASSERT_GE(span.size(), 20u) << "most steps write";
+  std::vector<int> positions;
+  for (const auto& [step, calls] : span) {
+    positions.push_back(calls.first);
+    if (calls.second > calls.first) positions.push_back(calls.first + (calls.second - calls.first + 1) / 2);
+  }
+  positions.push_back(static_cast<int>(clean.calls.size()));
+
+  const auto label = [](const ApplyStep& step) { return std::string(step.caption) + "（" + step.name + "）"; };
+  for (const int k : positions) {
+    const int at = indexOf(clean.calls[k - 1]);  // -1: the release
+    SCOPED_TRACE("the game ends at write call " + std::to_string(k) + " of " + std::to_string(clean.calls.size()) +
+                 (at >= 0 ? std::string(", in ") + table[at].name : std::string(", the release")));
+    std::vector<std::string> reached, partly, missed;
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+      const ApplyStep& step = table[i];
+      if (!step.write && !step.writeWithLog) continue;
+      if (at < 0 || i < at) {
+        reached.push_back(label(step));
+      } else if (i == at && k > span[i].first) {
+        partly.push_back(label(step));
+      } else {
+        missed.push_back(label(step));
+      }
+    }
+    const auto join = [](const std::vector<std::string>& names) {
+      std::string text;
+      for (const std::string& n : names) text += (text.empty() ? "" : "、") + n;
+      return text;
+    };
+    std::vector<std::string> parts;
+    if (!reached.empty()) parts.push_back(join(reached) + "已写入游戏");
+    if (!partly.empty()) parts.push_back(join(partly) + "未完整写入");
+    if (!missed.empty()) parts.push_back(join(missed) + "未写入");
+    std::string expected = kEndedDuringApplyHead;
+    for (std::size_t i = 0; i < parts.size(); ++i) expected += (i ? "，" : "") + parts[i];
+    expected += "。";
+
+    const Run run = apply(k);
+    ASSERT_GE(run.log.size(), 2u);
+    EXPECT_EQ(run.log.back(), expected);
+    EXPECT_EQ(std::find(run.log.begin(), run.log.end(), "应用修改完成！"), run.log.end());
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_TRUE(run.messages[0].starts_with(kEndedDuringApplyHead)) << run.messages[0];
+    // After the call the game ended at: the rest of that step's own writes, then nothing.
+    ASSERT_GE(static_cast<int>(run.calls.size()), k);
+    for (std::size_t n = k; n < run.calls.size(); ++n)
+      ASSERT_EQ(indexOf(run.calls[n]), at) << "call " << n + 1 << " by " << run.calls[n];
+    if (at >= 0) {
+      const int failed = static_cast<int>(run.calls.size()) - k + 1;
+      EXPECT_EQ(run.log[run.log.size() - 2], "有" + std::to_string(failed) + "处写入游戏内存失败（" +
+                                                 table[at].caption + "），修改可能不完整！");
+    } else {
+      EXPECT_EQ(run.calls.size(), clean.calls.size()) << "the release is not tried again";
+    }
+  }
+}
+
+// A write that fails while the game runs on: the later steps still run,
+// and the one message names the step whose write failed, and how far it
+// got, by its caption.
+TEST_F(ApplyFixture, AFailedWriteInARunningGameNamesItsStep) {
+  game.PresetU32(kExtMemSlot, 0x20000000);
+  const struct {
+    int failAt;
+    std::string message;
+    std::string logged;
+  } cases[] = {
+      {2, "有1处写入游戏内存失败（武将），修改可能不完整！\n应用修改未完成：武将未写入游戏，其余各项已写入。",
+       "应用修改未完成：武将（WritesGenerals）未写入游戏，其余各项已写入。"},
+      {3, "有1处写入游戏内存失败（部队），修改可能不完整！\n应用修改未完成：部队未完整写入游戏，其余各项已写入。",
+       "应用修改未完成：部队（WritesArmiesInTwoRuns）未完整写入游戏，其余各项已写入。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("write call " + std::to_string(c.failAt) + " fails");
+    ui.messages.clear();
+    g_called.clear();
+    game.ClearWrites();
+    fs::remove_all(LogFile());
+    game.FailWrite(c.failAt);
+    RunApply(form, kFourSteps);
+    EXPECT_EQ(g_called, (std::vector<std::string>{"generals", "armies", "tactics", "castles"}));
+    EXPECT_EQ(game.Peek(0x8e8800, 1), Bytes{4});
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{c.message}));
+    const std::vector<std::string> log = ReadLog(LogFile());
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back(), c.logged);
+    EXPECT_EQ(log[log.size() - 2], c.message.substr(0, c.message.find('\n')));
+    ExpectReleasedAndIdle();
+  }
+}
+
+// The release's write fails while the game runs: it is tried once more;
+// when that fails too, the user is told that the game may still be paused,
+// and the next attach releases it.
+TEST_F(ApplyFixture, AFailedReleaseIsTriedAgainAndOtherwiseTold) {
+  game.PresetU32(kExtMemSlot, 0x20000000);
+  {
+    SCOPED_TRACE("the first try fails");
+    game.FailWrite(7);
+    RunApply(form, kFourSteps);
+    EXPECT_EQ(game.WriteCalls(), 8);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
+    ExpectReleasedAndIdle();
+  }
+  SCOPED_TRACE("both tries fail");
+  fs::remove_all(LogFile());
+  game.ClearWrites();
+  ui.onProcessMessages = [&] {
+    if (form.ProgBar.Position() == 100) game.SetWritable(kHoldPatchAddress, 6, false);
+  };
+  RunApply(form, kFourSteps);
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{kReleaseFailedMessage}));
+  const std::vector<std::string> log = ReadLog(LogFile());
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), kReleaseFailedMessage);
+  EXPECT_EQ(std::find(log.begin(), log.end(), "应用修改完成！"), log.end());
+  EXPECT_EQ(game.Peek(kHoldPatchAddress, 6), kHeld);
+  EXPECT_FALSE(form.GameHeld);
+  EXPECT_TRUE(form.TimerScan.Enabled());
+  EXPECT_FALSE(form.Busy);
+
+  // The next scan puts the game's bytes back and says so.
+  ui.onProcessMessages = nullptr;
+  game.SetWritable(kHoldPatchAddress, 6, true);
+  EXPECT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_EQ(game.Peek(kHoldPatchAddress, 6), kReleased);
+  EXPECT_EQ(ui.messages.back(), kLeftHeldMessage);
+}
+
+// Two copies of the program start an Apply into one game at once: the
+// second starts while the first allocates its block (and so cannot have
+// one itself). It is told that the other applies, and touches nothing.
+TEST_F(ApplyFixture, OfTwoAppliesStartedTogetherTheOneThatWaitsIsTold) {
+  ReadHookSystem hooked(system);
+  form.Processes = &hooked;
+  TMainForm other;
+  FakeUi otherUi;
+  other.ui = &otherUi;
+  other.Processes = &hooked;
+  other.AppDir = appDir.string();
+  bool started = false;
+  hooked.beforeAllocate = [&] {
+    if (started) return;
+    started = true;
+    game.RefuseAllocations(true);  // the first copy is at it
+    RunApply(other, kFourSteps);
+    game.RefuseAllocations(false);
+  };
+  const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
+  RunApply(form, steps);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(otherUi.messages, (std::vector<std::string>{kGameInUseMessage}));
+  EXPECT_FALSE(other.Busy);
+  EXPECT_TRUE(other.TimerScan.Enabled());
+  EXPECT_EQ(game.Allocations().size(), 1u);
+  EXPECT_EQ(g_called, (std::vector<std::string>{"after"}));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   ExpectReleasedAndIdle();
 }
 
@@ -571,6 +939,47 @@ TEST(ApplyInStandIn, HoldsTheRealGameWritesIntoItsCodeAndReleasesIt) {
   EXPECT_EQ(game.Call(0x480000), 42u);
   EXPECT_LT(ui.sleeps.size(), 100u);  // the wait ended when the game had loaded
   EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(form.TimerScan.Enabled());
+}
+
+// The stand-in that the step below ends.
+test::StandIn* g_standIn = nullptr;
+void WritesARoutine(TMainForm& form) {
+  g_called.push_back("routine");
+  patch::RunWriter(form, "WritesARoutine", [](patch::WriterContext& w) {
+    w.Bytes(0x480000, {0xB8, 0x2A, 0x00, 0x00, 0x00, 0xC3});
+  });
+}
+void EndsTheGameThenWrites(TMainForm& form) {
+  g_called.push_back("ends");
+  g_standIn->End();
+  patch::RunWriter(form, "EndsTheGameThenWrites", [](patch::WriterContext& w) { w.U8(0x480100, 1); });
+}
+void WritesLater(TMainForm& form) {
+  g_called.push_back("later");
+  patch::RunWriter(form, "WritesLater", [](patch::WriterContext& w) { w.U8(0x480200, 1); });
+}
+
+// The real game killed between two steps, through the system's process
+// layer: the run stops there and says which steps reached the game.
+TEST(ApplyInStandIn, AGameKilledBetweenTwoStepsIsToldWhichStepsReachedIt) {
+  test::StandIn game;
+  g_standIn = &game;
+  g_called.clear();
+  TMainForm form;
+  FakeUi ui;
+  form.ui = &ui;
+  form.Processes = &game.Processes();
+  const ApplyStep steps[] = {{"WritesARoutine", "公共函数", &WritesARoutine},
+                             {"EndsTheGameThenWrites", "部队", &EndsTheGameThenWrites},
+                             {"WritesLater", "战法", &WritesLater}};
+  RunApply(form, steps);
+  g_standIn = nullptr;
+  EXPECT_FALSE(game.Running());
+  EXPECT_EQ(g_called, (std::vector<std::string>{"routine", "ends"}));
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"游戏在应用修改期间结束：公共函数已写入游戏，部队、战法未写入。"}));
+  EXPECT_EQ(form.PnlStatus.Color(), kColorNotRunning);
+  EXPECT_FALSE(form.GameHeld);
   EXPECT_TRUE(form.TimerScan.Enabled());
 }
 

@@ -51,6 +51,48 @@ TEST(MemoryProcessTest, RefusedPagesFailTheWholeCallAndChangeNothing) {
   EXPECT_TRUE(game->Write(0x401FFE, data.data(), data.size()).ok);
 }
 
+// The faults tests inject, counted in write calls from when they are set,
+// a batched write's runs each a call of its own.
+TEST(MemoryProcessTest, AChosenWriteFailsOrEndsTheGame) {
+  const Bytes data = {1, 2};
+  const WriteRun runs[] = {{0x401000, data.data(), 2}, {0x402000, data.data(), 2}, {0x403000, data.data(), 2}};
+  {
+    SCOPED_TRACE("one write fails, the game runs on");
+    auto game = std::make_shared<MemoryProcess>();
+    EXPECT_TRUE(game->Write(0x400000, data.data(), 2).ok);
+    game->FailWrite(2);
+    const RunsResult r = game->WriteRuns(runs);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(game->Peek(0x401000, 2), data);
+    EXPECT_EQ(game->Peek(0x402000, 2), (Bytes{0, 0}));
+    EXPECT_EQ(game->Peek(0x403000, 2), data);
+    EXPECT_EQ(game->WriteCalls(), 4);
+    EXPECT_FALSE(game->Exited());
+    EXPECT_TRUE(game->Write(0x402000, data.data(), 2).ok);  // once only
+  }
+  {
+    SCOPED_TRACE("the game ends at a write");
+    auto game = std::make_shared<MemoryProcess>();
+    game->ExitAtWrite(2);
+    EXPECT_EQ(game->WriteRuns(runs).failed, 2);
+    EXPECT_EQ(game->Peek(0x401000, 2), data);
+    EXPECT_EQ(game->Peek(0x402000, 2), (Bytes{0, 0}));
+    EXPECT_TRUE(game->Exited());
+    ReadBack(*game, 0x401000, 2, false);
+    EXPECT_EQ(game->WriteCalls(), 3);
+  }
+  {
+    SCOPED_TRACE("a cleared fault");
+    auto game = std::make_shared<MemoryProcess>();
+    game->ExitAtWrite(1);
+    game->FailWrite(1);
+    game->ExitAtWrite(0);
+    game->FailWrite(0);
+    EXPECT_TRUE(game->Write(0x400000, data.data(), 2).ok);
+    EXPECT_FALSE(game->Exited());
+  }
+}
+
 TEST(MemoryProcessTest, RangesPastFourGiBFail) {
   auto game = std::make_shared<MemoryProcess>();
   const Bytes data = {1, 2};

@@ -1,8 +1,9 @@
 #pragma once
 // An in-memory game for tests: a sparse 32-bit address space of 4 KiB pages
 // that reads as zero until something is put there, pages that can be made
-// unreadable or unwritable, allocations that can be refused, and a log of
-// every write with the step (BeginStep) that made it.
+// unreadable or unwritable, allocations that can be refused, a chosen write
+// call that fails or ends the game, and a log of every write with the step
+// (BeginStep) that made it.
 //
 //   MemoryProcessSystem system;
 //   MemoryProcess& game = system.Add("DORV8QX.EXE");
@@ -94,6 +95,14 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   // The game ends: every call, through any handle, fails from now on.
   void Exit() { exited_ = true; }
   bool Exited() const { return exited_; }
+  // Faults, counted in write calls from now (1: the next; a batched write
+  // makes one call per run): the n-th fails and changes nothing, the game
+  // running on; or the game ends as the n-th starts, so that it and every
+  // later call fail. 0 clears the fault.
+  void FailWrite(int n) { failWriteAt_ = n > 0 ? writeCalls_ + n : 0; }
+  void ExitAtWrite(int n) { exitAtWrite_ = n > 0 ? writeCalls_ + n : 0; }
+  // Write calls made so far, failed ones too.
+  long WriteCalls() const { return writeCalls_; }
 
   // Inspection: reads memory whatever the page access.
   Bytes Peek(std::uint32_t address, std::size_t size) const;
@@ -129,6 +138,9 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   bool refuseOpen_ = false;
   bool denyOpen_ = false;
   bool exited_ = false;
+  long writeCalls_ = 0;
+  long failWriteAt_ = 0;
+  long exitAtWrite_ = 0;
   int openHandles_ = 0;
   int openCount_ = 0;
 };
