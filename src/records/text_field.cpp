@@ -20,8 +20,9 @@ std::size_t WholeCharacters(std::string_view gbk, std::size_t width) {
 }
 
 void DecodeText(std::span<const std::uint8_t> bytes, bool convert, std::string& out) {
-  const void* nul = bytes.empty() ? nullptr : std::memchr(bytes.data(), 0, bytes.size());
-  const std::size_t length = nul ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - bytes.data()) : bytes.size();
+  // Fields are short: a plain loop finds the end sooner than a call.
+  std::size_t length = 0;
+  while (length < bytes.size() && bytes[length] != 0) ++length;
   out.assign(reinterpret_cast<const char*>(bytes.data()), length);
   Big5ToGbkInPlace(out, convert);
 }
