@@ -34,20 +34,24 @@ constexpr bool Big5LastRowTrail(unsigned char trail) {
 }
 
 // A Big5 pair's place in its table, by byte: where a lead's row starts and
-// a trail's column, -1 for a byte that cannot stand there. Looked up
-// rather than tested, since game text gives the tests no pattern to learn.
+// a trail's column (in the last row, which holds only a few characters, a
+// column of its own), kNoPair for a byte that cannot stand there: the sum
+// of the two is the pair's place, negative when the bytes are no pair.
+// Looked up rather than tested, since game text gives the tests no pattern
+// to learn.
+constexpr std::int32_t kNoPair = -0x1000000;
 struct Big5Places {
-  std::array<std::int16_t, 256> row{};
-  std::array<std::int16_t, 256> column{};
-  std::array<bool, 256> lastRowTrail{};
+  std::array<std::int32_t, 256> row{};
+  std::array<std::int32_t, 256> column{};
+  std::array<std::int32_t, 256> lastRowColumn{};
 };
 constexpr Big5Places kBig5Places = [] {
   Big5Places p;
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
-    p.row[b] = static_cast<std::int16_t>(b >= 0xA1 && b <= 0xFA ? (b - 0xA1) * kBig5ToGbkColumns : -1);
-    p.column[b] = static_cast<std::int16_t>(Big5Column(byte));
-    p.lastRowTrail[b] = Big5LastRowTrail(byte);
+    p.row[b] = b >= 0xA1 && b <= 0xFA ? (b - 0xA1) * kBig5ToGbkColumns : kNoPair;
+    p.column[b] = Big5Column(byte) >= 0 ? Big5Column(byte) : kNoPair;
+    p.lastRowColumn[b] = Big5LastRowTrail(byte) ? Big5Column(byte) : kNoPair;
   }
   return p;
 }();
@@ -81,20 +85,27 @@ void Big5ToGbkInPlace(std::string& text, bool convert) {
   if (!convert) return;
   // A pointer of its own: a write through the text's would make the
   // compiler read it again from the string after every byte. The byte after
-  // the last is the text's closing zero, no trail, which a pair never
-  // rewrites to anything else.
+  // the last is the text's closing zero, no trail, so no pair reaches it; a
+  // byte that is no pair is written only where it becomes the stand-in.
   char* const bytes = text.data();
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size;) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-    const int row = kBig5Places.row[lead];
-    const int column = kBig5Places.column[trail];
-    const bool pair = (row | column) >= 0 && (lead != 0xFA || kBig5Places.lastRowTrail[trail]);
-    const std::uint16_t code = Big5ToGbkTable[static_cast<std::size_t>(pair ? row + column : 0)];
-    bytes[i] = pair ? static_cast<char>(code >> 8) : lead < 0x80 ? static_cast<char>(lead) : kEditionStandIn;
-    bytes[i + 1] = pair ? static_cast<char>(code & 0xFF) : static_cast<char>(trail);
-    i += pair ? 2 : 1;
+    const std::int32_t row = kBig5Places.row[lead];
+    if (row >= 0) {
+      const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+      const std::int32_t* columns = lead == 0xFA ? kBig5Places.lastRowColumn.data() : kBig5Places.column.data();
+      const std::int32_t place = row + columns[trail];
+      if (place >= 0) {
+        const std::uint16_t code = Big5ToGbkTable[static_cast<std::size_t>(place)];
+        bytes[i] = static_cast<char>(code >> 8);
+        bytes[i + 1] = static_cast<char>(code & 0xFF);
+        i += 2;
+        continue;
+      }
+    }
+    if (lead >= 0x80) bytes[i] = kEditionStandIn;
+    ++i;
   }
 }
 

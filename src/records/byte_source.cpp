@@ -34,20 +34,36 @@ int MemorySource::Write(std::span<const SourceRun> runs) {
   return failed;
 }
 
-PreloadedSource::PreloadedSource(ByteSource& source, std::span<const ByteRange> ranges) : source_(source) {
+PreloadedSource::PreloadedSource(ByteSource& source, std::span<const ByteRange> ranges)
+    : source_(source), kind_(source.Kind()) {
+  copies_.reserve(ranges.size());
   for (const ByteRange& range : ranges) {
     Copy copy{range.at, std::make_unique_for_overwrite<std::uint8_t[]>(range.size)};
     copy.size = source_.Read(range.at, {copy.bytes.get(), range.size});
     copies_.push_back(std::move(copy));
   }
+  for (std::size_t i = 0; i < ranges.size(); ++i)
+    for (std::size_t j = i + 1; j < ranges.size(); ++j)
+      if (ranges[i].at <= ranges[j].at + ranges[j].size && ranges[j].at <= ranges[i].at + ranges[i].size) apart_ = false;
+}
+
+std::span<const std::uint8_t> PreloadedSource::Within(const Copy& copy, std::uint64_t at, std::size_t size) {
+  if (at < copy.at || at - copy.at > copy.size) return {};
+  const std::size_t offset = static_cast<std::size_t>(at - copy.at);
+  if (size > copy.size - offset) return {};  // past what could be read
+  return {copy.bytes.get() + offset, size};
 }
 
 std::span<const std::uint8_t> PreloadedSource::View(std::uint64_t at, std::size_t size) {
-  for (const Copy& copy : copies_) {
+  // Apart, no other copy can hold the bytes: the first that holds `at` decides.
+  if (apart_ && lastHit_ < copies_.size()) {
+    if (const std::span<const std::uint8_t> view = Within(copies_[lastHit_], at, size); !view.empty()) return view;
+  }
+  for (std::size_t i = 0; i < copies_.size(); ++i) {
+    const Copy& copy = copies_[i];
     if (at < copy.at || at - copy.at > copy.size) continue;
-    const std::size_t offset = static_cast<std::size_t>(at - copy.at);
-    if (size > copy.size - offset) return {};  // past what could be read
-    return {copy.bytes.get() + offset, size};
+    lastHit_ = i;
+    return Within(copy, at, size);
   }
   return {};
 }

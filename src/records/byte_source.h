@@ -63,7 +63,7 @@ struct ByteRange {
 class PreloadedSource final : public ByteSource {
  public:
   PreloadedSource(ByteSource& source, std::span<const ByteRange> ranges);
-  RecordSource Kind() const override { return source_.Kind(); }
+  RecordSource Kind() const override { return kind_; }
   std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) override;
   int Write(std::span<const SourceRun> runs) override;
   std::span<const std::uint8_t> View(std::uint64_t at, std::size_t size) override;
@@ -74,8 +74,14 @@ class PreloadedSource final : public ByteSource {
     std::unique_ptr<std::uint8_t[]> bytes;
     std::size_t size = 0;  // the leading bytes that could be read
   };
+  // The part of a copy at `at`, empty when the copy does not hold all of it.
+  static std::span<const std::uint8_t> Within(const Copy& copy, std::uint64_t at, std::size_t size);
+
   ByteSource& source_;
+  RecordSource kind_;
   std::vector<Copy> copies_;
+  bool apart_ = true;        // no two ranges overlap or touch
+  std::size_t lastHit_ = 0;  // the copy that answered the last view: a load reads a table in order
 };
 
 }  // namespace kelm::records

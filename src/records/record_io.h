@@ -70,12 +70,16 @@ bool ReadFields(ByteSource& source, const Layout<F>& layout, std::int32_t id, F&
     const Extent e = block.extent;
     const std::size_t size = e.end - e.begin;
     const std::uint64_t at = block.table.At(index) + e.begin;
+    // Bytes the source holds are decoded where they lie.
+    const std::span<const std::uint8_t> view = source.View(at, size);
+    if (view.size() == size && block.decodeAll) {
+      block.decodeAll(fields, view.data(), convert);
+      continue;
+    }
     detail::Scratch scratch;
-    const std::uint8_t* data = nullptr;
+    const std::uint8_t* data = view.data();
     std::size_t got = size;
-    if (const std::span<const std::uint8_t> view = source.View(at, size); view.size() == size) {
-      data = view.data();
-    } else {
+    if (view.size() != size) {
       const std::span<std::uint8_t> bytes = scratch.Take(size);
       got = source.Read(at, bytes);
       data = bytes.data();

@@ -151,6 +151,39 @@ TEST(Big5ToGbk, UnconvertibleBytesKeepTheLength) {
   }
 }
 
+// Every lead byte before every trail byte, and a third byte after them:
+// a convertible pair becomes its table code and the third byte is read as
+// the next character; a byte that starts no pair is kept below 0x80 and
+// becomes the stand-in above, and the byte after it starts the next one.
+TEST(Big5ToGbk, EveryTwoBytesFollowTheTable) {
+  const auto column = [](int trail) {
+    if (trail >= 0x40 && trail <= 0x7E) return trail - 0x40;
+    if (trail >= 0xA1 && trail <= 0xFE) return trail - 0xA1 + 63;
+    return -1;
+  };
+  const auto pair = [&](int lead, int trail) {
+    if (lead < 0xA1 || lead > 0xFA || column(trail) < 0) return false;
+    return lead != 0xFA || (trail >= 0x40 && trail <= 0x43) || (trail >= 0x45 && trail <= 0x48);
+  };
+  const auto code = [&](int lead, int trail) {
+    return Code(Big5ToGbkTable[static_cast<std::size_t>((lead - 0xA1) * kBig5ToGbkColumns + column(trail))]);
+  };
+  const auto single = [](int byte) { return byte < 0x80 ? Bytes({byte}) : std::string(1, kEditionStandIn); };
+  for (int lead = 1; lead <= 0xFF; ++lead) {
+    for (int trail = 1; trail <= 0xFF; ++trail) {
+      for (int third : {0x41, 0xA4, 0xFA}) {
+        std::string want;
+        if (pair(lead, trail)) {
+          want = code(lead, trail) + single(third);
+        } else {
+          want = single(lead) + (pair(trail, third) ? code(trail, third) : single(trail) + single(third));
+        }
+        ASSERT_EQ(Big5ToGbk(Bytes({lead, trail, third}), true), want) << lead << " " << trail << " " << third;
+      }
+    }
+  }
+}
+
 TEST(GbkToBig5, EveryPairKeepsTheLength) {
   for (int lead = 0x80; lead <= 0xFF; ++lead) {
     for (int trail = 0; trail <= 0xFF; ++trail) {

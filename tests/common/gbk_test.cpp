@@ -89,9 +89,6 @@ TEST(FitGameText, NeverEndsInHalfACharacter) {
   EXPECT_EQ(FitGameText("", 4), "");
 }
 
-}  // namespace
-}  // namespace kelm
-
 TEST(AsciiCase, OnlyAsciiLettersChange) {
   struct Case {
     const char* text;
@@ -109,3 +106,6 @@ TEST(AsciiCase, OnlyAsciiLettersChange) {
     EXPECT_EQ(LowerAscii(c.text), c.lower) << c.text;
   }
 }
+
+}  // namespace
+}  // namespace kelm

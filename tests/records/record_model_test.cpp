@@ -15,6 +15,7 @@
 #include "records/mixer_object.h"
 #include "records/outpost_object.h"
 #include "records/scenario_object.h"
+#include "records/text_field.h"
 #include "records/treasure_object.h"
 
 namespace kelm::records {
@@ -312,6 +313,30 @@ TEST(RecordModelTest, TextsPassThroughTheEditionCodes) {
   EXPECT_EQ(plain.name, "\xB1\x69\xAD\xB8") << "without the flag the bytes pass unchanged";
 }
 
+// A text field holds its text up to the first zero byte, or the whole
+// field when it has none; what the member held before is gone.
+TEST(RecordModelTest, ATextEndsAtItsFirstZeroByteOrAtTheFieldsEnd) {
+  const struct {
+    Bytes field;
+    bool convert;
+    std::string text;
+  } cases[] = {
+      {{0, 'a', 'b'}, false, ""},
+      {{'a', 0, 'b', 0}, false, "a"},
+      {{'a', 'b', 'c'}, false, "abc"},
+      {{0xB1, 0x69, 0xAD, 0xB8, 0}, true, "\xD5\xC5\xB7\xC9"},  // 张飞
+      {{0xB1, 0x69, 0xAD, 0xB8}, true, "\xD5\xC5\xB7\xC9"},
+      {{0xB1, 0x69, 0xAD, 0xB8}, false, "\xB1\x69\xAD\xB8"},
+      {{0xB1, 0x69, 0, 0xB8}, true, "\xD5\xC5"},
+      {Bytes(40, 'x'), false, std::string(40, 'x')},  // longer than a short text's own storage
+  };
+  for (const auto& c : cases) {
+    std::string out = "held before, and longer than the field";
+    DecodeText(c.field, c.convert, out);
+    EXPECT_EQ(out, c.text) << testing::PrintToString(c.field);
+  }
+}
+
 TEST(RecordModelTest, ATextWithoutAConversionSurvivesASaveOfOtherFields) {
   // A game code whose character has no simplified counterpart.
   std::uint16_t code = 0;
@@ -358,6 +383,62 @@ TEST(RecordModelTest, ALoadFromMemoryReadsEachTableOnce) {
   EXPECT_EQ(again.loyalty, 12);
   EXPECT_EQ(counted.reads, 4) << "answered from the copy";
   EXPECT_EQ(game->Peek(static_cast<std::uint32_t>(GameMemory::kGenerals.At(3) + 172), 2), (Bytes{12, 0}));
+}
+
+
+// Bytes 0-999 of a pattern; a read past them gets what lies before the end.
+class PatternSource final : public ByteSource {
+ public:
+  RecordSource Kind() const override { return RecordSource::Save; }
+  std::size_t Read(std::uint64_t at, std::span<std::uint8_t> out) override {
+    ++reads;
+    std::size_t n = 0;
+    for (; n < out.size() && at + n < kSize; ++n) out[n] = PatternByte(at + n);
+    return n;
+  }
+  int Write(std::span<const SourceRun>) override { return 1; }
+  static constexpr std::uint64_t kSize = 1000;
+  int reads = 0;
+};
+
+// Views taken in any order, jumping between the copies, each give the
+// source's bytes; a view that a copy does not hold whole gives nothing,
+// and a read of it goes to the source.
+TEST(RecordModelTest, APreloadAnswersEachViewFromTheCopyThatHoldsIt) {
+  const struct {
+    std::vector<ByteRange> ranges;
+    std::vector<std::pair<std::uint64_t, std::size_t>> held, notHeld;
+  } cases[] = {
+      {{{100, 50}, {300, 50}, {980, 40}},  // the last copy holds only 20 bytes
+       {{310, 8}, {100, 4}, {340, 10}, {120, 30}, {990, 10}, {300, 50}, {149, 1}},
+       {{345, 10}, {150, 1}, {995, 10}, {99, 4}, {200, 4}}},
+      {{{0, 100}, {50, 100}},  // overlapping
+       {{60, 10}, {120, 10}, {0, 100}, {50, 50}, {130, 20}},
+       {{140, 20}}},
+      {{{0, 100}, {100, 100}},  // side by side
+       {{150, 10}, {10, 10}, {190, 10}},
+       {{95, 10}}},
+  };
+  for (const auto& c : cases) {
+    PatternSource source;
+    PreloadedSource loaded(source, c.ranges);
+    EXPECT_EQ(source.reads, static_cast<int>(c.ranges.size()));
+    for (const auto& [at, size] : c.held) {
+      const std::span<const std::uint8_t> view = loaded.View(at, size);
+      EXPECT_EQ(Bytes(view.begin(), view.end()), Pattern(at, size)) << at << " " << size;
+      Bytes read(size);
+      EXPECT_EQ(loaded.Read(at, read), size);
+      EXPECT_EQ(read, Pattern(at, size)) << at << " " << size;
+    }
+    EXPECT_EQ(source.reads, static_cast<int>(c.ranges.size())) << "answered from the copies";
+    for (const auto& [at, size] : c.notHeld) {
+      EXPECT_TRUE(loaded.View(at, size).empty()) << at << " " << size;
+      const int before = source.reads;
+      Bytes read(size);
+      EXPECT_EQ(loaded.Read(at, read), std::min<std::uint64_t>(size, PatternSource::kSize - at));
+      EXPECT_EQ(source.reads, before + 1) << at << " " << size;
+    }
+  }
 }
 
 }  // namespace
