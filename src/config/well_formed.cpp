@@ -275,12 +275,18 @@ class Checker {
     ++p_;
   }
 
+  // Names of a tag mostly differ in their last character ("prop0",
+  // "prop1"): that and the length are looked at before the whole.
+  bool SameName(Span a, Span b) const {
+    return a.length == b.length && t_[a.start + a.length - 1] == t_[b.start + b.length - 1] && Text(a) == Text(b);
+  }
+
   void UniqueAttributes(std::size_t tag) {
     constexpr std::size_t kFew = 16;
     if (attributes_.size() <= kFew) {
       for (std::size_t i = 0; i < attributes_.size(); ++i)
         for (std::size_t k = i + 1; k < attributes_.size(); ++k)
-          if (Text(attributes_[i]) == Text(attributes_[k])) {
+          if (SameName(attributes_[i], attributes_[k])) {
             p_ = attributes_[k].start;
             Fail("attribute given twice");
           }
