@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "common/paths.h"
 
@@ -51,6 +53,33 @@ fs::path FinalTarget(fs::path path, const std::string& shown) {
 }
 
 FileRead Refused(ReadFailure why) { return FileRead{std::nullopt, why}; }
+
+// Runs check (when given) while `write` puts the bytes into the temporary
+// file and flushes them, on a thread of its own; true when the write
+// succeeded. What check raises is kept in `failure`, after the write ended.
+// Without a thread to be had, one runs after the other.
+template <class Write>
+bool WriteWhileChecking(Write write, const std::function<void()>& check, std::exception_ptr& failure) {
+  if (!check) return write();
+  const auto run = [&] {
+    try {
+      check();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  };
+  bool written = false;
+  std::thread writer;
+  try {
+    writer = std::thread([&] { written = write(); });
+  } catch (const std::system_error&) {
+    run();
+    return write();
+  }
+  run();
+  writer.join();
+  return written;
+}
 
 // Reads chunks until the end, refusing more than limit bytes. `read`
 // returns the count read, 0 at the end, or -1 on an error.
@@ -183,7 +212,9 @@ std::optional<std::string> PositionedFile::ReadAt(std::uint64_t offset, std::siz
   return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+namespace {
+
+void WriteAndMove(const std::string& path, std::string_view bytes, const std::function<void()>& check) {
   const fs::path target = FinalTarget(PathFromUtf8(path), path);
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
@@ -198,21 +229,32 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
       break;
   }
   if (out.h == INVALID_HANDLE_VALUE) throw FileError("cannot write " + path);
-  bool written = true;
-  for (std::string_view rest = bytes; written && !rest.empty();) {
-    DWORD put = 0;
-    const auto count = static_cast<DWORD>(std::min<std::size_t>(rest.size(), kChunk));
-    written = WriteFile(out.h, rest.data(), count, &put, nullptr) && put == count;
-    rest.remove_prefix(put);
-  }
-  written = written && FlushFileBuffers(out.h);
+  const HANDLE h = out.h;
+  std::exception_ptr failure;
+  bool written = WriteWhileChecking(
+      [h, bytes] {
+        for (std::string_view rest = bytes; !rest.empty();) {
+          DWORD put = 0;
+          const auto count = static_cast<DWORD>(std::min<std::size_t>(rest.size(), kChunk));
+          if (!WriteFile(h, rest.data(), count, &put, nullptr) || put != count) return false;
+          rest.remove_prefix(put);
+        }
+        return FlushFileBuffers(h) != 0;
+      },
+      check, failure);
   written = CloseHandle(out.h) && written;
   out.h = INVALID_HANDLE_VALUE;
+  if (failure) {
+    DeleteFileW(temp.c_str());
+    std::rethrow_exception(failure);
+  }
   if (written && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return;
   DeleteFileW(temp.c_str());
   throw FileError("cannot write " + path);
 }
+
+}  // namespace
 
 #else
 
@@ -283,7 +325,9 @@ std::optional<std::string> PositionedFile::ReadAt(std::uint64_t offset, std::siz
   return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+namespace {
+
+void WriteAndMove(const std::string& path, std::string_view bytes, const std::function<void()>& check) {
   const fs::path target = FinalTarget(PathFromUtf8(path), path);
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -302,26 +346,53 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
   if (out.fd < 0) throw FileError("cannot write " + path);
 
-  bool written = WriteAll(out.fd, bytes);
-  if (written && replacing) {
-    // The owner first: changing it may clear set-id bits that the mode
-    // then restores. Either may be refused (another user's file, a file
-    // system without modes); the content is saved all the same.
-    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-        ::fchown(out.fd, old.st_uid, old.st_gid) != 0) {
-    }
-    if (::fchmod(out.fd, old.st_mode & 07777) != 0) {
-    }
-  }
-  written = written && (::fsync(out.fd) == 0 || errno == EINVAL);
+  const int fd = out.fd;
+  std::exception_ptr failure;
+  bool written = WriteWhileChecking(
+      [&, fd] {
+        if (!WriteAll(fd, bytes)) return false;
+        if (replacing) {
+          // The owner first: changing it may clear set-id bits that the mode
+          // then restores. Either may be refused (another user's file, a file
+          // system without modes); the content is saved all the same.
+          if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+          }
+          if (::fchmod(fd, old.st_mode & 07777) != 0) {
+          }
+        }
+        return ::fsync(fd) == 0 || errno == EINVAL;
+      },
+      check, failure);
   written = ::close(out.fd) == 0 && written;
   out.fd = -1;
+  if (failure) {
+    ::unlink(temp.c_str());
+    std::rethrow_exception(failure);
+  }
   if (written && ::rename(temp.c_str(), target.c_str()) == 0) return;
   ::unlink(temp.c_str());
   throw FileError("cannot write " + path);
 }
 
+}  // namespace
+
 #endif
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) { WriteAndMove(path, bytes, {}); }
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const std::function<void()>& check) {
+  bool checked = false;
+  const std::function<void()> once = [&] {
+    checked = true;
+    if (check) check();
+  };
+  try {
+    WriteAndMove(path, bytes, once);
+  } catch (const FileError&) {
+    if (!checked) once();
+    throw;
+  }
+}
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t limit) {
   return ReadRegularFile(path, limit).bytes;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -80,5 +81,12 @@ class PositionedFile {
 // temporary file is removed, the target is left as it was and FileError is
 // raised. path is UTF-8 text of a native path.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The same, running `check` while the bytes are written to the file beside
+// the target and flushed to the disk (on a thread of its own). Nothing is moved
+// unless check returns: when it raises, the temporary file is removed, the
+// target is left as it was and the exception passes on. A check that raises
+// wins over a write that failed, as if it had run before the write.
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const std::function<void()>& check);
 
 }  // namespace kelm

@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -131,6 +132,76 @@ class ElementWriter {
 
 // ---- Reading --------------------------------------------------------------
 
+// Names to the index they were first added with, in one open-addressed
+// table: no allocation per name. The names' bytes must outlive the table.
+class NameTable {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // Room for `count` names without growing.
+  void Reserve(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
+
+  // Adds the name at `index`; false, keeping the first, when it was added before.
+  bool Add(std::string_view name, std::size_t index) {
+    if (2 * (count_ + 1) > slots_.size()) Rehash(slots_.empty() ? 16 : 2 * slots_.size());
+    const std::uint64_t hash = Hash(name);
+    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[at];
+      if (slot.index == kNone) {
+        slot = {name, hash, index};
+        ++count_;
+        return true;
+      }
+      if (slot.hash == hash && slot.name == name) return false;
+    }
+  }
+
+  // The index the name was first added with; kNone when it never was.
+  std::size_t Find(std::string_view name) const {
+    if (slots_.empty()) return kNone;
+    const std::uint64_t hash = Hash(name);
+    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      const Slot& slot = slots_[at];
+      if (slot.index == kNone) return kNone;
+      if (slot.hash == hash && slot.name == name) return slot.index;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::string_view name;
+    std::uint64_t hash = 0;
+    std::size_t index = kNone;
+  };
+
+  // FNV-1a: the names are short.
+  static std::uint64_t Hash(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash ^ (hash >> 29);
+  }
+
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(size, Slot{});
+    for (const Slot& slot : old)
+      if (slot.index != kNone)
+        for (std::size_t at = slot.hash & (size - 1);; at = (at + 1) & (size - 1))
+          if (slots_[at].index == kNone) {
+            slots_[at] = slot;
+            break;
+          }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
+
 class ElementReader {
  public:
   ElementReader(pugi::xml_node node, Ui* ui) : node_(node), ui_(ui) {}
@@ -201,20 +272,24 @@ class ElementReader {
   }
 
   // The first child element of that name (exact), if any. The children
-  // are walked once over all lookups: a table read back row by row would
-  // otherwise walk them once a row.
+  // are indexed once over all lookups: a table read back row by row would
+  // otherwise walk them once a row. Rows are mostly asked for in the
+  // document's order, so the child after the one found last is tried
+  // before the index.
   std::optional<ElementReader> Child(std::string_view name) const {
-    if (!children_) children_ = std::make_shared<ChildIndex>(ChildIndex{{}, node_.first_child()});
+    if (!children_) children_ = std::make_shared<ChildIndex>(node_);
     ChildIndex& index = *children_;
-    if (const auto found = index.first.find(name); found != index.first.end()) return ElementReader(found->second, ui_);
-    while (pugi::xml_node c = index.next) {
-      index.next = c.next_sibling();
-      if (c.type() != pugi::node_element) continue;
-      const std::string_view seen = c.name();
-      index.first.try_emplace(seen, c);
-      if (seen == name) return ElementReader(c, ui_);
+    if (index.next < index.elements.size()) {
+      const ChildIndex::Entry& next = index.elements[index.next];
+      if (next.first && next.name == name) {
+        ++index.next;
+        return ElementReader(next.node, ui_);
+      }
     }
-    return std::nullopt;
+    const std::size_t found = index.names.Find(name);
+    if (found == NameTable::kNone) return std::nullopt;
+    index.next = found + 1;
+    return ElementReader(index.elements[found].node, ui_);
   }
   // Every child node, elements or not.
   int ChildNodeCount() const {
@@ -242,13 +317,24 @@ class ElementReader {
     return *text == '\0';
   }
 
-  // The child elements walked so far, each name at its first element, and
-  // the child where the walk goes on.
+  // The child elements in document order, each name indexed at its first
+  // element, and the element the next lookup tries first.
   struct ChildIndex {
-    std::unordered_map<std::string_view, pugi::xml_node> first;
-    pugi::xml_node next;
+    struct Entry {
+      std::string_view name;
+      pugi::xml_node node;
+      bool first;  // no earlier child element has this name
+    };
+    explicit ChildIndex(pugi::xml_node parent) {
+      for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) elements.push_back({c.name(), c, false});
+      names.Reserve(elements.size());
+      for (std::size_t i = 0; i < elements.size(); ++i) elements[i].first = names.Add(elements[i].name, i);
+    }
+    std::vector<Entry> elements;
+    NameTable names;
+    std::size_t next = 0;
   };
-
   pugi::xml_node node_;
   Ui* ui_;
   mutable std::shared_ptr<ChildIndex> children_;

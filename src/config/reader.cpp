@@ -1,7 +1,7 @@
 #include "config/reader.h"
 
 #include <stdexcept>
-#include <unordered_map>
+#include <vector>
 
 #include "config/steps.h"
 #include "form/busy.h"
@@ -21,21 +21,29 @@ void LoadConfigDocument(TMainForm& form, const pugi::xml_document& doc, Catalogu
   if (!root) throw std::runtime_error("configuration without root element");
   BusyScope busy(form);
 
-  std::unordered_map<std::string_view, const Element*> byName;
+  // Each name at its first element.
+  std::vector<const Element*> elements;
+  NameTable byName;
+  std::size_t count = 0;
+  for (const ElementGroup* group : groups) count += group->elements.size();
+  elements.reserve(count);
+  byName.Reserve(count);
   for (const ElementGroup* group : groups)
-    for (const Element& element : group->elements) byName.emplace(element.name, &element);
+    for (const Element& element : group->elements) {
+      if (byName.Add(element.name, elements.size())) elements.push_back(&element);
+    }
 
   int failed = 0;
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
     if (form.ui) form.ui->ProcessMessages();
     if (child.type() != pugi::node_element) continue;
-    const auto found = byName.find(child.name());
-    if (found == byName.end()) continue;
+    const std::size_t found = byName.Find(child.name());
+    if (found == NameTable::kNone) continue;
+    const Element& element = *elements[found];
     try {
-      ReadElement(form, *found->second, ElementReader(child, form.ui));
+      ReadElement(form, element, ElementReader(child, form.ui));
     } catch (...) {
-      if (++failed <= kMaxElementMessages && form.ui)
-        form.ui->ShowMessage(ElementErrorMessage(found->second->name));
+      if (++failed <= kMaxElementMessages && form.ui) form.ui->ShowMessage(ElementErrorMessage(element.name));
     }
   }
   if (failed > kMaxElementMessages && form.ui)

@@ -1,6 +1,7 @@
 #include "config/well_formed.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -9,6 +10,28 @@
 
 namespace kelm::config {
 namespace {
+
+// ASCII byte classes, so that the scans look a byte up once.
+enum : std::uint8_t {
+  kSpace = 1,
+  kNameStart = 2,
+  kNameChar = 4,
+  kValueStop = 8,  // ends a run of attribute value: '<', '&' or a quote
+};
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (int c = 0; c < 0x80; ++c) {
+    const char byte = static_cast<char>(c);
+    classes[c] = static_cast<std::uint8_t>((IsXmlSpace(byte) ? kSpace : 0) |
+                                           (IsAsciiNameStartChar(byte) ? kNameStart : 0) |
+                                           (IsAsciiNameChar(byte) ? kNameChar : 0) |
+                                           (byte == '<' || byte == '&' || byte == '"' || byte == '\'' ? kValueStop : 0));
+  }
+  return classes;
+}();
+
+constexpr bool Is(char byte, std::uint8_t wanted) { return kClasses[static_cast<unsigned char>(byte)] & wanted; }
 
 struct NotWellFormed {
   const char* what;
@@ -57,8 +80,12 @@ class Checker {
   }
   bool SkipSpace() {
     const std::size_t from = p_;
-    while (p_ < t_.size() && IsXmlSpace(t_[p_])) ++p_;
-    return p_ > from;
+    const char* const text = t_.data();
+    const std::size_t size = t_.size();
+    std::size_t i = from;
+    while (i < size && Is(text[i], kSpace)) ++i;
+    p_ = i;
+    return i > from;
   }
   void RequireSpace(const char* what) {
     if (!SkipSpace()) Fail(what);
@@ -97,6 +124,14 @@ class Checker {
 
   Span Name(const char* what) {
     const std::size_t start = p_;
+    // The ASCII run first; a byte past it goes on below, one character at a time.
+    if (p_ < t_.size() && Is(t_[p_], kNameStart)) {
+      const char* const text = t_.data();
+      const std::size_t size = t_.size();
+      std::size_t i = p_ + 1;
+      while (i < size && Is(text[i], kNameChar)) ++i;
+      p_ = i;
+    }
     while (p_ < t_.size()) {
       if (const char byte = t_[p_]; static_cast<unsigned char>(byte) < 0x80) {
         if (!(p_ == start ? IsAsciiNameStartChar(byte) : IsAsciiNameChar(byte))) break;
@@ -266,7 +301,15 @@ class Checker {
     if (!At('"') && !At('\'')) Fail("quoted attribute value expected");
     const char quote = t_[p_++];
     for (;;) {
-      while (p_ < t_.size() && t_[p_] != quote && t_[p_] != '<' && t_[p_] != '&') ++p_;
+      const char* const text = t_.data();
+      const std::size_t size = t_.size();
+      std::size_t i = p_;
+      for (;;) {
+        while (i < size && !Is(text[i], kValueStop)) ++i;
+        if (i == size || text[i] == quote || text[i] == '<' || text[i] == '&') break;
+        ++i;  // the other quote
+      }
+      p_ = i;
       if (p_ == t_.size()) Fail("unclosed attribute value");
       if (t_[p_] == quote) break;
       if (t_[p_] == '<') Fail("'<' in an attribute value");
@@ -275,12 +318,18 @@ class Checker {
     ++p_;
   }
 
+  // Names of a tag mostly differ in their last character ("prop0",
+  // "prop1"): that and the length are looked at before the whole.
+  bool SameName(Span a, Span b) const {
+    return a.length == b.length && t_[a.start + a.length - 1] == t_[b.start + b.length - 1] && Text(a) == Text(b);
+  }
+
   void UniqueAttributes(std::size_t tag) {
     constexpr std::size_t kFew = 16;
     if (attributes_.size() <= kFew) {
       for (std::size_t i = 0; i < attributes_.size(); ++i)
         for (std::size_t k = i + 1; k < attributes_.size(); ++k)
-          if (Text(attributes_[i]) == Text(attributes_[k])) {
+          if (SameName(attributes_[i], attributes_[k])) {
             p_ = attributes_[k].start;
             Fail("attribute given twice");
           }

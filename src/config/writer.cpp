@@ -29,9 +29,11 @@ void SaveConfig(TMainForm& form, const std::string& path, Catalogue groups) {
   BusyScope busy(form);
   const std::string text = ConfigDocumentText(form, groups);
   if (text.size() > kMaxConfigBytes) throw ConfigTooLargeError("configuration larger than 16 MiB");
-  pugi::xml_document check;
-  ParseConfigBytes(text, check);  // what the load will do with the file
-  WriteFileAtomically(NativePath(path), text);
+  // What the load will do with the file, while its bytes reach the disk.
+  WriteFileAtomically(NativePath(path), text, [&text] {
+    pugi::xml_document check;
+    ParseConfigBytes(text, check);
+  });
   form.CurrentConfigFile = path;
   form.UpdateCaption();
 }

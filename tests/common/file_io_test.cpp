@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "temp_dir.h"
@@ -80,6 +81,90 @@ TEST(WriteFileAtomically, FailedWriteLeavesTheOldFile) {
 
   EXPECT_TRUE(threw);
   EXPECT_EQ(ReadFileBytes(path), "old content");
+  EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+#endif
+
+// The check runs while the bytes go to the temporary file beside the target,
+// before anything is moved: the target still holds the old bytes.
+TEST(WriteFileAtomicallyWithCheck, ChecksBeforeMovingAndWritesWhatPassed) {
+  test::TempDir dir;
+  const std::string path = dir.file("a.kelm");
+  WriteFileAtomically(path, "old");
+  int runs = 0;
+  WriteFileAtomically(path, "new bytes", [&] {
+    ++runs;
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 2);  // the target and the file beside it
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ReadFileBytes(path), "new bytes");
+  EXPECT_EQ(EntriesIn(dir.path()), 1);
+}
+
+struct CheckFailed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What the check raises passes on, and it wins over a write that failed;
+// either way the target is as it was and no temporary file remains.
+TEST(WriteFileAtomicallyWithCheck, FailuresLeaveTheTargetAndTellTheCheckFirst) {
+  enum class Outcome { kWritten, kFileError, kCheckFailed };
+  const struct {
+    const char* what;
+    const char* name;  // inside the test's folder
+    bool existing;     // the target holds "old" before the write
+    bool checkFails;
+    Outcome outcome;
+  } cases[] = {
+      {"passing check replaces", "a", true, false, Outcome::kWritten},
+      {"passing check creates", "a", false, false, Outcome::kWritten},
+      {"failing check keeps the old file", "a", true, true, Outcome::kCheckFailed},
+      {"failing check creates nothing", "a", false, true, Outcome::kCheckFailed},
+      {"missing folder, passing check", "no/such/a", false, false, Outcome::kFileError},
+      {"missing folder, failing check", "no/such/a", false, true, Outcome::kCheckFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    const std::string path = dir.file(c.name);
+    if (c.existing) WriteFileAtomically(path, "old");
+    int runs = 0;
+    Outcome outcome = Outcome::kWritten;
+    try {
+      WriteFileAtomically(path, "new", [&] {
+        ++runs;
+        if (c.checkFails) throw CheckFailed("refused");
+      });
+    } catch (const CheckFailed&) {
+      outcome = Outcome::kCheckFailed;
+    } catch (const FileError&) {
+      outcome = Outcome::kFileError;
+    }
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(runs, 1);
+    if (c.outcome == Outcome::kWritten) {
+      EXPECT_EQ(ReadFileBytes(path), "new");
+    } else if (c.existing) {
+      EXPECT_EQ(ReadFileBytes(path), "old");
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), c.existing || c.outcome == Outcome::kWritten ? 1 : 0);
+  }
+}
+
+#ifndef _WIN32
+// A read-only target is refused as without a check, after the check ran.
+TEST(WriteFileAtomicallyWithCheck, AReadOnlyTargetIsRefusedAfterTheCheck) {
+  test::TempDir dir;
+  const std::string path = dir.file("ro.kelm");
+  WriteFileAtomically(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  int runs = 0;
+  EXPECT_THROW(WriteFileAtomically(path, "new", [&] { ++runs; }), FileError);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ReadFileBytes(path), "old");
   EXPECT_EQ(EntriesIn(dir.path()), 1);
 }
 #endif

@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"binary after the root", "<Config>" + kPlainOn + "</Config>\x01\x02\xFF"s},
         DocumentCase{"text after the root", "<Config>" + kPlainOn + "</Config>x"},
         DocumentCase{"duplicate attribute", R"(<Config><Plain enable="true" enable="false"/></Config>)"},
+        DocumentCase{"duplicate attribute among a few alike",
+                     R"(<Config><Plain prop1="" prop0="" pr0p1="" prop2="" prop1=""/></Config>)"},
         DocumentCase{"duplicate attribute among many",
                      [] {
                        std::string many = "<Config><Plain";
@@ -190,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"references and CDATA everywhere",
                      "<Config a=\"&lt;&#x10FFFF;&#9;&quot;&apos;\"><Other><![CDATA[<&]]>&gt;]]&gt;]</Other>" +
                          kPlainOn + "</Config>"},
+        DocumentCase{"a few attributes alike in length and last character",
+                     R"(<Config><Other prop1="" pr0p1="" Prop1="" prop0="" p_op1=""/>)" + kPlainOn + "</Config>"},
         DocumentCase{"many attributes, all different",
                      [] {
                        std::string many = "<Config><Other";

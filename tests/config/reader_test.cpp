@@ -328,6 +328,19 @@ TEST(Reader, BadElementsPastTheTenthShareOneMessage) {
   EXPECT_EQ(MoreElementErrorsMessage(9990), "另有9990个配置节点读取出错，这些配置节点使用默认值！");
 }
 
+// A name given twice over the groups is read by its first entry only.
+TEST(Reader, ANameInTwoGroupsIsReadByTheFirstEntry) {
+  static const ElementGroup first{"First", {{"Twice", Own(&SampleForm::CkBxPlain)}}};
+  static const ElementGroup second{"Second", {{"Twice", Own(&SampleForm::CkBxTexted)},
+                                              {"Once", Own(&SampleForm::CkBxMixed)}}};
+  static const ElementGroup* const groups[] = {&first, &second};
+  SampleForm form;
+  LoadConfigBytes(form, Doc(R"(<Twice enable="true"/><Once enable="true"/>)"), groups);
+  EXPECT_TRUE(form.CkBxPlain.Checked());
+  EXPECT_FALSE(form.CkBxTexted.Checked());
+  EXPECT_TRUE(form.CkBxMixed.Checked());
+}
+
 TEST(Reader, AnyRootNameIsReadLikeConfig) {
   SampleForm form;
   LoadText(form, R"(<Other><Plain enable="true"/></Other>)");

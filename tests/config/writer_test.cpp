@@ -2,6 +2,7 @@
 // save's file and window bookkeeping, also when it fails.
 
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -213,6 +214,33 @@ TEST_F(SaveFile, ADocumentLargerThanTheReaderTakesIsRefusedBeforeWriting) {
   SampleForm read;
   LoadText(read, *bytes);
   EXPECT_EQ(read.EdTexted.Text().size(), kMaxConfigBytes - 64 * 1024);
+}
+
+// A hook that builds an element the reader refuses (an attribute given
+// twice) gets the file refused, though every name is one.
+TEST_F(SaveFile, ADocumentTheReaderRefusesIsNotWritten) {
+  SaveConfig(form_, path_, SampleCatalogue());
+  const auto before = ReadFileBytes(path_);
+  form_.CurrentConfigFile = "old.kelm";
+  form_.SetCaption("caption before");
+  static const ElementGroup twice{
+      "Twice", {{"Twice", nullptr,
+                 {Hook(
+                     [](TMainForm&, ElementWriter& out) {
+                       out.Element().attributes.emplace_back("a", "1");
+                       out.Element().attributes.emplace_back("a", "2");
+                     },
+                     [](TMainForm&, const ElementReader&) {})}}}};
+  static const ElementGroup* const groups[] = {&SampleElements(), &twice};
+  SetDistinctValues(form_);
+  EXPECT_THROW(SaveConfig(form_, path_, groups), ConfigFileError);
+  EXPECT_EQ(ReadFileBytes(path_), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1)
+      << "no temporary file left beside it";
+  ExpectUnchanged();
+  // Into a folder that cannot be written the refusal is the same.
+  EXPECT_THROW(SaveConfig(form_, (dir_ / "no such folder" / "a.kelm").string(), groups), ConfigFileError);
+  ExpectUnchanged();
 }
 
 TEST_F(SaveFile, UnwritablePathRaisesAndChangesNothing) {
