@@ -102,8 +102,8 @@ TEST(AsciiCase, OnlyAsciiLettersChange) {
       {"配置a.Seal", "配置A.SEAL", "配置a.seal"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(kelm::UpperAscii(c.text), c.upper) << c.text;
-    EXPECT_EQ(kelm::LowerAscii(c.text), c.lower) << c.text;
+    EXPECT_EQ(UpperAscii(c.text), c.upper) << c.text;
+    EXPECT_EQ(LowerAscii(c.text), c.lower) << c.text;
   }
 }
 
