@@ -21,8 +21,11 @@ std::uint8_t* AppendZeros(std::vector<std::uint8_t>& out, std::size_t length) {
 }
 
 void AppendLittleEndian(std::uint32_t value, std::size_t length, std::vector<std::uint8_t>& out) {
-  std::uint8_t* bytes = AppendZeros(out, length);
-  for (std::size_t i = 0; i < length && i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  const std::uint8_t low[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  const std::size_t given = std::min<std::size_t>(length, 4);
+  out.insert(out.end(), low, low + given);
+  if (length > given) AppendZeros(out, length - given);
 }
 
 // The text after its first character (UTF-8).
