@@ -2,7 +2,8 @@
 // through this platform's backend, against its floor in the same run: the
 // runs the writer commits, written by one batched call. The aim is to stay
 // within twice the floor. The writer keeps each skill's bytes while its
-// row stays the same; EveryRowChanged is the write that makes them all anew.
+// row stays the same (the list's stamps tell, without a look at the
+// fields); EveryRowChanged is the write that makes them all anew.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,6 +79,24 @@ void BM_WriteSkillTableEveryRowChanged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WriteSkillTableEveryRowChanged)->Unit(benchmark::kMillisecond);
+
+// Every row set again as it stood (a configuration load of the same table
+// does so): each row has a new stamp, so its fields are compared, and none
+// is made anew.
+void BM_WriteSkillTableEveryRowSetAgain(benchmark::State& state) {
+  test::StandIn game;
+  TMainForm form;
+  FillTable(form);
+  form.GameProcess = OpenStandIn(state, game);
+  if (!form.GameProcess || !WriteOnce(state, form)) return;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.LstVwSkill.SetItems(form.LstVwSkill.Items());
+    state.ResumeTiming();
+    if (!WriteOnce(state, form)) break;
+  }
+}
+BENCHMARK(BM_WriteSkillTableEveryRowSetAgain)->Unit(benchmark::kMillisecond);
 
 // The floor: the same bytes as the writer's merged runs, in one call.
 void BM_WriteSkillTableFloor(benchmark::State& state) {

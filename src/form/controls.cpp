@@ -1,10 +1,21 @@
 #include "form/controls.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <stdexcept>
 
 namespace kelm {
+namespace {
+
+// The list views' row stamps: one counter for the program, so that no two
+// lists share a stamp.
+std::uint64_t NextListStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
 
 int ChangeSignal::Connect(Slot slot) {
   slots_.emplace_back(next_, std::move(slot));
@@ -376,7 +387,13 @@ TListView::TListView(TControl* parent, std::string name, std::vector<TListColumn
                      bool checkBoxes)
     : TControl(parent, ControlKind::ListView, std::move(name)),
       Columns(std::move(columns)),
-      CheckBoxes(checkBoxes) {}
+      CheckBoxes(checkBoxes),
+      revision_(NextListStamp()) {}
+
+void TListView::Restamp(int row) {
+  revision_ = NextListStamp();
+  if (row >= 0) rowRevisions_[row] = NextListStamp();
+}
 
 void TListView::SetColumns(std::vector<TListColumn> columns) {
   Columns = std::move(columns);
@@ -391,6 +408,8 @@ void TListView::AddColumn(TListColumn column) {
 int TListView::AddItem(TListItem item) {
   items_.push_back(std::move(item));
   selected_.push_back(0);
+  rowRevisions_.push_back(NextListStamp());
+  revision_ = NextListStamp();
   Notify();
   return Count() - 1;
 }
@@ -399,6 +418,8 @@ void TListView::InsertItem(int index, TListItem item) {
   if (index < 0 || index > Count()) throw std::out_of_range("list view row");
   items_.insert(items_.begin() + index, std::move(item));
   selected_.insert(selected_.begin() + index, 0);
+  rowRevisions_.insert(rowRevisions_.begin() + index, NextListStamp());
+  revision_ = NextListStamp();
   if (MultiSelect) FirstSelectedToFocus();
   Notify();
 }
@@ -407,6 +428,8 @@ void TListView::DeleteItem(int index) {
   if (index < 0 || index >= Count()) throw std::out_of_range("list view row");
   items_.erase(items_.begin() + index);
   selected_.erase(selected_.begin() + index);
+  rowRevisions_.erase(rowRevisions_.begin() + index);
+  revision_ = NextListStamp();
   if (MultiSelect) FirstSelectedToFocus();
   else if (Selected >= Count()) Selected = Count() - 1;
   Notify();
@@ -415,6 +438,8 @@ void TListView::DeleteItem(int index) {
 void TListView::ClearItems() {
   items_.clear();
   selected_.clear();
+  rowRevisions_.clear();
+  revision_ = NextListStamp();
   Selected = -1;
   Notify();
 }
@@ -423,6 +448,7 @@ void TListView::SetCaption(int row, const std::string& caption) {
   auto& item = items_.at(row);
   if (item.Caption == caption) return;
   item.Caption = caption;
+  Restamp(row);
   Notify();
   if (OnChange) OnChange(row);
 }
@@ -431,6 +457,7 @@ void TListView::SetChecked(int row, bool checked) {
   auto& item = items_.at(row);
   if (item.Checked == checked) return;
   item.Checked = checked;
+  Restamp(row);
   Notify();
   if (OnChange) OnChange(row);
 }
@@ -438,14 +465,19 @@ void TListView::SetChecked(int row, bool checked) {
 void TListView::SetSubItem(int row, int sub, const std::string& text) {
   auto& item = items_.at(row);
   if (sub < 0) throw std::out_of_range("list view sub item");
-  if (static_cast<int>(item.SubItems.size()) <= sub) item.SubItems.resize(sub + 1);
+  if (static_cast<int>(item.SubItems.size()) <= sub) {
+    item.SubItems.resize(sub + 1);
+    Restamp(row);  // more sub items, even when the new one stays empty
+  }
   if (item.SubItems[sub] == text) return;
   item.SubItems[sub] = text;
+  Restamp(row);
   Notify();
 }
 
 void TListView::SetItem(int row, TListItem item) {
   items_.at(row) = std::move(item);
+  Restamp(row);
   Notify();
 }
 
@@ -455,6 +487,9 @@ void TListView::SetItems(std::vector<TListItem> items) {
     Selected = -1;
   }
   items_ = std::move(items);
+  rowRevisions_.resize(items_.size());
+  for (std::uint64_t& stamp : rowRevisions_) stamp = NextListStamp();
+  revision_ = NextListStamp();
   Notify();
 }
 
@@ -466,16 +501,21 @@ void TListView::CustomSort(
                    [&](int a, int b) { return compare(items_[a], items_[b]) < 0; });
   std::vector<TListItem> items;
   std::vector<char> selected;
+  std::vector<std::uint64_t> stamps;
   items.reserve(order.size());
   selected.reserve(order.size());
+  stamps.reserve(order.size());
   int focus = -1;
   for (std::size_t i = 0; i < order.size(); ++i) {
     items.push_back(std::move(items_[order[i]]));
     selected.push_back(selected_[order[i]]);
+    stamps.push_back(rowRevisions_[order[i]]);
     if (order[i] == Selected) focus = static_cast<int>(i);
   }
   items_ = std::move(items);
   selected_ = std::move(selected);
+  rowRevisions_ = std::move(stamps);
+  revision_ = NextListStamp();
   if (MultiSelect) FirstSelectedToFocus();
   else Selected = focus;
   Notify();

@@ -427,6 +427,17 @@ class TListView : public TControl {
   std::vector<int> SelectedRows() const;  // ascending
   int SelCount() const { return static_cast<int>(SelectedRows().size()); }
 
+  // Stamps of the rows' contents, for readers that keep what they made of
+  // them. Revision() changes with every change to the rows (their captions,
+  // sub items, check marks, number or order; not the selection);
+  // RowRevision(row) changes with every change to that row's caption, sub
+  // items or check mark and moves with the row when rows are inserted,
+  // deleted or sorted. Stamps come from one counter of the program, never
+  // 0 and never given twice: an equal stamp is the same rows (or row) as
+  // they were, whichever list it was read from.
+  std::uint64_t Revision() const { return revision_; }
+  std::uint64_t RowRevision(int row) const { return rowRevisions_.at(row); }
+
   std::function<void(int row)> OnChange;
   // A user's double click; the window sets Selected to the row under it first.
   std::function<void()> OnDblClick;
@@ -439,8 +450,12 @@ class TListView : public TControl {
 
  private:
   void FirstSelectedToFocus();
+  // A new stamp for the list, and for row `row` when one is given.
+  void Restamp(int row = -1);
   std::vector<TListItem> items_;
   std::vector<char> selected_;  // beside items_
+  std::vector<std::uint64_t> rowRevisions_;  // beside items_
+  std::uint64_t revision_;
 };
 
 // Multi-line text; lines are joined with CR LF in Text().

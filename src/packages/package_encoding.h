@@ -76,7 +76,9 @@ void AddParamWrites(const CustomModifyParam& param, bool simplified, PackageWrit
 // A switched-on item writes its EnableCode bytes and then its parameters; a
 // switched-off one only its DisableCode bytes.
 void AddItemWrites(const CustomModifyItem& item, bool simplified, PackageWrites& out);
-// A skill effect: its codes switched on, then its parameters.
+// A skill effect: its codes switched on, then its parameters. What may not
+// be written raises the error CheckWritable gives, with nothing of the
+// effect added.
 void AddEffectWrites(const SkillEffectItem& effect, bool simplified, PackageWrites& out);
 
 // Every item in order; checks the whole package first.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "common/errors.h"
 #include "form/main_form.h"
@@ -389,6 +393,79 @@ TEST(ListViewSort, NumberedListsSortByTheirCaptionsAsNumbers) {
 
   list.AddItem(Row("x"));
   EXPECT_THROW(list.Sort(), ConvertError);
+}
+
+// The stamps by which a reader keeps what it made of the rows: every change
+// of the rows gives the list a new stamp and each changed row one of its
+// own; what leaves the rows as they were gives none; a row's stamp moves
+// with the row.
+TEST(ListViewStamps, EveryChangeOfTheRowsAndNothingElseGivesNewStamps) {
+  const auto descending = [](const TListItem& a, const TListItem& b) { return b.Caption.compare(a.Caption); };
+  struct Case {
+    const char* what;
+    std::function<void(TListView&)> change;
+    std::vector<std::string> restamped;  // the rows (by caption, after the change) with new stamps
+    bool listChanges;
+  } cases[] = {
+      {"caption", [](TListView& l) { l.SetCaption(1, "21"); }, {"21"}, true},
+      {"same caption", [](TListView& l) { l.SetCaption(1, "20"); }, {}, false},
+      {"check mark", [](TListView& l) { l.SetChecked(0, true); }, {"10"}, true},
+      {"same check mark", [](TListView& l) { l.SetChecked(0, false); }, {}, false},
+      {"sub item", [](TListView& l) { l.SetSubItem(2, 0, "b"); }, {"30"}, true},
+      {"same sub item", [](TListView& l) { l.SetSubItem(2, 0, "a"); }, {}, false},
+      {"one more sub item, empty", [](TListView& l) { l.SetSubItem(2, 3, ""); }, {"30"}, true},
+      {"row set as it was", [](TListView& l) { l.SetItem(0, l.Item(0)); }, {"10"}, true},
+      {"row added", [](TListView& l) { l.AddItem(Row("40")); }, {"40"}, true},
+      {"row inserted", [](TListView& l) { l.InsertItem(0, Row("5")); }, {"5"}, true},
+      {"row deleted", [](TListView& l) { l.DeleteItem(0); }, {}, true},
+      {"sorted", [&](TListView& l) { l.CustomSort(descending); }, {}, true},
+      {"every row set", [](TListView& l) { l.SetItems(l.Items()); }, {"10", "20", "30"}, true},
+      {"cleared", [](TListView& l) { l.ClearItems(); }, {}, true},
+      {"selection",
+       [](TListView& l) {
+         l.SelectAll();
+         l.Select(1);
+         l.SetSelected(2, true);
+         l.ClearSelection();
+       },
+       {},
+       false},
+  };
+  for (const Case& c : cases) {
+    TListView list(nullptr, "LstVw");
+    list.MultiSelect = true;
+    for (const char* caption : {"10", "20", "30"}) list.AddItem(TListItem{caption, {"a"}, false});
+    std::map<std::string, std::uint64_t> before;  // by caption
+    for (int row = 0; row < list.Count(); ++row) before[list.Item(row).Caption] = list.RowRevision(row);
+    const std::uint64_t listBefore = list.Revision();
+
+    c.change(list);
+    EXPECT_EQ(list.Revision() != listBefore, c.listChanges) << c.what;
+    for (int row = 0; row < list.Count(); ++row) {
+      const std::string& caption = list.Item(row).Caption;
+      const std::uint64_t stamp = list.RowRevision(row);
+      EXPECT_NE(stamp, 0u) << c.what;
+      if (std::find(c.restamped.begin(), c.restamped.end(), caption) == c.restamped.end()) {
+        EXPECT_EQ(stamp, before.at(caption)) << c.what << ": " << caption;
+      } else {
+        for (const auto& [other, old] : before) EXPECT_NE(stamp, old) << c.what << ": " << caption;
+        EXPECT_NE(stamp, list.Revision()) << c.what;
+      }
+    }
+  }
+}
+
+// No two lists share a stamp, so what a reader made of one list is never
+// taken for another's, even with the same rows.
+TEST(ListViewStamps, NoTwoListsShareAStamp) {
+  std::set<std::uint64_t> seen;
+  for (int i = 0; i < 3; ++i) {
+    TListView list(nullptr, "LstVw");
+    EXPECT_TRUE(seen.insert(list.Revision()).second);
+    list.AddItem(Row("1"));
+    EXPECT_TRUE(seen.insert(list.Revision()).second);
+    EXPECT_TRUE(seen.insert(list.RowRevision(0)).second);
+  }
 }
 
 TEST(Memo, LinesAreJoinedWithCrLfAndAFinalBreakEndsTheLastLine) {

@@ -187,5 +187,89 @@ TEST(PackageEncoding, ABadPartRefusesThePackageBeforeAnyWrite) {
   EXPECT_EQ(PackageWritesOf(fine, false).writes.size(), 6u);
 }
 
+// The same writes, the same bytes and the same notes.
+void ExpectSame(const PackageWrites& a, const PackageWrites& b, const std::string& what) {
+  ASSERT_EQ(a.writes.size(), b.writes.size()) << what;
+  for (std::size_t i = 0; i < a.writes.size(); ++i) {
+    EXPECT_EQ(a.writes[i].address, b.writes[i].address) << what << " " << i;
+    EXPECT_EQ(a.writes[i].offset, b.writes[i].offset) << what << " " << i;
+    EXPECT_EQ(a.writes[i].size, b.writes[i].size) << what << " " << i;
+  }
+  EXPECT_EQ(a.bytes, b.bytes) << what;
+  EXPECT_EQ(a.notes, b.notes) << what;
+}
+
+CustomModifyParam NumberAt(const char* address, std::int32_t length) {
+  CustomModifyParam p = Param("Number", length);
+  p.Addresses = {address};
+  p.IntValue = 7;
+  return p;
+}
+
+CustomModifyParam OffItsList() {
+  CustomModifyParam p = Param("ValueList", 2);
+  p.ItemNames = {"a"};
+  p.ItemValues = {"0A"};
+  p.IntValue = 5;  // a note, no bytes
+  return p;
+}
+
+// An effect writes what its codes, switched on, and then its parameters
+// write one by one.
+TEST(PackageEncoding, AnEffectWritesItsCodesThenItsParameters) {
+  SkillEffectItem effect;
+  effect.Codes = {{"d", {"500000", "", "500010"}, "EB 05", "75"}, {"e", {"600000"}, "", "C3"}};
+  effect.Params = {NumberAt("401000", 2), OffItsList(), NumberAt("402000", 6)};
+  PackageWrites whole, parts;
+  AddEffectWrites(effect, false, whole);
+  for (const CustomModifyCode& code : effect.Codes) AddCodeWrites(code, true, parts);
+  for (const CustomModifyParam& param : effect.Params) AddParamWrites(param, false, parts);
+  ExpectSame(whole, parts, "effect");
+  EXPECT_EQ(whole.writes.size(), 4u);
+  EXPECT_EQ(whole.notes.size(), 1u);
+}
+
+// An effect that may not be written adds nothing, whatever of it came
+// before the fault, and gives the error the check before any write gives.
+TEST(PackageEncoding, ARefusedEffectAddsNothingAndGivesTheChecksError) {
+  const struct {
+    const char* what;
+    std::vector<CustomModifyCode> codes;
+    std::vector<CustomModifyParam> params;
+  } cases[] = {
+      {"a bad address of a code without bytes", {{"d", {"500000"}, "EB 05", ""}, {"e", {"0x600000"}, "", ""}}, {}},
+      {"a bad address after a good one", {{"d", {"500000", "50000G"}, "EB 05", ""}}, {}},
+      {"a bad address of a parameter without bytes", {}, {NumberAt("401000", 2), NumberAt("0x402000", 0)}},
+      {"a parameter too long, its address bad too", {}, {NumberAt("0x402000", kMaxParamLength + 1)}},
+      {"a parameter too long before a bad address",
+       {},
+       {OffItsList(), NumberAt("402000", kMaxParamLength + 1), NumberAt("0x403000", 2)}},
+      {"a note before a bad address", {{"d", {"500000"}, "EB 05", ""}}, {OffItsList(), NumberAt("0x403000", 2)}},
+  };
+  for (const auto& c : cases) {
+    std::string expected;
+    try {
+      CheckWritable(c.codes, c.params);
+      ADD_FAILURE() << c.what << ": the check finds no fault";
+    } catch (const PackageWriteError& e) {
+      expected = e.what();
+    }
+    SkillEffectItem effect;
+    effect.Codes = c.codes;
+    effect.Params = c.params;
+    PackageWrites out;
+    AddCodeWrites({"x", {"700000"}, "C3", ""}, true, out);
+    out.notes.push_back("before");
+    const PackageWrites before = out;
+    try {
+      AddEffectWrites(effect, false, out);
+      ADD_FAILURE() << c.what << ": not refused";
+    } catch (const PackageWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), expected) << c.what;
+    }
+    ExpectSame(out, before, c.what);
+  }
+}
+
 }  // namespace
 }  // namespace kelm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -130,10 +131,15 @@ struct OwnRecord {
 // The step's tables as the rows last made them, kept from one Apply to the
 // next: the bytes of a skill are made anew only when its row differs from
 // the one they were made from. The bytes are a function of the row's
-// fields and the edition alone.
+// fields and the edition alone. The list's stamps tell which rows are as
+// they were without a look at their fields: the whole list when its stamp
+// is the one the tables were made at, else each row by its own stamp; a
+// row with a new stamp is compared field by field, so a row set again to
+// what it was is not made anew.
 struct SkillTables {
   bool valid = false;  // false before the first use and after a failure
   bool simplified = false;
+  std::uint64_t list = 0;  // the list's stamp when the tables were made
   std::vector<std::uint8_t> added = std::vector<std::uint8_t>(kAddedSkills * kSkillRecordSize);
   std::vector<std::uint8_t> combos = std::vector<std::uint8_t>(kSkillNumbers * kSkillComboRecordSize);
   std::vector<std::uint8_t> index = std::vector<std::uint8_t>(kFirstAddedSkill * kSkillNameIndexSize);
@@ -141,6 +147,8 @@ struct SkillTables {
   // The fields skill k's bytes were made from; none while k is reset.
   std::vector<std::optional<std::vector<std::string>>> madeFrom =
       std::vector<std::optional<std::vector<std::string>>>(kSkillNumbers);
+  // The stamp of the row they were made from; 0 while k is reset.
+  std::vector<std::uint64_t> rowStamp = std::vector<std::uint64_t>(kSkillNumbers, 0);
 
   void ResetAll(bool edition) {
     for (int k = 0; k < kSkillNumbers; ++k) Reset(k);
@@ -150,6 +158,7 @@ struct SkillTables {
     ResetComboRecord(combos.data() + k * kSkillComboRecordSize);
     if (k >= kFirstAddedSkill) ResetAddedRecord(added.data() + (k - kFirstAddedSkill) * kSkillRecordSize);
     madeFrom[k].reset();
+    rowStamp[k] = 0;
   }
   void Make(int k, const TListItem& row);
 };
@@ -207,23 +216,29 @@ bool SameFields(const std::vector<std::string>& a, const std::vector<std::string
 // events runs: what they change reaches the game with the next Apply.
 const SkillTables& ReadTables(const TListView& list, bool simplified) {
   thread_local SkillTables t;
+  if (t.valid && t.simplified == simplified && t.list == list.Revision()) return t;
   if (!t.valid || t.simplified != simplified) t.ResetAll(simplified);
   t.valid = false;
 
   // Skill k is the first row captioned k.
-  std::vector<const TListItem*> byNumber(kSkillNumbers, nullptr);
-  for (const TListItem& row : list.Items())
-    if (const auto number = SkillNumberOf(row); number && !byNumber[*number]) byNumber[*number] = &row;
+  std::vector<int> byNumber(kSkillNumbers, -1);
+  const std::vector<TListItem>& rows = list.Items();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    if (const auto number = SkillNumberOf(rows[i]); number && byNumber[*number] < 0) byNumber[*number] = i;
 
   for (int k = 0; k < kSkillNumbers; ++k) {
-    const TListItem* row = byNumber[k];
+    const int at = byNumber[k];
     const auto& made = t.madeFrom[k];
-    if (!row) {
+    if (at < 0) {
       if (made) t.Reset(k);
-    } else if (!made || !SameFields(*made, row->SubItems)) {
-      t.Make(k, *row);
+      continue;
     }
+    const std::uint64_t stamp = list.RowRevision(at);
+    if (made && t.rowStamp[k] == stamp) continue;
+    if (!made || !SameFields(*made, rows[at].SubItems)) t.Make(k, rows[at]);
+    t.rowStamp[k] = stamp;
   }
+  t.list = list.Revision();
   t.valid = true;
   return t;
 }

@@ -159,6 +159,22 @@ TEST_F(EffectWriter, AnEffectThatMayNotBeWrittenIsLeftOutWhole) {
        kWrongHexFormat},
       {"a parameter too long", Effect(2, "坏", {good}, {Param("Number", "n", "9A10048", 70000, "<Value>1</Value>")}),
        "参数[n]的长度70000超过65536字节，未写入任何修改！"},
+      {"a bad address of a code without bytes", Effect(2, "坏", {good, Code("0x9A10044", "", "")}), kWrongHexFormat},
+      {"a bad address after a good one", Effect(2, "坏", {Code("9A10040;0x9A10044", "90 90", "")}), kWrongHexFormat},
+      {"a bad address of a parameter without bytes",
+       Effect(2, "坏", {good}, {Param("Number", "n", "0x9A10048", 0, "<Value>1</Value>")}), kWrongHexFormat},
+      {"a parameter too long whose address is bad too",
+       Effect(2, "坏", {good}, {Param("Number", "n", "0x9A10048", 70000, "<Value>1</Value>")}), kWrongHexFormat},
+      {"a parameter too long before a bad address",
+       Effect(2, "坏", {good},
+              {Param("Number", "n", "9A10048", 70000, "<Value>1</Value>"),
+               Param("Number", "m", "0x9A1004C", 2, "<Value>1</Value>")}),
+       "参数[n]的长度70000超过65536字节，未写入任何修改！"},
+      {"a list choice off its list before a bad address",
+       Effect(2, "坏", {good},
+              {Param("ValueList", "v", "9A10048", 2, "<Value>5</Value><ValueList><Item name=\"a\">0A</Item></ValueList>"),
+               Param("Number", "m", "0x9A1004C", 2, "<Value>1</Value>")}),
+       kWrongHexFormat},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

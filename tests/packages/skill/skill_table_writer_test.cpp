@@ -6,8 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "common/edition.h"
+#include "common/file_io.h"
 #include "common/gbk.h"
+#include "common/temp_dir.h"
+#include "config/config_file.h"
+#include "config/writer.h"
+#include "packages/skill/config.h"
+#include "packages/skill/skill_file.h"
 #include "rules/support/game_window.h"
 #include "skill_fixture.h"
 
@@ -16,9 +25,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Program text in the game's codes, as the simplified-Chinese edition gets it.
-Bytes GameCodes(const std::string& utf8, std::size_t length) {
-  std::string text = GbkToBig5(GbkFromUtf8(utf8), true);
+// Program text in the game's codes, as the simplified-Chinese edition gets
+// it unless told otherwise.
+Bytes GameCodes(const std::string& utf8, std::size_t length, bool simplified = true) {
+  std::string text = GbkToBig5(GbkFromUtf8(utf8), simplified);
   text.resize(length, '\0');
   return {text.begin(), text.end()};
 }
@@ -28,12 +38,12 @@ std::uint32_t AddedRecord(int k) { return kAddedSkillRecords + static_cast<std::
 std::uint32_t Combo(int k) { return kSkillComboRecords + static_cast<std::uint32_t>(k) * 30; }
 
 // What a row leaves in the game, laid out as the game reads it.
-void PutRow(ByteMap& m, int k, const std::vector<std::string>& f) {
+void PutRow(ByteMap& m, int k, const std::vector<std::string>& f, bool simplified = true) {
   const bool own = k < 100;
   const std::uint32_t record = own ? GameRecord(k) : AddedRecord(k);
-  Put(m, record + 4, GameCodes(f[0], 9));
+  Put(m, record + 4, GameCodes(f[0], 9, simplified));
   Put(m, record + 13, Bytes(15, 0));
-  if (!own || !f[1].empty()) Put(m, record + 28, GameCodes(f[1], 68));
+  if (!own || !f[1].empty()) Put(m, record + 28, GameCodes(f[1], 68, simplified));
   if (!f[3].empty()) PutInt(m, record + 96, 4, static_cast<std::uint32_t>(std::stoi(f[3])));
   if (!own || !f[2].empty()) {
     const auto& names = SkillCategories();
@@ -50,7 +60,7 @@ void PutRow(ByteMap& m, int k, const std::vector<std::string>& f) {
   for (std::uint32_t t = 0; t < 6; ++t) Put(m, Combo(k) + 24 + t, {static_cast<std::uint8_t>(f[16][t] == 'O')});
   if (own) {
     PutInt(m, kSkillNameIndex + static_cast<std::uint32_t>(k) * 8, 4, static_cast<std::uint32_t>(k));
-    Put(m, kSkillNameIndex + static_cast<std::uint32_t>(k) * 8 + 4, GameCodes(f[0], 4));
+    Put(m, kSkillNameIndex + static_cast<std::uint32_t>(k) * 8 + 4, GameCodes(f[0], 4, simplified));
   }
 }
 
@@ -65,6 +75,17 @@ ByteMap ResetTables() {
     Put(m, Combo(k), Bytes(24, 0xFF));
     Put(m, Combo(k) + 24, Bytes(6, 0));
   }
+  return m;
+}
+
+// What a write of the table as it now stands gives: the reset tables, then
+// for each number the first row captioned with it.
+ByteMap ImageOf(const TMainForm& form) {
+  ByteMap m = ResetTables();
+  std::set<int> seen;
+  for (const TListItem& row : form.LstVwSkill.Items())
+    if (const auto k = SkillNumberOf(row); k && seen.insert(*k).second)
+      PutRow(m, *k, row.SubItems, form.SpBtnSChn.Down());
   return m;
 }
 
@@ -210,6 +231,140 @@ TEST_F(SkillWriter, ASecondWriteFollowsTheRowsAsTheyNowStand) {
   ByteMap expected = ResetTables();
   for (const TListItem& row : form.LstVwSkill.Items()) PutRow(expected, std::stoi(row.Caption), row.SubItems);
   EXPECT_EQ(Diff(expected, w.Written()), "");
+}
+
+// The writer keeps each skill's bytes while its row stays as it was: a
+// change through any of the ways the rows change reaches the next write,
+// whatever the write before kept. Each case starts from a table with added
+// skills, written once.
+TEST_F(SkillWriter, EveryWayTheRowsChangeReachesTheNextWrite) {
+  const auto added = [](const std::string& name, const std::string& effect) {
+    return Fields({name, "说明" + name, "防御", "2", effect, "", "", "", "", "", "", "", "", "", "", "", "OXOXOX"});
+  };
+  const auto select = [](TMainForm& f, int k) { f.LstVwSkill.Select(FindSkillRow(f.LstVwSkill, k)); };
+  TempDir dir;
+  // The configuration of another window whose rows differ from the fixture's.
+  const std::string otherConfig = [&] {
+    TMainForm other;
+    other.LstVwSkill.SetItem(FindSkillRow(other.LstVwSkill, 3), TListItem{"3", added("三", "40"), false});
+    other.LstVwSkill.AddItem(TListItem{"402", added("载", "41"), false});
+    const config::ElementGroup* const groups[] = {&config::SkillTableElements()};
+    return config::ConfigDocumentText(other, groups);
+  }();
+
+  struct Case {
+    const char* what;
+    std::function<void(TMainForm&, FakeUi&)> change;
+  } cases[] = {
+      {"the dialog modifies a row",
+       [&](TMainForm& f, FakeUi& u) {
+         select(f, 400);
+         u.onShowModal = [](TForm& shown) {
+           auto& d = dynamic_cast<TSkillForm&>(shown);
+           d.EdName.SetText("改");
+           d.CbBxLevel.SetItemIndex(3);
+           d.CkBxSkillMatchQA.SetChecked(false);
+           return ModalResult::Ok;
+         };
+         NSkillModifyClick(f);
+       }},
+      {"the dialog creates a row",
+       [](TMainForm& f, FakeUi& u) {
+         u.onShowModal = [](TForm& shown) {
+           dynamic_cast<TSkillForm&>(shown).EdName.SetText("创");
+           return ModalResult::Ok;
+         };
+         NSkillCreateClick(f);
+       }},
+      {"a row is deleted",
+       [&](TMainForm& f, FakeUi& u) {
+         select(f, 401);
+         u.answers.push_back(true);
+         NSkillDeleteClick(f);
+       }},
+      {"a row gets its defaults back",
+       [&](TMainForm& f, FakeUi& u) {
+         select(f, 5);
+         u.answers.push_back(true);
+         SpBtnSkillDefaultClick(f);
+       }},
+      {"a field is set in place",
+       [](TMainForm& f, FakeUi&) { f.LstVwSkill.SetSubItem(FindSkillRow(f.LstVwSkill, 400), skill_cell::kTroops, "OOOOOO"); }},
+      {"a field is set in place on a game's own skill",
+       [](TMainForm& f, FakeUi&) { f.LstVwSkill.SetSubItem(FindSkillRow(f.LstVwSkill, 9), skill_cell::kDescription, "新说明"); }},
+      {"a caption moves a row to another number",
+       [](TMainForm& f, FakeUi&) { f.LstVwSkill.SetCaption(FindSkillRow(f.LstVwSkill, 401), "777"); }},
+      {"a sort puts another row of the same number first",
+       [](TMainForm& f, FakeUi&) {
+         f.LstVwSkill.CustomSort([](const TListItem& a, const TListItem& b) {
+           return (b.SubItems[0] == "重") - (a.SubItems[0] == "重");
+         });
+       }},
+      {"the table is cleared", [](TMainForm& f, FakeUi&) { f.LstVwSkill.ClearItems(); }},
+      {"every row is set at once",
+       [&](TMainForm& f, FakeUi&) {
+         std::vector<TListItem> rows = f.LstVwSkill.Items();
+         rows[0].SubItems = added("零", "42");
+         f.LstVwSkill.SetItems(std::move(rows));
+       }},
+      {"a table file is imported",
+       [&](TMainForm& f, FakeUi& u) {
+         const std::string path = dir.file("in.kskl");
+         WriteFileAtomically(path, GbkFromUtf8("0,入,入说明,攻击,3,43,,,,,,,,,,,,OOOOOO,\r\n"
+                                               "500,五百,说明,行军,1,44,45,,,,,,,,,,,XXXXXO,\r\n"));
+         u.openAnswers.push_back(path);
+         f.AppDir = dir.str();
+         SpBtnSkillImportClick(f);
+       }},
+      {"a configuration is loaded",
+       [&](TMainForm& f, FakeUi&) {
+         const config::ElementGroup* const groups[] = {&config::SkillTableElements()};
+         config::LoadConfigBytes(f, otherConfig, groups);
+       }},
+      {"the edition changes", [](TMainForm& f, FakeUi&) { f.SpBtnTChn.SetDown(true); }},
+  };
+  for (const Case& c : cases) {
+    GameWindow window(0x5c12);
+    TMainForm& f = window.form;
+    TListView& list = f.LstVwSkill;
+    list.AddItem(TListItem{"400", added("甲", "30"), false});
+    list.AddItem(TListItem{"401", added("乙", "31"), false});
+    list.SetItem(FindSkillRow(list, 5), TListItem{"5", added("五", "32"), false});
+    list.AddItem(TListItem{"5", added("重", "33"), false});  // a second row of 5: the first one counts
+    WriteSkillTable(f);
+    ASSERT_TRUE(window.ui.messages.empty()) << c.what;
+
+    const std::vector<TListItem> before = list.Items();
+    const ByteMap first = ImageOf(f);
+    c.change(f, window.ui);
+    ASSERT_TRUE(window.ui.messages.empty()) << c.what << ": " << window.ui.messages.front();
+    ASSERT_TRUE(ImageOf(f) != first) << c.what << ": the change should change what reaches the game";
+    window.game->ClearWrites();
+    WriteSkillTable(f);
+    EXPECT_EQ(Diff(ImageOf(f), window.Written()), "") << c.what;
+  }
+}
+
+// The kept bytes are the ones of the last write, whichever window made
+// them: windows written in turn each get their own rows, and a row set
+// back to what it was before gives the bytes it gave then.
+TEST_F(SkillWriter, WindowsWrittenInTurnEachGetTheirOwnRows) {
+  GameWindow other(0x5c13);
+  other.form.LstVwSkill.SetSubItem(FindSkillRow(other.form.LstVwSkill, 2), skill_cell::kName, "其他");
+  SetRow(2, Fields({"本", "本说明", "补助", "1", "50", "", "", "", "", "", "", "", "", "", "", "", "OXXXXX"}));
+  for (int turn = 0; turn < 3; ++turn) {
+    for (GameWindow* window : {&w, &other}) {
+      window->game->ClearWrites();
+      WriteSkillTable(window->form);
+      EXPECT_EQ(Diff(ImageOf(window->form), window->Written()), "") << turn;
+    }
+    // A change and its undoing between the turns.
+    const int row = FindSkillRow(other.form.LstVwSkill, 2);
+    const std::string name = other.form.LstVwSkill.Item(row).SubItems[skill_cell::kName];
+    other.form.LstVwSkill.SetSubItem(row, skill_cell::kName, turn % 2 ? "其他" : "又一");
+    SetRow(2 + turn, Fields({"本" + std::to_string(turn), "", "", "", "51", "", "", "", "", "", "", "", "", "", "", "", "XXOXXX"}));
+    EXPECT_NE(other.form.LstVwSkill.Item(row).SubItems[skill_cell::kName], name);
+  }
 }
 
 TEST_F(SkillWriter, EachProgressPositionIsSetOnceFrom5To79) {
