@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/gbk.h"
@@ -32,7 +33,10 @@ std::string ProcPath(std::uint32_t pid, const char* file) {
 }
 
 // A /proc file whole, up to `limit` bytes; empty when it cannot be read.
-std::string ReadProcFile(const std::string& path, std::size_t limit = 4096) {
+// `enough`, when given, ends the reading early once what was read holds all
+// the caller looks at (it saves the call that would only find the end).
+std::string ReadProcFile(const std::string& path, std::size_t limit = 4096,
+                         bool (*enough)(std::string_view) = nullptr) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};
   std::string text;
@@ -42,23 +46,49 @@ std::string ReadProcFile(const std::string& path, std::size_t limit = 4096) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     text.append(chunk, static_cast<std::size_t>(got));
+    if (enough && enough(text)) break;
   }
   close(fd);
   return text;
 }
 
-// The name between the parentheses of /proc/PID/stat, and whether the
-// process has ended: zombies are listed by /proc until reaped, but their
-// game has ended. Empty when the process is gone.
-std::string CommOfLiving(std::uint32_t pid) {
-  const std::string stat = ReadProcFile(ProcPath(pid, "stat"));
+// /proc/PID/stat is one line, given whole by one read.
+bool WholeLine(std::string_view text) { return text.back() == '\n'; }
+// Of /proc/PID/cmdline only the first argument counts (ExeNameFromProc).
+bool HasFirstArgument(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// A kernel thread (PF_KTHREAD in the flags of /proc/PID/stat) has no
+// memory of its own, so its command line is always empty.
+constexpr unsigned long long kKernelThreadFlag = 0x00200000;
+
+// Of /proc/PID/stat: the name between the parentheses, and whether the
+// process is a kernel thread. Empty when the process is gone or has ended:
+// zombies are listed by /proc until reaped, but their game has ended.
+struct StatName {
+  std::string comm;
+  bool kernelThread = false;
+};
+
+StatName CommOfLiving(std::uint32_t pid) {
+  const std::string stat = ReadProcFile(ProcPath(pid, "stat"), 4096, WholeLine);
   const std::size_t open = stat.find('(');
   const std::size_t paren = stat.rfind(')');
   if (open == std::string::npos || paren == std::string::npos || paren < open || paren + 2 >= stat.size())
     return {};
   const char state = stat[paren + 2];
   if (state == 'Z' || state == 'X') return {};
-  return stat.substr(open + 1, paren - open - 1);
+  // After the state: ppid, pgrp, session, tty_nr, tpgid, flags.
+  const char* at = stat.c_str() + paren + 3;
+  for (int field = 0; field < 5 && *at; ++field) {
+    char* end = nullptr;
+    std::strtoll(at, &end, 10);
+    at = end;
+  }
+  char* end = nullptr;
+  const unsigned long long flags = std::strtoull(at, &end, 10);
+  StatName name{stat.substr(open + 1, paren - open - 1), false};
+  name.kernelThread = end != at && (flags & kKernelThreadFlag) != 0;
+  return name;
 }
 
 class LinuxProcess final : public Process {
@@ -333,9 +363,11 @@ class LinuxProcessSystem final : public ProcessSystem {
 
   // Two reads of that one process's /proc files, instead of every process's.
   std::optional<ProcessEntry> Lookup(std::uint32_t pid) override {
-    const std::string comm = CommOfLiving(pid);
-    if (comm.empty()) return std::nullopt;  // ended, or ended meanwhile
-    const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
+    const StatName stat = CommOfLiving(pid);
+    if (stat.comm.empty()) return std::nullopt;  // ended, or ended meanwhile
+    const std::string name =
+        ExeNameFromProc(stat.comm, stat.kernelThread ? std::string()
+                                                     : ReadProcFile(ProcPath(pid, "cmdline"), 4096, HasFirstArgument));
     return ProcessEntry{pid, GbkFromUtf8(name)};
   }
 
