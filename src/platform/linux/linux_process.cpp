@@ -77,17 +77,19 @@ StatName CommOfLiving(std::uint32_t pid) {
     return {};
   const char state = stat[paren + 2];
   if (state == 'Z' || state == 'X') return {};
-  // After the state: ppid, pgrp, session, tty_nr, tpgid, flags.
-  const char* at = stat.c_str() + paren + 3;
-  for (int field = 0; field < 5 && *at; ++field) {
-    char* end = nullptr;
-    std::strtoll(at, &end, 10);
-    at = end;
+  // After the state, one space before each: ppid, pgrp, session, tty_nr,
+  // tpgid, flags (decimal).
+  std::size_t at = paren + 3;
+  for (int field = 0; field < 5 && at < stat.size(); ++field) {
+    at = stat.find(' ', at + 1);
+    if (at == std::string::npos) at = stat.size();
   }
-  char* end = nullptr;
-  const unsigned long long flags = std::strtoull(at, &end, 10);
+  unsigned long long flags = 0;
+  bool digits = false;
+  for (++at; at < stat.size() && stat[at] >= '0' && stat[at] <= '9'; ++at, digits = true)
+    flags = flags * 10 + static_cast<unsigned>(stat[at] - '0');
   StatName name{stat.substr(open + 1, paren - open - 1), false};
-  name.kernelThread = end != at && (flags & kKernelThreadFlag) != 0;
+  name.kernelThread = digits && (flags & kKernelThreadFlag) != 0;
   return name;
 }
 
@@ -247,11 +249,14 @@ class LinuxProcess final : public Process {
     }
     if (spans.empty()) return;
 
-    std::vector<std::uint8_t> bytes(total);
+    // Kept from one call to the next (a span is written only when it was
+    // read whole, so what an earlier call left there never goes out).
+    if (spanBytes_.size() < total) spanBytes_.resize(total);
+    std::uint8_t* const bytes = spanBytes_.data();
     ReadSpans(spans, bytes, result);
     for (CodeSpan& span : spans) {
       const auto size = static_cast<std::size_t>(span.end - span.start);
-      std::uint8_t* at = bytes.data() + span.offset;
+      std::uint8_t* at = bytes + span.offset;
       if (!span.read) {
         const IoResult r = Read(static_cast<std::uint32_t>(span.start), at, size);
         ++result.calls;
@@ -273,7 +278,7 @@ class LinuxProcess final : public Process {
   // process_vm_readv of every span into `bytes`, in batches; a batch that
   // stops short goes on after the span it stopped in.
   template <typename Spans>
-  void ReadSpans(Spans& spans, std::vector<std::uint8_t>& bytes, RunsResult& result) {
+  void ReadSpans(Spans& spans, std::uint8_t* bytes, RunsResult& result) {
     std::size_t from = 0;
     while (from < spans.size()) {
       const std::size_t count = std::min<std::size_t>(spans.size() - from, IOV_MAX);
@@ -284,7 +289,7 @@ class LinuxProcess final : public Process {
         remote[i] = {reinterpret_cast<void*>(static_cast<std::uintptr_t>(spans[from + i].start)), size};
         wanted += size;
       }
-      iovec local{bytes.data() + spans[from].offset, wanted};
+      iovec local{bytes + spans[from].offset, wanted};
       const ssize_t n = process_vm_readv(static_cast<pid_t>(pid_), &local, 1, remote.data(), count, 0);
       ++result.calls;
       std::size_t done = n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -340,6 +345,7 @@ class LinuxProcess final : public Process {
   std::uint32_t pid_;
   int fd_;
   std::optional<std::vector<Span>> writable_;  // the writable mappings, while they hold
+  std::vector<std::uint8_t> spanBytes_;          // code spans read back, see WriteCodeSpans
 };
 
 class LinuxProcessSystem final : public ProcessSystem {
