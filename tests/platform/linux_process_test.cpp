@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/find_process.h"
 #include "platform/linux/remote_mmap.h"
 #include "platform/native.h"
 #include "standin/standin_runner.h"
@@ -167,6 +168,75 @@ TEST(LinuxProcessTest, AProgramIsListedUnderTheFirstArgumentOfItsCommandLine) {
       std::find_if(all.begin(), all.end(), [&](const ProcessEntry& e) { return e.id == static_cast<std::uint32_t>(child); });
   ASSERT_NE(listed, all.end());
   EXPECT_EQ(listed->exeName, "sleep-named-past-fifteen-bytes");
+}
+
+// A forked copy of this test program renamed (its comm) to `comm`, living
+// until the test ends it (or this program ends).
+class RenamedChild {
+ public:
+  explicit RenamedChild(const char* comm) {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      prctl(PR_SET_NAME, comm);
+      const char byte = 1;
+      if (write(ready[1], &byte, 1) != 1) _exit(1);
+      for (;;) pause();  // until the test ends it
+    }
+    close(ready[1]);
+    char byte = 0;
+    if (pid_ < 0 || read(ready[0], &byte, 1) != 1) pid_ = -1;
+    close(ready[0]);
+  }
+  ~RenamedChild() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  RenamedChild(const RenamedChild&) = delete;
+  RenamedChild& operator=(const RenamedChild&) = delete;
+  std::uint32_t Id() const { return static_cast<std::uint32_t>(pid_); }
+  bool Started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The processes found by name are those of the list that bear it: read
+// from the command line (a first argument past the 15 bytes of comm), from
+// comm in another case or with blanks, and from a comm that /proc shows
+// escaped; and none of those whose name only begins like it.
+TEST(LinuxProcessTest, ProcessesFoundByNameAreThoseOfTheListThatBearIt) {
+  StandIn game;
+  const RenamedChild lower("dorv8qx.exe"), blanks(" Dorv8qx.EXE"), escaped("DORV8QX.EXE\n"), cut("DORV8QX.EX");
+  ASSERT_TRUE(lower.Started() && blanks.Started() && escaped.Started() && cut.Started());
+  struct Case {
+    std::string_view wanted;
+    std::vector<std::uint32_t> found;  // of the processes started here
+  };
+  const Case cases[] = {
+      {kGameExeName, {game.Id(), lower.Id(), blanks.Id(), escaped.Id()}},
+      {"DORV8QX.EX", {cut.Id()}},
+      {"DORV8QX", {}},
+  };
+  const std::vector<std::uint32_t> ours = {game.Id(), lower.Id(), blanks.Id(), escaped.Id(), cut.Id()};
+  const auto idsOfOurs = [&](const std::vector<ProcessEntry>& entries) {
+    std::vector<std::uint32_t> ids;
+    for (const ProcessEntry& e : entries)
+      if (std::find(ours.begin(), ours.end(), e.id) != ours.end()) ids.push_back(e.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wanted));
+    std::vector<std::uint32_t> expected = c.found;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(idsOfOurs(system->ListNamed(c.wanted)), expected);
+    EXPECT_EQ(idsOfOurs(FindProcesses(system->List(), c.wanted)), expected);
+  }
 }
 
 std::vector<std::uint8_t> ReadBack(Process& process, std::uint32_t address, std::size_t size) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/gbk.h"
+#include "platform/find_process.h"
 #include "platform/linux/proc_name.h"
 #include "platform/linux/remote_mmap.h"
 #include "platform/native.h"
@@ -348,22 +349,61 @@ class LinuxProcess final : public Process {
   std::vector<std::uint8_t> spanBytes_;          // code spans read back, see WriteCodeSpans
 };
 
+// The ids under /proc, in order.
+std::vector<std::uint32_t> ProcIds() {
+  std::vector<std::uint32_t> pids;
+  if (DIR* dir = opendir("/proc")) {
+    while (const dirent* entry = readdir(dir)) {
+      char* end = nullptr;
+      const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
+      if (end != entry->d_name && *end == '\0' && pid > 0) pids.push_back(static_cast<std::uint32_t>(pid));
+    }
+    closedir(dir);
+  }
+  std::sort(pids.begin(), pids.end());
+  return pids;
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// Whether a process whose /proc/PID/comm reads `commFile` may be named
+// `wanted` (normalized). Its name is its comm or a longer first argument
+// that begins with it (ExeNameFromProc); so when the comm, without the
+// blanks NormalizedExeName trims, is plain ASCII, `wanted` must begin with
+// it upper-cased. Any other comm may: one with bytes past ASCII, one the
+// file shows escaped (every escape begins with a backslash), an empty one.
+bool MayBeNamed(std::string_view commFile, std::string_view wanted) {
+  if (!commFile.empty() && commFile.back() == '\n') commFile.remove_suffix(1);
+  while (!commFile.empty() && IsBlank(commFile.front())) commFile.remove_prefix(1);
+  while (!commFile.empty() && IsBlank(commFile.back())) commFile.remove_suffix(1);
+  if (commFile.empty()) return true;
+  for (const char c : commFile)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return true;
+  if (commFile.size() > wanted.size()) return false;
+  for (std::size_t i = 0; i < commFile.size(); ++i) {
+    const char c = commFile[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != wanted[i]) return false;
+  }
+  return true;
+}
+
 class LinuxProcessSystem final : public ProcessSystem {
  public:
   std::vector<ProcessEntry> List() override {
-    std::vector<std::uint32_t> pids;
-    if (DIR* dir = opendir("/proc")) {
-      while (const dirent* entry = readdir(dir)) {
-        char* end = nullptr;
-        const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
-        if (end != entry->d_name && *end == '\0' && pid > 0) pids.push_back(static_cast<std::uint32_t>(pid));
-      }
-      closedir(dir);
-    }
-    std::sort(pids.begin(), pids.end());
     std::vector<ProcessEntry> out;
-    for (std::uint32_t pid : pids)
+    for (std::uint32_t pid : ProcIds())
       if (std::optional<ProcessEntry> entry = Lookup(pid)) out.push_back(std::move(*entry));
+    return out;
+  }
+
+  // The comm file alone of a process whose name cannot match; the rest as List.
+  std::vector<ProcessEntry> ListNamed(std::string_view wanted) override {
+    std::vector<ProcessEntry> out;
+    for (std::uint32_t pid : ProcIds()) {
+      if (!MayBeNamed(ReadProcFile(ProcPath(pid, "comm"), 4096, WholeLine), wanted)) continue;
+      std::optional<ProcessEntry> entry = Lookup(pid);
+      if (entry && ExeNameMatches(entry->exeName, wanted)) out.push_back(std::move(*entry));
+    }
     return out;
   }
 
