@@ -88,6 +88,7 @@ class CountingSystem final : public platform::ProcessSystem {
   explicit CountingSystem(platform::ProcessSystem& inner) : inner_(inner) {}
   std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
   std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
+  std::vector<platform::ProcessEntry> ListNamed(std::string_view wanted) override { return inner_.ListNamed(wanted); }
   std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
     auto process = inner_.Open(id);
     if (!process) return nullptr;

@@ -6,7 +6,9 @@
 namespace kelm::patch {
 
 void InstalledStore::InstallBlock(std::uint32_t process, const Block& block) {
-  blocks_[process].emplace(block.name);
+  auto& names = blocks_[process];
+  // Every later Apply installs the same blocks again: found, nothing is made.
+  if (names.find(block.name) == names.end()) names.emplace(block.name);
 }
 
 void InstalledStore::Written(std::uint32_t process,
@@ -18,12 +20,24 @@ void InstalledStore::Written(std::uint32_t process,
   if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
   auto& known = spans_[process];
   // Every later Apply writes what an earlier one did: nothing new to join.
-  // Both lists are in address order and the known spans lie apart, so one
-  // walk finds, for each added span, the one known span that could hold it.
+  // Both lists are in address order and the known spans lie apart (so their
+  // ends are in order too): for each added span, a search on from the last
+  // one's finds the one known span that could hold it, in steps doubling
+  // until they pass it, so that a commit of many spans side by side walks
+  // the known ones about once and one of a few spans far apart leaps.
   bool allKnown = true;
   auto k = known.begin();
+  const auto endsBefore = [](const auto& span, std::uint64_t e) { return span.second < e; };
   for (const auto& [start, end] : added) {
-    while (k != known.end() && k->second < end) ++k;
+    for (std::size_t step = 1; k != known.end() && k->second < end; step *= 2) {
+      const auto ahead = static_cast<std::size_t>(known.end() - k) > step ? k + static_cast<std::ptrdiff_t>(step)
+                                                                           : known.end();
+      if (ahead == known.end() || ahead->second >= end) {
+        k = std::lower_bound(k, ahead, end, endsBefore);
+        break;
+      }
+      k = ahead;
+    }
     if (k == known.end() || k->first > start) {
       allKnown = false;
       break;

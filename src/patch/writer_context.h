@@ -35,6 +35,7 @@
 
 #include "patch/block.h"
 #include "patch/site.h"
+#include "patch/staged_writes.h"
 #include "platform/process.h"
 
 namespace kelm {
@@ -81,7 +82,7 @@ class WriterContext {
   // bytes of record k, zeroed before.
   template <typename Make>
   void Table(std::uint32_t address, std::uint32_t stride, std::size_t recordSize, std::uint32_t count, Make make) {
-    std::uint8_t* records = StageTable(address, stride, recordSize, count);
+    std::uint8_t* records = staged_.Table(address, stride, recordSize, count);
     for (std::uint32_t k = 0; k < count; ++k) make(k, std::span<std::uint8_t>(records + recordSize * k, recordSize));
   }
 
@@ -159,7 +160,7 @@ class WriterContext {
   int Commit();
   // Drops everything staged, and the notes made since the last commit.
   void Discard();
-  bool HasStaged() const { return !log_.empty(); }
+  bool HasStaged() const { return !staged_.Empty(); }
 
   // Runs that did not go in whole, and process calls made, by the commits so far.
   int FailedWrites() const { return failed_; }
@@ -171,45 +172,17 @@ class WriterContext {
   void SetCoalescing(bool on);
 
  private:
-  // One staged write: `count` records of `size` bytes of arena_ from
-  // `offset` on, one after another, the first at `address` and each next
-  // one `stride` bytes on in the game (a plain write is one record).
-  struct Piece {
-    std::uint32_t address;
-    std::size_t offset;
-    std::size_t size;
-    std::uint32_t stride = 0;
-    std::uint32_t count = 1;
-  };
-  // One record of a piece: where it goes and where its bytes are.
-  struct Element {
-    std::uint64_t address;
-    const std::uint8_t* data;
-    std::size_t size;
-  };
-  template <typename Visit>
-  void ForEachElement(Visit visit) const;
-  // Stages a table of `count` zeroed records; their bytes, valid until the
-  // next staged write.
-  std::uint8_t* StageTable(std::uint32_t address, std::uint32_t stride, std::size_t recordSize, std::uint32_t count);
-  // The runs a commit writes (see Merge), pointing into arena_ or `bytes`.
-  std::vector<platform::WriteRun> Merge(std::vector<std::uint8_t>& bytes) const;
   struct TagSet {
     std::int32_t* tag;
     std::int32_t value;
   };
-  void Put(std::uint32_t address, const std::uint8_t* data, std::size_t size);
-  void Overlay(std::uint32_t address, std::uint8_t* buffer, std::size_t size) const;
-  bool StagedCovers(std::uint32_t address, std::uint32_t length) const;
   void SkipHostWrite(std::uint32_t address, std::uint32_t length);
   void StageTag(std::int32_t& tag, std::int32_t value);
   std::int32_t StagedTag(const std::int32_t& tag) const;
 
   std::string writer_;
   bool coalesce_ = true;
-  // Every staged write in the order it was made; merged at commit.
-  std::vector<std::uint8_t> arena_;
-  std::vector<Piece> log_;
+  StagedWrites staged_;  // merged at commit
   std::vector<const patch::Block*> blocks_;
   std::vector<TagSet> tags_;
   std::vector<std::string> notes_;

@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include "platform/find_process.h"
+
 namespace kelm::platform {
 
 RunsResult Process::WriteRuns(std::span<const WriteRun> runs) {
@@ -16,6 +18,10 @@ std::optional<ProcessEntry> ProcessSystem::Lookup(std::uint32_t id) {
   for (ProcessEntry& entry : List())
     if (entry.id == id) return std::move(entry);
   return std::nullopt;
+}
+
+std::vector<ProcessEntry> ProcessSystem::ListNamed(std::string_view wanted) {
+  return FindProcesses(List(), wanted);
 }
 
 }  // namespace kelm::platform

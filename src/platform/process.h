@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/game_lock.h"
@@ -64,6 +65,10 @@ class ProcessSystem {
   // The process of one id while it runs, as List() would give it; a backend
   // that can look at one process alone does so. By default from List().
   virtual std::optional<ProcessEntry> Lookup(std::uint32_t id);
+  // The processes List() gives whose name matches `wanted` (normalized, see
+  // ExeNameMatches), in the same order; a backend may read less of the
+  // processes whose name cannot match. By default List(), filtered.
+  virtual std::vector<ProcessEntry> ListNamed(std::string_view wanted);
   virtual std::unique_ptr<Process> Open(std::uint32_t id) = 0;
   // Whether the last Open failed because the system refused this program
   // the rights to the process (on Linux, the kernel's ptrace scope).

@@ -26,6 +26,34 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
+// The block holding a span is the first of the registry, in its order, whose
+// bytes hold it whole: asked at and around every block's edges and of spans
+// of every length from each block's start, the search gives what a walk
+// through the registry gives.
+TEST(ProgramRegistry, TheBlockHoldingASpanIsTheFirstOfTheRegistryThatHoldsItWhole) {
+  const auto walk = [](std::uint32_t address, std::uint32_t length) -> const Block* {
+    const std::uint64_t end = std::uint64_t{address} + length;
+    for (const Block* b : AllBlocks())
+      if (address >= b->address && end <= b->end()) return b;
+    return nullptr;
+  };
+  int held = 0;
+  for (const Block* b : AllBlocks()) {
+    const std::uint32_t lengths[] = {1, 2, 5, b->length() / 2, b->length() - 1, b->length(), b->length() + 1};
+    for (const std::uint32_t at : {b->address - 1, b->address, b->address + 1, b->address + b->length() / 2,
+                                   b->end() - 1, b->end()})
+      for (const std::uint32_t length : lengths) {
+        const Block* expected = walk(at, length);
+        EXPECT_EQ(BlockHolding(at, length), expected)
+            << std::hex << "0x" << at << " +" << length << " (block " << b->name << ")";
+        held += expected != nullptr;
+      }
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(BlockHolding(0, 1), walk(0, 1));
+  EXPECT_EQ(BlockHolding(0xFFFFFFFF, 1), walk(0xFFFFFFFF, 1));
+}
+
 TEST(ProgramRegistry, EveryBlockDecodesAndBranchesWhereItMay) {
   for (const Block* b : AllBlocks()) {
     SCOPED_TRACE(std::string(b->source));

@@ -436,6 +436,38 @@ TEST(InstalledSpans, LaterWritesJoinWhatIsKnownAndTheSameWritesChangeNothing) {
   EXPECT_FALSE(store.Covered(5, 0x0FFF, 2));
 }
 
+// Against many known spans, a commit is new where any one of its spans is:
+// in a gap, reaching past a known end, bridging two known spans, or before
+// and after all of them; and what it adds is covered afterwards.
+TEST(InstalledSpans, ASpanNotHeldWholeByOneKnownSpanIsAddedAmongMany) {
+  using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  struct Case {
+    const char* what;
+    Spans commit;
+    std::pair<std::uint32_t, std::uint32_t> newlyCovered;
+  };
+  // Known: 0x100 bytes at every 0x1000 from 0x10000 to 0x10000 + 99 * 0x1000.
+  const Case cases[] = {
+      {"in a gap after known ones", {{0x10000, 0x10}, {0x40080, 0x10}, {0x40800, 0x10}}, {0x40800, 0x10}},
+      {"past a known end", {{0x20000, 0x10}, {0x500F0, 0x20}}, {0x500F0, 0x20}},
+      {"bridging two known spans", {{0x60000, 0x1100}}, {0x60000, 0x1100}},
+      {"before all", {{0x100, 4}, {0x10000, 4}}, {0x100, 4}},
+      {"after all", {{0x20000, 4}, {0x90000, 4}}, {0x90000, 4}},
+      {"the last of many known ones", {{0x10000, 4}, {0x11000, 4}, {0x12000, 4}, {0x12100, 1}}, {0x12000, 0x101}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstalledStore store;
+    Spans known;
+    for (std::uint32_t i = 0; i < 100; ++i) known.emplace_back(0x10000 + i * 0x1000, 0x100);
+    store.Written(5, known);
+    EXPECT_FALSE(store.Covered(5, c.newlyCovered.first, c.newlyCovered.second));
+    store.Written(5, c.commit);
+    EXPECT_TRUE(store.Covered(5, c.newlyCovered.first, c.newlyCovered.second));
+    for (const auto& [address, length] : known) EXPECT_TRUE(store.Covered(5, address, length));
+  }
+}
+
 TEST_F(WriterFixture, ValueOptionRowsWriteTheValueOrTheirOffForm) {
   TCheckBox check{nullptr, "CkBx", ""};
   TEdit edit{nullptr, "Ed", "30"};

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #if defined(__linux__)
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "platform/find_process.h"
 #include "platform/linux/remote_mmap.h"
 #include "platform/native.h"
 #include "standin/standin_runner.h"
@@ -102,6 +107,136 @@ TEST(LinuxProcessTest, AProcessLookedUpByItsIdIsNamedAsInTheList) {
   game.End();
   EXPECT_FALSE(system->Lookup(game.Id()));
   EXPECT_FALSE(system->Lookup(0));
+}
+
+// A whole /proc file, as the test reads it.
+std::string ProcText(std::uint32_t pid, const char* file) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Kernel threads, which have no command line, are named by their comm; the
+// names of kworkers change with their work, so they are left out here.
+TEST(LinuxProcessTest, KernelThreadsAreListedUnderTheirOwnNames) {
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  int compared = 0;
+  for (const ProcessEntry& e : system->List()) {
+    const std::string stat = ProcText(e.id, "stat");
+    const std::size_t open = stat.find('('), paren = stat.rfind(')');
+    if (open == std::string::npos || paren == std::string::npos) continue;  // ended meanwhile
+    std::istringstream fields(stat.substr(paren + 2));
+    std::string state;
+    long long ppid = 0, pgrp = 0, session = 0, tty = 0, tpgid = 0;
+    unsigned long long flags = 0;
+    fields >> state >> ppid >> pgrp >> session >> tty >> tpgid >> flags;
+    const std::string comm = stat.substr(open + 1, paren - open - 1);
+    if ((flags & 0x00200000) == 0 || comm.starts_with("kworker")) continue;
+    EXPECT_EQ(e.exeName, comm) << "process " << e.id;
+    EXPECT_EQ(ProcText(e.id, "cmdline"), "") << "process " << e.id;
+    ++compared;
+  }
+  if (compared == 0) GTEST_SKIP() << "no kernel threads are visible here";
+}
+
+// A program whose first argument begins with its comm is named by that
+// argument, also when it is longer than the 15 bytes comm keeps.
+TEST(LinuxProcessTest, AProgramIsListedUnderTheFirstArgumentOfItsCommandLine) {
+  int ready[2];
+  ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // ends with the test program
+    close(ready[0]);
+    char* const argv[] = {const_cast<char*>("sleep-named-past-fifteen-bytes"), const_cast<char*>("600"), nullptr};
+    execv("/bin/sleep", argv);
+    _exit(127);
+  }
+  close(ready[1]);
+  char byte;
+  while (read(ready[0], &byte, 1) > 0) {
+  }  // the end of the pipe: exec has replaced the child (or it failed)
+  close(ready[0]);
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  const std::optional<ProcessEntry> entry = system->Lookup(static_cast<std::uint32_t>(child));
+  const std::vector<ProcessEntry> all = system->List();
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->exeName, "sleep-named-past-fifteen-bytes");
+  const auto listed =
+      std::find_if(all.begin(), all.end(), [&](const ProcessEntry& e) { return e.id == static_cast<std::uint32_t>(child); });
+  ASSERT_NE(listed, all.end());
+  EXPECT_EQ(listed->exeName, "sleep-named-past-fifteen-bytes");
+}
+
+// A forked copy of this test program renamed (its comm) to `comm`, living
+// until the test ends it (or this program ends).
+class RenamedChild {
+ public:
+  explicit RenamedChild(const char* comm) {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      prctl(PR_SET_NAME, comm);
+      const char byte = 1;
+      if (write(ready[1], &byte, 1) != 1) _exit(1);
+      for (;;) pause();  // until the test ends it
+    }
+    close(ready[1]);
+    char byte = 0;
+    if (pid_ < 0 || read(ready[0], &byte, 1) != 1) pid_ = -1;
+    close(ready[0]);
+  }
+  ~RenamedChild() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  RenamedChild(const RenamedChild&) = delete;
+  RenamedChild& operator=(const RenamedChild&) = delete;
+  std::uint32_t Id() const { return static_cast<std::uint32_t>(pid_); }
+  bool Started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The processes found by name are those of the list that bear it: read
+// from the command line (a first argument past the 15 bytes of comm), from
+// comm in another case or with blanks, and from a comm that /proc shows
+// escaped; and none of those whose name only begins like it.
+TEST(LinuxProcessTest, ProcessesFoundByNameAreThoseOfTheListThatBearIt) {
+  StandIn game;
+  const RenamedChild lower("dorv8qx.exe"), blanks(" Dorv8qx.EXE"), escaped("DORV8QX.EXE\n"), cut("DORV8QX.EX");
+  ASSERT_TRUE(lower.Started() && blanks.Started() && escaped.Started() && cut.Started());
+  struct Case {
+    std::string_view wanted;
+    std::vector<std::uint32_t> found;  // of the processes started here
+  };
+  const Case cases[] = {
+      {kGameExeName, {game.Id(), lower.Id(), blanks.Id(), escaped.Id()}},
+      {"DORV8QX.EX", {cut.Id()}},
+      {"DORV8QX", {}},
+  };
+  const std::vector<std::uint32_t> ours = {game.Id(), lower.Id(), blanks.Id(), escaped.Id(), cut.Id()};
+  const auto idsOfOurs = [&](const std::vector<ProcessEntry>& entries) {
+    std::vector<std::uint32_t> ids;
+    for (const ProcessEntry& e : entries)
+      if (std::find(ours.begin(), ours.end(), e.id) != ours.end()) ids.push_back(e.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wanted));
+    std::vector<std::uint32_t> expected = c.found;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(idsOfOurs(system->ListNamed(c.wanted)), expected);
+    EXPECT_EQ(idsOfOurs(FindProcesses(system->List(), c.wanted)), expected);
+  }
 }
 
 std::vector<std::uint8_t> ReadBack(Process& process, std::uint32_t address, std::size_t size) {

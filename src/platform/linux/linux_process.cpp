@@ -14,9 +14,11 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/gbk.h"
+#include "platform/find_process.h"
 #include "platform/linux/proc_name.h"
 #include "platform/linux/remote_mmap.h"
 #include "platform/native.h"
@@ -32,7 +34,10 @@ std::string ProcPath(std::uint32_t pid, const char* file) {
 }
 
 // A /proc file whole, up to `limit` bytes; empty when it cannot be read.
-std::string ReadProcFile(const std::string& path, std::size_t limit = 4096) {
+// `enough`, when given, ends the reading early once what was read holds all
+// the caller looks at (it saves the call that would only find the end).
+std::string ReadProcFile(const std::string& path, std::size_t limit = 4096,
+                         bool (*enough)(std::string_view) = nullptr) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {};
   std::string text;
@@ -42,23 +47,51 @@ std::string ReadProcFile(const std::string& path, std::size_t limit = 4096) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     text.append(chunk, static_cast<std::size_t>(got));
+    if (enough && enough(text)) break;
   }
   close(fd);
   return text;
 }
 
-// The name between the parentheses of /proc/PID/stat, and whether the
-// process has ended: zombies are listed by /proc until reaped, but their
-// game has ended. Empty when the process is gone.
-std::string CommOfLiving(std::uint32_t pid) {
-  const std::string stat = ReadProcFile(ProcPath(pid, "stat"));
+// /proc/PID/stat is one line, given whole by one read.
+bool WholeLine(std::string_view text) { return text.back() == '\n'; }
+// Of /proc/PID/cmdline only the first argument counts (ExeNameFromProc).
+bool HasFirstArgument(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+// A kernel thread (PF_KTHREAD in the flags of /proc/PID/stat) has no
+// memory of its own, so its command line is always empty.
+constexpr unsigned long long kKernelThreadFlag = 0x00200000;
+
+// Of /proc/PID/stat: the name between the parentheses, and whether the
+// process is a kernel thread. Empty when the process is gone or has ended:
+// zombies are listed by /proc until reaped, but their game has ended.
+struct StatName {
+  std::string comm;
+  bool kernelThread = false;
+};
+
+StatName CommOfLiving(std::uint32_t pid) {
+  const std::string stat = ReadProcFile(ProcPath(pid, "stat"), 4096, WholeLine);
   const std::size_t open = stat.find('(');
   const std::size_t paren = stat.rfind(')');
   if (open == std::string::npos || paren == std::string::npos || paren < open || paren + 2 >= stat.size())
     return {};
   const char state = stat[paren + 2];
   if (state == 'Z' || state == 'X') return {};
-  return stat.substr(open + 1, paren - open - 1);
+  // After the state, one space before each: ppid, pgrp, session, tty_nr,
+  // tpgid, flags (decimal).
+  std::size_t at = paren + 3;
+  for (int field = 0; field < 5 && at < stat.size(); ++field) {
+    at = stat.find(' ', at + 1);
+    if (at == std::string::npos) at = stat.size();
+  }
+  unsigned long long flags = 0;
+  bool digits = false;
+  for (++at; at < stat.size() && stat[at] >= '0' && stat[at] <= '9'; ++at, digits = true)
+    flags = flags * 10 + static_cast<unsigned>(stat[at] - '0');
+  StatName name{stat.substr(open + 1, paren - open - 1), false};
+  name.kernelThread = digits && (flags & kKernelThreadFlag) != 0;
+  return name;
 }
 
 class LinuxProcess final : public Process {
@@ -217,11 +250,14 @@ class LinuxProcess final : public Process {
     }
     if (spans.empty()) return;
 
-    std::vector<std::uint8_t> bytes(total);
+    // Kept from one call to the next (a span is written only when it was
+    // read whole, so what an earlier call left there never goes out).
+    if (spanBytes_.size() < total) spanBytes_.resize(total);
+    std::uint8_t* const bytes = spanBytes_.data();
     ReadSpans(spans, bytes, result);
     for (CodeSpan& span : spans) {
       const auto size = static_cast<std::size_t>(span.end - span.start);
-      std::uint8_t* at = bytes.data() + span.offset;
+      std::uint8_t* at = bytes + span.offset;
       if (!span.read) {
         const IoResult r = Read(static_cast<std::uint32_t>(span.start), at, size);
         ++result.calls;
@@ -243,7 +279,7 @@ class LinuxProcess final : public Process {
   // process_vm_readv of every span into `bytes`, in batches; a batch that
   // stops short goes on after the span it stopped in.
   template <typename Spans>
-  void ReadSpans(Spans& spans, std::vector<std::uint8_t>& bytes, RunsResult& result) {
+  void ReadSpans(Spans& spans, std::uint8_t* bytes, RunsResult& result) {
     std::size_t from = 0;
     while (from < spans.size()) {
       const std::size_t count = std::min<std::size_t>(spans.size() - from, IOV_MAX);
@@ -254,7 +290,7 @@ class LinuxProcess final : public Process {
         remote[i] = {reinterpret_cast<void*>(static_cast<std::uintptr_t>(spans[from + i].start)), size};
         wanted += size;
       }
-      iovec local{bytes.data() + spans[from].offset, wanted};
+      iovec local{bytes + spans[from].offset, wanted};
       const ssize_t n = process_vm_readv(static_cast<pid_t>(pid_), &local, 1, remote.data(), count, 0);
       ++result.calls;
       std::size_t done = n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -310,32 +346,74 @@ class LinuxProcess final : public Process {
   std::uint32_t pid_;
   int fd_;
   std::optional<std::vector<Span>> writable_;  // the writable mappings, while they hold
+  std::vector<std::uint8_t> spanBytes_;          // code spans read back, see WriteCodeSpans
 };
+
+// The ids under /proc, in order.
+std::vector<std::uint32_t> ProcIds() {
+  std::vector<std::uint32_t> pids;
+  if (DIR* dir = opendir("/proc")) {
+    while (const dirent* entry = readdir(dir)) {
+      char* end = nullptr;
+      const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
+      if (end != entry->d_name && *end == '\0' && pid > 0) pids.push_back(static_cast<std::uint32_t>(pid));
+    }
+    closedir(dir);
+  }
+  std::sort(pids.begin(), pids.end());
+  return pids;
+}
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+
+// Whether a process whose /proc/PID/comm reads `commFile` may be named
+// `wanted` (normalized). Its name is its comm or a longer first argument
+// that begins with it (ExeNameFromProc); so when the comm, without the
+// blanks NormalizedExeName trims, is plain ASCII, `wanted` must begin with
+// it upper-cased. Any other comm may: one with bytes past ASCII, one the
+// file shows escaped (every escape begins with a backslash), an empty one.
+bool MayBeNamed(std::string_view commFile, std::string_view wanted) {
+  if (!commFile.empty() && commFile.back() == '\n') commFile.remove_suffix(1);
+  while (!commFile.empty() && IsBlank(commFile.front())) commFile.remove_prefix(1);
+  while (!commFile.empty() && IsBlank(commFile.back())) commFile.remove_suffix(1);
+  if (commFile.empty()) return true;
+  for (const char c : commFile)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return true;
+  if (commFile.size() > wanted.size()) return false;
+  for (std::size_t i = 0; i < commFile.size(); ++i) {
+    const char c = commFile[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != wanted[i]) return false;
+  }
+  return true;
+}
 
 class LinuxProcessSystem final : public ProcessSystem {
  public:
   std::vector<ProcessEntry> List() override {
-    std::vector<std::uint32_t> pids;
-    if (DIR* dir = opendir("/proc")) {
-      while (const dirent* entry = readdir(dir)) {
-        char* end = nullptr;
-        const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
-        if (end != entry->d_name && *end == '\0' && pid > 0) pids.push_back(static_cast<std::uint32_t>(pid));
-      }
-      closedir(dir);
-    }
-    std::sort(pids.begin(), pids.end());
     std::vector<ProcessEntry> out;
-    for (std::uint32_t pid : pids)
+    for (std::uint32_t pid : ProcIds())
       if (std::optional<ProcessEntry> entry = Lookup(pid)) out.push_back(std::move(*entry));
+    return out;
+  }
+
+  // The comm file alone of a process whose name cannot match; the rest as List.
+  std::vector<ProcessEntry> ListNamed(std::string_view wanted) override {
+    std::vector<ProcessEntry> out;
+    for (std::uint32_t pid : ProcIds()) {
+      if (!MayBeNamed(ReadProcFile(ProcPath(pid, "comm"), 4096, WholeLine), wanted)) continue;
+      std::optional<ProcessEntry> entry = Lookup(pid);
+      if (entry && ExeNameMatches(entry->exeName, wanted)) out.push_back(std::move(*entry));
+    }
     return out;
   }
 
   // Two reads of that one process's /proc files, instead of every process's.
   std::optional<ProcessEntry> Lookup(std::uint32_t pid) override {
-    const std::string comm = CommOfLiving(pid);
-    if (comm.empty()) return std::nullopt;  // ended, or ended meanwhile
-    const std::string name = ExeNameFromProc(comm, ReadProcFile(ProcPath(pid, "cmdline")));
+    const StatName stat = CommOfLiving(pid);
+    if (stat.comm.empty()) return std::nullopt;  // ended, or ended meanwhile
+    const std::string name =
+        ExeNameFromProc(stat.comm, stat.kernelThread ? std::string()
+                                                     : ReadProcFile(ProcPath(pid, "cmdline"), 4096, HasFirstArgument));
     return ProcessEntry{pid, GbkFromUtf8(name)};
   }
 

@@ -1,6 +1,7 @@
 #include "rules/base/ext_record_block.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -81,10 +82,15 @@ void WriteExtRecordBlock(patch::WriterContext& w) {
     return;
   }
   w.Write(kWithBlock);
-  // Every head (its link included) as one table write.
+  // Every head (its link included) as one table write. The heads differ
+  // only in their links, which point into their own records: each is the
+  // first one's bytes with the first link moved on by its record's offset.
+  const auto first = ExtRecordHead(block);
+  const std::uint8_t* link = &first[kExtRecordLinkOffset];
+  const std::uint32_t firstLink = link[0] | link[1] << 8 | link[2] << 16 | static_cast<std::uint32_t>(link[3]) << 24;
   w.Table(block, kExtRecordSize, kExtRecordHeadSize, kExtRecordCount, [&](std::uint32_t k, std::span<std::uint8_t> head) {
-    const auto bytes = ExtRecordHead(block + k * kExtRecordSize);
-    std::copy(bytes.begin(), bytes.end(), head.begin());
+    std::memcpy(head.data(), first.data(), first.size());
+    PutU32(&head[kExtRecordLinkOffset], firstLink + k * kExtRecordSize);
   });
 }
 
