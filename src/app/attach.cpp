@@ -147,8 +147,9 @@ AttachStatus StatusOf(int result, std::uint32_t extMem) {
 }
 
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
-                        bool check, std::optional<std::uint32_t> only) {
-  const std::vector<platform::ProcessEntry> games = platform::FindProcesses(processes.List(), platform::kGameExeName);
+                        bool check, std::optional<std::uint32_t> only,
+                        const std::vector<platform::ProcessEntry>* listed) {
+  const std::vector<platform::ProcessEntry> games = listed ? *listed : processes.ListNamed(platform::kGameExeName);
   // A game that has ended takes what its writers installed with it: a later
   // game given the same process id starts with none of our code.
   if (game && std::none_of(games.begin(), games.end(), [&](const auto& g) { return g.id == game->Id(); }))
@@ -204,16 +205,19 @@ int AttachToGame(TMainForm& form, bool check) {
                                          : StatusOf(kGameNotRunning));
 }
 
-std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, const platform::Process* open) {
-  const std::optional<platform::ProcessEntry> entry =
-      ChooseGame(platform::FindProcesses(processes.List(), platform::kGameExeName), open);
+std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, const platform::Process* open,
+                                          std::vector<platform::ProcessEntry>* listed) {
+  std::vector<platform::ProcessEntry> games = processes.ListNamed(platform::kGameExeName);
+  const std::optional<platform::ProcessEntry> entry = ChooseGame(games, open);
+  if (listed) *listed = std::move(games);
   if (!entry) return std::nullopt;
   return entry->id;
 }
 
-int AttachToLockedGame(TMainForm& form, std::uint32_t id) {
+int AttachToLockedGame(TMainForm& form, std::uint32_t id, const std::vector<platform::ProcessEntry>& games) {
   return ShowAttach(form,
-                    form.Processes ? AttachGame(*form.Processes, form.GameProcess, true, id) : StatusOf(kGameNotRunning),
+                    form.Processes ? AttachGame(*form.Processes, form.GameProcess, true, id, &games)
+                                   : StatusOf(kGameNotRunning),
                     true);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/game_check.h"
 #include "platform/process.h"
@@ -67,13 +68,18 @@ AttachStatus StatusOf(int result, std::uint32_t extMem = 0);
 // several games the one the handle has open is kept while it runs, else the
 // first; with several, the status names the one attached by its process id.
 // With `only`, that game alone is attached (kGameNotRunning when it does
-// not run); the others still count among those running.
+// not run); the others still count among those running. With `listed`,
+// the games are those of that list, taken by the caller a moment before,
+// and the system is not listed again.
 AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<platform::Process>& game,
-                        bool check, std::optional<std::uint32_t> only = std::nullopt);
+                        bool check, std::optional<std::uint32_t> only = std::nullopt,
+                        const std::vector<platform::ProcessEntry>* listed = nullptr);
 
 // The game AttachGame would choose now (of several, the one `open` has
-// open while it runs, else the first); nothing when none runs.
-std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, const platform::Process* open);
+// open while it runs, else the first); nothing when none runs. The games
+// found are kept in `listed` when given.
+std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, const platform::Process* open,
+                                          std::vector<platform::ProcessEntry>* listed = nullptr);
 
 // The game `game` holds, and no other: attached while its id still runs
 // under the game's name and the handle still reads the supported build (a
@@ -92,8 +98,9 @@ AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Proces
 int AttachToGame(TMainForm& form, bool check);
 
 // AttachToGame with the build check to game `id` alone, whose lock the
-// caller holds: a hold left in it is released under that lock.
-int AttachToLockedGame(TMainForm& form, std::uint32_t id);
+// caller holds, among the games GameToAttach listed for that lock: a hold
+// left in it is released under that lock.
+int AttachToLockedGame(TMainForm& form, std::uint32_t id, const std::vector<platform::ProcessEntry>& games);
 
 // Whether the game the main window has open still runs (false with none open).
 bool AttachedGameRuns(TMainForm& form);

@@ -44,7 +44,7 @@ bool HeldGame::StillThere() const { return !form_.GameProcess || AttachedGameRun
 
 platform::GameLock::Outcome HeldGame::Lock() {
   const std::optional<std::uint32_t> id =
-      form_.Processes ? GameToAttach(*form_.Processes, form_.GameProcess.get()) : std::nullopt;
+      form_.Processes ? GameToAttach(*form_.Processes, form_.GameProcess.get(), &games_) : std::nullopt;
   id_ = id.value_or(0);
   if (!id) return platform::GameLock::Unavailable;
   lock_ = form_.Processes->LockGame(id_);
@@ -53,7 +53,7 @@ platform::GameLock::Outcome HeldGame::Lock() {
 
 // A game that started after the lock was taken, or took the locked one's
 // id, is not this run's: only the locked id is attached.
-int HeldGame::Attach() { return AttachToLockedGame(form_, id_); }
+int HeldGame::Attach() { return AttachToLockedGame(form_, id_, games_); }
 
 bool HeldGame::Hold() {
   held_ = true;

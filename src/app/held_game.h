@@ -16,8 +16,10 @@
 // is told so without having touched it.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/game_lock.h"
+#include "platform/process.h"
 
 namespace kelm {
 
@@ -64,7 +66,8 @@ class HeldGame {
   platform::GameLock::Outcome Lock();
   // Attaches with the build check to the locked game alone, finding or
   // allocating its block; a hold an ended run left in it is released under
-  // the lock. Returns the attach result.
+  // the lock. The games running are those Lock found: the system is listed
+  // once a run. Returns the attach result.
   int Attach();
   // Writes the hold; false when it did not go in whole. Released on every
   // way out from now on.
@@ -93,6 +96,7 @@ class HeldGame {
   TMainForm& form_;
   platform::GameLock lock_;
   std::uint32_t id_ = 0;  // the game chosen and locked; 0 when none runs
+  std::vector<platform::ProcessEntry> games_;  // the games running when it was chosen
   bool held_ = false;
 };
 

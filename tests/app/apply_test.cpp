@@ -303,6 +303,36 @@ TEST_F(ApplyFixture, AnEndAskedForMidRunWritesNoMoreAndReleasesTheGame) {
   EXPECT_TRUE(game.Writes().empty());
 }
 
+// The in-memory system, counting how often its processes are listed.
+class ListCountingSystem final : public platform::ProcessSystem {
+ public:
+  explicit ListCountingSystem(MemoryProcessSystem& inner) : inner_(inner) {}
+  std::vector<platform::ProcessEntry> List() override {
+    ++lists;
+    return inner_.List();
+  }
+  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return inner_.Open(id); }
+  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
+  int lists = 0;
+
+ private:
+  MemoryProcessSystem& inner_;
+};
+
+// One look at the system's processes a run: the game the lock is taken for
+// is the one attached, and the checks between look at that game alone.
+TEST_F(ApplyFixture, ARunListsTheSystemsProcessesOnce) {
+  ListCountingSystem counting(system);
+  form.Processes = &counting;
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  counting.lists = 0;
+  form.BtnApplyClick();
+  EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(counting.lists, 1);
+}
+
 // The in-memory system, with a hook run after every read that any of its
 // handles makes.
 class ReadHookSystem final : public platform::ProcessSystem {

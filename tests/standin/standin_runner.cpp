@@ -37,6 +37,15 @@ std::vector<std::string> Arguments(const StandInOptions& options, unsigned long 
   return args;
 }
 
+// The entries of `all` whose process is one of `ids`.
+std::vector<platform::ProcessEntry> Among(std::vector<platform::ProcessEntry> all,
+                                          const std::vector<std::uint32_t>& ids) {
+  std::erase_if(all, [&](const platform::ProcessEntry& e) {
+    return std::find(ids.begin(), ids.end(), e.id) == ids.end();
+  });
+  return all;
+}
+
 }  // namespace
 
 OnlyProcesses::OnlyProcesses(std::vector<std::uint32_t> ids)
@@ -44,12 +53,10 @@ OnlyProcesses::OnlyProcesses(std::vector<std::uint32_t> ids)
 
 OnlyProcesses::~OnlyProcesses() = default;
 
-std::vector<platform::ProcessEntry> OnlyProcesses::List() {
-  std::vector<platform::ProcessEntry> all = native_->List();
-  std::erase_if(all, [&](const platform::ProcessEntry& e) {
-    return std::find(ids_.begin(), ids_.end(), e.id) == ids_.end();
-  });
-  return all;
+std::vector<platform::ProcessEntry> OnlyProcesses::List() { return Among(native_->List(), ids_); }
+
+std::vector<platform::ProcessEntry> OnlyProcesses::ListNamed(std::string_view wanted) {
+  return Among(native_->ListNamed(wanted), ids_);
 }
 
 std::optional<platform::ProcessEntry> OnlyProcesses::Lookup(std::uint32_t id) {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/process.h"
@@ -52,6 +53,7 @@ class OnlyProcesses final : public platform::ProcessSystem {
   explicit OnlyProcesses(std::vector<std::uint32_t> ids);
   ~OnlyProcesses() override;
   std::vector<platform::ProcessEntry> List() override;
+  std::vector<platform::ProcessEntry> ListNamed(std::string_view wanted) override;
   std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override;
   std::unique_ptr<platform::Process> Open(std::uint32_t id) override;
 
