@@ -103,6 +103,7 @@ void ReadTable(TMainForm& form, const ElementReader& in) {
     auto child = in.Child("Row" + std::to_string(n));
     if (!child) continue;
     TListItem item{std::to_string(n), {}, false};
+    item.SubItems.reserve(kTableColumns);
     for (int k = 0; k < kTableColumns; ++k) item.SubItems.emplace_back(child->AttrText("prop" + std::to_string(k)));
     list.SetItem(n, std::move(item));
     in.ProcessMessages();

@@ -49,6 +49,7 @@ std::vector<TListItem> ReadRows(const NumberTable& table, TMainForm& form, const
     } else {
       TListItem& row = at >= 0 ? rows[at] : rows.emplace_back(TListItem{caption, {}, false});
       row.SubItems.clear();
+      row.SubItems.reserve(table.columns);
       for (int k = 0; k < table.columns; ++k)
         row.SubItems.push_back(Through8Bit(child->Attr(PropName(k)).value_or("")));
     }

@@ -37,6 +37,7 @@ void ReadSkillRows(TMainForm& form, const ElementReader& in) {
       if (row >= 0) list.DeleteItem(row);
     } else {
       std::vector<std::string> fields;
+      fields.reserve(skill_cell::kCount);
       for (int cell = 0; cell < skill_cell::kCount; ++cell)
         fields.push_back(Through8Bit(child->Attr(PropName(cell)).value_or("")));
       if (row < 0) row = list.AddItem(TListItem{caption, {}, false});
