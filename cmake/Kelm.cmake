@@ -49,14 +49,57 @@ function(kelm_layer name)
   endif()
 endfunction()
 
-# kelm_test(<name> [DEPS lib...] [PCH header...]): one GoogleTest program
-# test_<name> of every *_test.cpp below the calling folder; GoogleTest's
+# Test programs compile their sources a few to a unit (a unity build): the
+# headers, GoogleTest's templates and the inline code they share are then
+# compiled once per unit instead of once per source.
+option(KELM_TEST_UNITY "Compile each test program's sources a few to a unit" ON)
+set(KELM_UNITY_BATCH 8 CACHE STRING "Most sources compiled as one unit")
+
+# kelm_unity(<target> <base> <source>... [ALONE <folder>...]): the sources
+# are compiled a few to a unit, each unit of up to KELM_UNITY_BATCH sources
+# of one folder, so the names a file keeps to itself (an anonymous
+# namespace, a local alias) must differ from those of the files beside it.
+# Sources in an ALONE folder (relative to <base>, "." for <base> itself) are
+# compiled one by one: their files share such names.
+function(kelm_unity target base)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  set(count 0)
+  set(previous "")
+  foreach(src IN LISTS ARG_UNPARSED_ARGUMENTS)
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH rel ${base} ${dir})
+    if(rel STREQUAL "")
+      set(rel ".")
+    endif()
+    if(rel IN_LIST ARG_ALONE)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    if(NOT dir STREQUAL previous OR count EQUAL KELM_UNITY_BATCH)
+      if(NOT dir STREQUAL previous)
+        set(unit 0)
+      else()
+        math(EXPR unit "${unit} + 1")
+      endif()
+      set(count 0)
+      set(previous ${dir})
+      string(MAKE_C_IDENTIFIER "${rel}_${unit}" group)
+    endif()
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# kelm_test(<name> [DEPS lib...] [PCH header...] [ALONE folder...]): one
+# GoogleTest program test_<name> of every *_test.cpp below the calling
+# folder, compiled as kelm_unity() does (ALONE: see there); GoogleTest's
 # header is precompiled. CTest runs it as a few tests, each one shard of its
 # cases (GoogleTest's sharding): every case runs, in a few processes instead
 # of one per case, and a failing case is named in that shard's output.
 set(KELM_TEST_SOURCES_PER_SHARD 4 CACHE STRING "Test sources per CTest shard of a test program")
 function(kelm_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
@@ -69,6 +112,9 @@ function(kelm_test name)
   target_compile_definitions(test_${name} PRIVATE KELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kelm_warnings(test_${name})
   kelm_pch(test_${name} <gtest/gtest.h> ${ARG_PCH})
+  if(KELM_TEST_UNITY)
+    kelm_unity(test_${name} ${CMAKE_CURRENT_SOURCE_DIR} ${srcs} ALONE ${ARG_ALONE})
+  endif()
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()
