@@ -20,6 +20,11 @@ endfunction()
 option(KELM_PCH "Precompile the headers most sources share" ON)
 set(KELM_PCH_STD <cstdint> <functional> <map> <memory> <string> <string_view> <vector>)
 set(KELM_PCH_FORM ${PROJECT_SOURCE_DIR}/src/form/main_form.h)
+# For the Qt window and its tests: the Qt headers most of their sources use.
+set(KELM_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QHBoxLayout> <QHeaderView>
+                <QImage> <QLabel> <QLineEdit> <QMessageBox> <QPainter> <QPixmap> <QPushButton>
+                <QScrollArea> <QSpinBox> <QTabWidget> <QTimer> <QToolButton> <QTreeWidget>
+                <QVBoxLayout> <QWidget>)
 
 function(kelm_pch target)
   if(KELM_PCH)
