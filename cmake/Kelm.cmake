@@ -32,11 +32,12 @@ function(kelm_pch target)
   endif()
 endfunction()
 
-# kelm_layer(<name> [DEPS lib...] [PCH header...]): static library kelm_<name>
-# of every .cpp below the calling folder; headers are included as
+# kelm_layer(<name> [UNITY] [DEPS lib...] [PCH header...]): static library
+# kelm_<name> of every .cpp below the calling folder; headers are included as
 # "layer/file.h". PCH: headers to precompile besides the standard ones.
+# UNITY: compiled as kelm_unity() does, for a layer of many small sources.
 function(kelm_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     add_library(kelm_${name} INTERFACE)
@@ -49,6 +50,9 @@ function(kelm_layer name)
   target_link_libraries(kelm_${name} PUBLIC ${ARG_DEPS})
   kelm_warnings(kelm_${name})
   kelm_pch(kelm_${name} ${ARG_PCH})
+  if(ARG_UNITY AND KELM_UNITY)
+    kelm_unity(kelm_${name} ${CMAKE_CURRENT_SOURCE_DIR} ${srcs})
+  endif()
 endfunction()
 
 # kelm_fuzz_coverage(<target>): the layers <target> links, directly or
@@ -76,10 +80,11 @@ function(kelm_fuzz_coverage target)
   endwhile()
 endfunction()
 
-# Test programs compile their sources a few to a unit (a unity build): the
-# headers, GoogleTest's templates and the inline code they share are then
-# compiled once per unit instead of once per source.
-option(KELM_TEST_UNITY "Compile each test program's sources a few to a unit" ON)
+# Test programs, and layers of many small sources, compile their sources a
+# few to a unit (a unity build): the headers, GoogleTest's templates and the
+# inline code they share are then compiled once per unit instead of once per
+# source.
+option(KELM_UNITY "Compile test programs and the layers marked UNITY a few sources to a unit" ON)
 set(KELM_UNITY_BATCH 8 CACHE STRING "Most sources compiled as one unit")
 
 # kelm_unity(<target> <base> <source>... [ALONE <folder>...]): the sources
@@ -140,7 +145,7 @@ function(kelm_test name)
   target_compile_definitions(test_${name} PRIVATE KELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kelm_warnings(test_${name})
   kelm_pch(test_${name} <gtest/gtest.h> ${ARG_PCH})
-  if(KELM_TEST_UNITY)
+  if(KELM_UNITY)
     kelm_unity(test_${name} ${CMAKE_CURRENT_SOURCE_DIR} ${srcs} ALONE ${ARG_ALONE})
   endif()
   if(CMAKE_CROSSCOMPILING)
