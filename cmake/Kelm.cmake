@@ -20,6 +20,11 @@ endfunction()
 option(KELM_PCH "Precompile the headers most sources share" ON)
 set(KELM_PCH_STD <cstdint> <functional> <map> <memory> <string> <string_view> <vector>)
 set(KELM_PCH_FORM ${PROJECT_SOURCE_DIR}/src/form/main_form.h)
+# For the Qt window and its tests: the Qt headers most of their sources use.
+set(KELM_PCH_QT <QApplication> <QCheckBox> <QComboBox> <QGroupBox> <QHBoxLayout> <QHeaderView>
+                <QImage> <QLabel> <QLineEdit> <QMessageBox> <QPainter> <QPixmap> <QPushButton>
+                <QScrollArea> <QSpinBox> <QTabWidget> <QTimer> <QToolButton> <QTreeWidget>
+                <QVBoxLayout> <QWidget>)
 
 function(kelm_pch target)
   if(KELM_PCH)
@@ -27,11 +32,12 @@ function(kelm_pch target)
   endif()
 endfunction()
 
-# kelm_layer(<name> [DEPS lib...] [PCH header...]): static library kelm_<name>
-# of every .cpp below the calling folder; headers are included as
+# kelm_layer(<name> [UNITY] [DEPS lib...] [PCH header...]): static library
+# kelm_<name> of every .cpp below the calling folder; headers are included as
 # "layer/file.h". PCH: headers to precompile besides the standard ones.
+# UNITY: compiled as kelm_unity() does, for a layer of many small sources.
 function(kelm_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     add_library(kelm_${name} INTERFACE)
@@ -44,19 +50,89 @@ function(kelm_layer name)
   target_link_libraries(kelm_${name} PUBLIC ${ARG_DEPS})
   kelm_warnings(kelm_${name})
   kelm_pch(kelm_${name} ${ARG_PCH})
-  if(KELM_FUZZ)
-    target_compile_options(kelm_${name} PRIVATE -fsanitize=fuzzer-no-link)
+  if(ARG_UNITY AND KELM_UNITY)
+    kelm_unity(kelm_${name} ${CMAKE_CURRENT_SOURCE_DIR} ${srcs})
   endif()
 endfunction()
 
-# kelm_test(<name> [DEPS lib...] [PCH header...]): one GoogleTest program
-# test_<name> of every *_test.cpp below the calling folder; GoogleTest's
+# kelm_fuzz_coverage(<target>): the layers <target> links, directly or
+# through other layers, get the fuzzer's coverage (the code a fuzz target
+# can reach); the layers it does not reach are left without it.
+function(kelm_fuzz_coverage target)
+  set(pending ${target})
+  set(done)
+  while(pending)
+    list(POP_FRONT pending current)
+    get_target_property(deps ${current} LINK_LIBRARIES)
+    if(NOT deps)
+      get_target_property(deps ${current} INTERFACE_LINK_LIBRARIES)
+    endif()
+    foreach(dep IN LISTS deps)
+      if(TARGET ${dep} AND dep MATCHES "^kelm_" AND NOT dep IN_LIST done)
+        list(APPEND done ${dep})
+        list(APPEND pending ${dep})
+        get_target_property(type ${dep} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY")
+          target_compile_options(${dep} PRIVATE -fsanitize=fuzzer-no-link)
+        endif()
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# Test programs, and layers of many small sources, compile their sources a
+# few to a unit (a unity build): the headers, GoogleTest's templates and the
+# inline code they share are then compiled once per unit instead of once per
+# source.
+option(KELM_UNITY "Compile test programs and the layers marked UNITY a few sources to a unit" ON)
+set(KELM_UNITY_BATCH 8 CACHE STRING "Most sources compiled as one unit")
+
+# kelm_unity(<target> <base> <source>... [ALONE <folder>...]): the sources
+# are compiled a few to a unit, each unit of up to KELM_UNITY_BATCH sources
+# of one folder, so the names a file keeps to itself (an anonymous
+# namespace, a local alias) must differ from those of the files beside it.
+# Sources in an ALONE folder (relative to <base>, "." for <base> itself) are
+# compiled one by one: their files share such names.
+function(kelm_unity target base)
+  cmake_parse_arguments(ARG "" "" "ALONE" ${ARGN})
+  set(count 0)
+  set(previous "")
+  foreach(src IN LISTS ARG_UNPARSED_ARGUMENTS)
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH rel ${base} ${dir})
+    if(rel STREQUAL "")
+      set(rel ".")
+    endif()
+    if(rel IN_LIST ARG_ALONE)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    if(NOT dir STREQUAL previous OR count EQUAL KELM_UNITY_BATCH)
+      if(NOT dir STREQUAL previous)
+        set(unit 0)
+      else()
+        math(EXPR unit "${unit} + 1")
+      endif()
+      set(count 0)
+      set(previous ${dir})
+      string(MAKE_C_IDENTIFIER "${rel}_${unit}" group)
+      string(REGEX REPLACE "^__" "top_" group ${group})
+    endif()
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# kelm_test(<name> [DEPS lib...] [PCH header...] [ALONE folder...]): one
+# GoogleTest program test_<name> of every *_test.cpp below the calling
+# folder, compiled as kelm_unity() does (ALONE: see there); GoogleTest's
 # header is precompiled. CTest runs it as a few tests, each one shard of its
 # cases (GoogleTest's sharding): every case runs, in a few processes instead
 # of one per case, and a failing case is named in that shard's output.
 set(KELM_TEST_SOURCES_PER_SHARD 4 CACHE STRING "Test sources per CTest shard of a test program")
 function(kelm_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
@@ -69,6 +145,9 @@ function(kelm_test name)
   target_compile_definitions(test_${name} PRIVATE KELM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   kelm_warnings(test_${name})
   kelm_pch(test_${name} <gtest/gtest.h> ${ARG_PCH})
+  if(KELM_UNITY)
+    kelm_unity(test_${name} ${CMAKE_CURRENT_SOURCE_DIR} ${srcs} ALONE ${ARG_ALONE})
+  endif()
   if(CMAKE_CROSSCOMPILING)
     return()
   endif()

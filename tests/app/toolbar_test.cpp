@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Ticks one generals-tab switch, so a test can tell that the file was read.
-constexpr const char* kGoodConfig =
+constexpr const char* kToolbarConfig =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Config><SZShowCard enable=\"true\"/></Config>\r\n";
 
 // Records what would be opened or started instead of doing it.
@@ -87,7 +87,7 @@ TEST_F(ToolbarTest, LoadCancelledDoesNothing) {
 }
 
 TEST_F(ToolbarTest, LoadedConfigurationIsNamedAndRemembered) {
-  Write("rules.KELM", kGoodConfig);
+  Write("rules.KELM", kToolbarConfig);
   form_.UiScale = 1.5f;
   form_.SealMode = true;
   form_.PnlSeal.SetHeight(855);
@@ -194,7 +194,7 @@ TEST_F(ToolbarTest, DefaultConfiguration) {
   ExpectUnchangedBookkeeping();
   EXPECT_FALSE(form_.SealMode);
 
-  Write("default.kelm", kGoodConfig);
+  Write("default.kelm", kToolbarConfig);
   form_.SpBtnSave.SetEnabled(false);
   form_.SealMode = true;
   ui_.answers.push_back(true);
@@ -304,7 +304,7 @@ TEST_F(ToolbarTest, EveryButtonIsRefusedWhileBusy) {
 
 // A game process of the in-memory system: `marker` is its build; its data
 // count as loaded so that Apply's wait ends at once.
-platform::MemoryProcess& AddGame(platform::MemoryProcessSystem& system,
+platform::MemoryProcess& AddRunningGame(platform::MemoryProcessSystem& system,
                                  std::uint32_t marker = kSupportedVersionMarker) {
   platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
   game.PresetU32(kVersionMarkerAddress, marker);
@@ -325,7 +325,7 @@ class GameButtonTest : public ToolbarTest {
       return true;
     };
     ui_.onSleep = [this](int) {
-      if (remaining_ > 0 && --remaining_ == 0) game_ = &AddGame(system_, marker_);
+      if (remaining_ > 0 && --remaining_ == 0) game_ = &AddRunningGame(system_, marker_);
     };
   }
 
@@ -344,7 +344,7 @@ TEST_F(GameButtonTest, RunningGameIsOnlyReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::MemoryProcessSystem system;
-    platform::MemoryProcess& game = AddGame(system, c.marker);
+    platform::MemoryProcess& game = AddRunningGame(system, c.marker);
     form_.Processes = &system;
     ui_.messages.clear();
     form_.SpBtnGameClick();
@@ -379,7 +379,7 @@ TEST_F(GameButtonTest, StartsTheGameFromItsFolderThenPatchesAndApplies) {
     return true;
   };
   ui_.onSleep = [this](int) {
-    if (remaining_ > 0 && --remaining_ == 0) game_ = &AddGame(system_);
+    if (remaining_ > 0 && --remaining_ == 0) game_ = &AddRunningGame(system_);
   };
   form_.SpBtnGameClick();
 

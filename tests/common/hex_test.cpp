@@ -10,7 +10,7 @@
 namespace kelm {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using HexBytes = std::vector<std::uint8_t>;
 
 TEST(HexTextToInt, Values) {
   const struct {
@@ -52,7 +52,7 @@ TEST(HexTextToBytes, Cases) {
   const struct {
     std::string text;
     std::size_t limit;
-    Bytes bytes;
+    HexBytes bytes;
   } cases[] = {
       {"90 90 90 90 90", 4, {0x90, 0x90, 0x90, 0x90}},
       {"E9 0 1", 4, {0xE9, 0x00, 0x01}},
@@ -85,10 +85,10 @@ TEST(HexTextToBytes, WritesNoMoreThanTheBuffer) {
 }
 
 TEST(BytesToHexText, FormatAndRoundTrip) {
-  EXPECT_EQ(BytesToHexText(Bytes{0x0F, 0xA0}), "0F A0");
-  EXPECT_EQ(BytesToHexText(Bytes{}), "");
-  EXPECT_EQ(BytesToHexText(Bytes{0x00}), "00");
-  Bytes all(256);
+  EXPECT_EQ(BytesToHexText(HexBytes{0x0F, 0xA0}), "0F A0");
+  EXPECT_EQ(BytesToHexText(HexBytes{}), "");
+  EXPECT_EQ(BytesToHexText(HexBytes{0x00}), "00");
+  HexBytes all(256);
   for (int i = 0; i < 256; ++i) all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
   EXPECT_EQ(HexTextToBytes(BytesToHexText(all), all.size()), all);
 }

@@ -68,7 +68,7 @@ struct Fixture : MainFixture {
   }
 };
 
-void ShowPage(QDialog* d, int page) {
+void ShowMixerPage(QDialog* d, int page) {
   Find<QTabWidget>(d, "PageCtrl")->setCurrentIndex(page);
   QApplication::processEvents();
 }
@@ -89,7 +89,7 @@ TEST(ForceMixerWindow, ForceDialogPlacesItsBoxesAndShowsARowOnAClick) {
     EXPECT_EQ(Find<QSpinBox>(d, "EdTechPoint")->singleStep(), 1000);
     EXPECT_TRUE(SaveDialogShot(d, "force_dialog_0.png"));
 
-    ShowPage(d, 1);
+    ShowMixerPage(d, 1);
     auto* rows = Find<QTreeWidget>(d, "LstVwDiplomacy");
     ASSERT_EQ(rows->topLevelItemCount(), 2);
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(1)).center());
@@ -97,7 +97,7 @@ TEST(ForceMixerWindow, ForceDialogPlacesItsBoxesAndShowsARowOnAClick) {
     EXPECT_EQ(Find<QSpinBox>(d, "EdIntimacy")->value(), 120);
     EXPECT_EQ(rows->topLevelItem(1)->text(2), "120");
     EXPECT_TRUE(SaveDialogShot(d, "force_dialog_1.png"));
-    ShowPage(d, 2);
+    ShowMixerPage(d, 2);
     EXPECT_TRUE(SaveDialogShot(d, "force_dialog_2.png"));
     QTest::mouseClick(Find<QPushButton>(d, "BtnOk"), Qt::LeftButton);
   });
@@ -114,7 +114,7 @@ TEST(ForceMixerWindow, StateTitleDialogTicksTheDisabledTechnologies) {
     EXPECT_EQ(box->geometry().topLeft(), QPoint(20, 44));
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(SaveDialogShot(d, "state_title_dialog_0.png"));
-    ShowPage(d, 1);
+    ShowMixerPage(d, 1);
     EXPECT_TRUE(SaveDialogShot(d, "state_title_dialog_1.png"));
     QTest::mouseClick(Find<QPushButton>(d, "BtnOk"), Qt::LeftButton);
   });

@@ -15,7 +15,7 @@
 namespace kelm::patch {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using UiBytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t Record(std::uint32_t n) { return kUiRecordTable + n * kUiRecordSize; }
@@ -44,10 +44,10 @@ TEST_F(UiDataFixture, WritesEachGoodLineAndDropsTheRest) {
   struct Case {
     const char* what;
     std::string content;
-    std::vector<std::pair<std::uint32_t, Bytes>> written;  // every process write, by address
+    std::vector<std::pair<std::uint32_t, UiBytes>> written;  // every process write, by address
   };
-  const Bytes thirty = [] {
-    Bytes b;
+  const UiBytes thirty = [] {
+    UiBytes b;
     for (int i = 0; i < 24; ++i) b.push_back(static_cast<std::uint8_t>(i));
     return b;
   }();
@@ -69,7 +69,7 @@ TEST_F(UiDataFixture, WritesEachGoodLineAndDropsTheRest) {
     SCOPED_TRACE(c.what);
     game->writes.clear();
     ApplyUiDataPatchFile(form, File(c.content));
-    std::vector<std::pair<std::uint32_t, Bytes>> got;
+    std::vector<std::pair<std::uint32_t, UiBytes>> got;
     for (const auto& w : game->writes) got.emplace_back(w.address, w.bytes);
     auto expected = c.written;
     std::sort(expected.begin(), expected.end());
@@ -78,10 +78,10 @@ TEST_F(UiDataFixture, WritesEachGoodLineAndDropsTheRest) {
 }
 
 TEST_F(UiDataFixture, KeepsTheRestOfARecordAndLetsLaterLinesWin) {
-  Bytes old(24, 0xEE);
+  UiBytes old(24, 0xEE);
   for (std::uint32_t i = 0; i < 24; ++i) game->memory[Record(9) + i] = 0xEE;
   ApplyUiDataPatchFile(form, File("9:01 02 03 04\n9:   AA BB\n"));
-  Bytes expected = old;
+  UiBytes expected = old;
   expected[0] = 0xAA;
   expected[1] = 0xBB;
   expected[2] = 3;

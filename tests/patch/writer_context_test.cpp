@@ -22,7 +22,7 @@
 namespace kelm::patch {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using ContextBytes = std::vector<std::uint8_t>;
 
 struct WriterFixture : ::testing::Test {
   TMainForm form;
@@ -43,7 +43,7 @@ TEST_F(WriterFixture, EncodesValuesHooksAndSlots) {
     const char* what;
     std::function<void(WriterContext&)> write;
     std::uint32_t address;
-    Bytes expected;
+    ContextBytes expected;
   };
   const Case cases[] = {
       {"8-bit takes the low byte", [](auto& w) { w.U8(0x1000, 0x1234); }, 0x1000, {0x34}},
@@ -66,14 +66,14 @@ TEST_F(WriterFixture, EncodesValuesHooksAndSlots) {
     game->memory.clear();
     RunWriter(form, "W", c.write);
     EXPECT_EQ(game->Peek(c.address, c.expected.size()), c.expected);
-    EXPECT_EQ(game->Peek(c.address + static_cast<std::uint32_t>(c.expected.size()), 1), Bytes{0});
+    EXPECT_EQ(game->Peek(c.address + static_cast<std::uint32_t>(c.expected.size()), 1), ContextBytes{0});
   }
 }
 
 TEST_F(WriterFixture, WritesBlocksWholeAndRefusesUnknownNames) {
   RunWriter(form, "W", [](WriterContext& w) { w.Block(test_blocks::at_least_example); });
   const auto& b = test_blocks::at_least_example;
-  EXPECT_EQ(game->Peek(b.address, b.length()), Bytes(b.bytes.begin(), b.bytes.end()));
+  EXPECT_EQ(game->Peek(b.address, b.length()), ContextBytes(b.bytes.begin(), b.bytes.end()));
   EXPECT_THROW(RunWriter(form, "W", [](WriterContext& w) { w.Block("no_such_block"); }),
                std::out_of_range);
 }
@@ -179,7 +179,7 @@ TEST_F(WriterFixture, ACommittedWriterWritesItsMergedRunsInOneBatch) {
   EXPECT_EQ(game->batches[0], 2u);
   ASSERT_EQ(form.WriterOutcomes.size(), 1u);
   EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Committed);
-  EXPECT_EQ(game->Peek(0x1000, 8), (Bytes{2, 0, 0, 0, 3, 0, 0, 0}));
+  EXPECT_EQ(game->Peek(0x1000, 8), (ContextBytes{2, 0, 0, 0, 3, 0, 0, 0}));
 }
 
 TEST_F(WriterFixture, ReadsSeeTheWritersOwnStagedBytesOverTheGame) {
@@ -192,8 +192,8 @@ TEST_F(WriterFixture, ReadsSeeTheWritersOwnStagedBytesOverTheGame) {
     ASSERT_TRUE(w.Read(0x1000, seen, 3));
     ASSERT_TRUE(w.ReadGame(0x1000, gameOnly, 3));
   });
-  EXPECT_EQ(Bytes(seen, seen + 3), (Bytes{0x11, 0xAA, 0x00}));
-  EXPECT_EQ(Bytes(gameOnly, gameOnly + 3), (Bytes{0x11, 0x22, 0x00}));
+  EXPECT_EQ(ContextBytes(seen, seen + 3), (ContextBytes{0x11, 0xAA, 0x00}));
+  EXPECT_EQ(ContextBytes(gameOnly, gameOnly + 3), (ContextBytes{0x11, 0x22, 0x00}));
 }
 
 TEST_F(WriterFixture, TagsChangeOnlyWhenTheWriterCommits) {
@@ -221,7 +221,7 @@ TEST_F(WriterFixture, CountsWritesThatFailWithoutStopping) {
     w.U32(0x6000, 1);
   });
   EXPECT_EQ(failed, 1);
-  EXPECT_EQ(game->Peek(0x6000, 1), Bytes{1});
+  EXPECT_EQ(game->Peek(0x6000, 1), ContextBytes{1});
 
   game->shortWrites = true;
   EXPECT_EQ(RunWriter(form, "W", [](WriterContext& w) { w.U32(0x7000, 1); w.U32(0x8000, 1); }), 2);
@@ -266,7 +266,7 @@ TEST_F(WriterFixture, CoalescingKeepsTheGameBytesIdenticalWithFewerWrites) {
   w.Commit();
   EXPECT_EQ(w.ProcessWrites(), 2);  // 0x0FFE..0x1008 and 0x2000..0x2006
   EXPECT_EQ(game->memory, separate.memory);
-  EXPECT_EQ(game->Peek(0x0FFE, 10), (Bytes{9, 9, 9, 2, 0xAA, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(game->Peek(0x0FFE, 10), (ContextBytes{9, 9, 9, 2, 0xAA, 4, 5, 6, 7, 8}));
 }
 
 // A table write leaves the bytes that one write per record leaves, with and
@@ -285,7 +285,7 @@ TEST_F(WriterFixture, ATableWriteLeavesTheBytesOfOneWritePerRecord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Bytes records(5 * c.recordSize);
+    ContextBytes records(5 * c.recordSize);
     for (std::size_t i = 0; i < records.size(); ++i) records[i] = static_cast<std::uint8_t>(0x10 + i);
     auto around = [](WriterContext& w) { w.U8(0x0FFF, 0xEE); };  // touches the first record
     auto after = [](WriterContext& w) {
@@ -333,15 +333,15 @@ TEST_F(WriterFixture, ATableWriteLeavesTheBytesOfOneWritePerRecord) {
     }
   }
   WriterContext w(form, "W");
-  EXPECT_THROW(w.Table(0x1000, 2, 3, Bytes(6)), std::invalid_argument);  // records overlap
-  EXPECT_THROW(w.Table(0x1000, 4, 3, Bytes(7)), std::invalid_argument);  // a part record
-  EXPECT_THROW(w.Table(0xFFFFFFF0, 16, 4, Bytes(8)), std::out_of_range);
+  EXPECT_THROW(w.Table(0x1000, 2, 3, ContextBytes(6)), std::invalid_argument);  // records overlap
+  EXPECT_THROW(w.Table(0x1000, 4, 3, ContextBytes(7)), std::invalid_argument);  // a part record
+  EXPECT_THROW(w.Table(0xFFFFFFF0, 16, 4, ContextBytes(8)), std::out_of_range);
 }
 
 // Writes staged in address order and apart go out as they were staged; any
 // other order merges to the same runs.
 TEST_F(WriterFixture, WritesStagedInAnyOrderMergeToTheSameRuns) {
-  const std::vector<std::pair<std::uint32_t, Bytes>> writes = {
+  const std::vector<std::pair<std::uint32_t, ContextBytes>> writes = {
       {0x1000, {1, 2}}, {0x1002, {3}}, {0x1010, {4, 5, 6}}, {0x2000, {7}}, {0x2001, {8, 9}}};
   std::vector<std::size_t> order = {0, 1, 2, 3, 4};
   std::map<std::uint32_t, std::uint8_t> first;
@@ -353,8 +353,8 @@ TEST_F(WriterFixture, WritesStagedInAnyOrderMergeToTheSameRuns) {
     w.Commit();
     ASSERT_EQ(game->writes.size(), 3u);
     EXPECT_EQ(game->writes[0].address, 0x1000u);
-    EXPECT_EQ(game->writes[0].bytes, (Bytes{1, 2, 3}));
-    EXPECT_EQ(game->writes[2].bytes, (Bytes{7, 8, 9}));
+    EXPECT_EQ(game->writes[0].bytes, (ContextBytes{1, 2, 3}));
+    EXPECT_EQ(game->writes[2].bytes, (ContextBytes{7, 8, 9}));
     if (first.empty()) first = game->memory;
     EXPECT_EQ(game->memory, first);
   } while (std::next_permutation(order.begin(), order.end()));
@@ -364,7 +364,7 @@ TEST_F(WriterFixture, TextsAreCutAtCharacterBoundariesAndZeroPadded) {
   const struct {
     const char* utf8;
     std::size_t length;
-    Bytes gbk;  // before the edition conversion
+    ContextBytes gbk;  // before the edition conversion
   } cases[] = {
       {"S1", 4, {'S', '1', 0, 0}},
       {"S极", 2, {'S', 0}},                  // the double-byte character does not fit
@@ -376,7 +376,7 @@ TEST_F(WriterFixture, TextsAreCutAtCharacterBoundariesAndZeroPadded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
     std::string plain = WriterContext::GameText(c.utf8, c.length, false);
-    EXPECT_EQ(Bytes(plain.begin(), plain.end()), c.gbk);
+    EXPECT_EQ(ContextBytes(plain.begin(), plain.end()), c.gbk);
     std::string converted = WriterContext::GameText(c.utf8, c.length, true);
     std::string gbk(c.gbk.begin(), c.gbk.end());
     std::string expected = GbkToBig5(gbk.substr(0, gbk.find('\0')), true);
@@ -385,16 +385,16 @@ TEST_F(WriterFixture, TextsAreCutAtCharacterBoundariesAndZeroPadded) {
   }
   form.SpBtnSChn.SetDown(true);
   RunWriter(form, "W", [](WriterContext& w) { w.Text(0x8e8350, "国", 3); });
-  EXPECT_EQ(game->Peek(0x8e8350, 3), (Bytes{0xB0, 0xEA, 0x00}));
+  EXPECT_EQ(game->Peek(0x8e8350, 3), (ContextBytes{0xB0, 0xEA, 0x00}));
   form.SpBtnTChn.SetDown(true);
   RunWriter(form, "W", [](WriterContext& w) { w.Text(0x8e8350, "国", 3); });
-  EXPECT_EQ(game->Peek(0x8e8350, 3), (Bytes{0xB9, 0xFA, 0x00}));
+  EXPECT_EQ(game->Peek(0x8e8350, 3), (ContextBytes{0xB9, 0xFA, 0x00}));
 }
 
 TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) {
   game->memory[0x5fafaa] = 0x11;
   game->memory[0x5fafab] = 0x22;
-  const Bytes on{0x32, 0xE0};
+  const ContextBytes on{0x32, 0xE0};
   auto patch = [&](WriterContext& w) { w.PatchKeepingOriginal(0x5fafaa, on); };
   auto restore = [&](WriterContext& w) { w.RestoreOriginal(0x5fafaa, 2); };
 
@@ -402,7 +402,7 @@ TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) 
   EXPECT_EQ(game->Peek(0x5fafaa, 2), on);
   RunWriter(form, "W", patch);  // the second run must not take the patched bytes as original
   RunWriter(form, "W", restore);
-  EXPECT_EQ(game->Peek(0x5fafaa, 2), (Bytes{0x11, 0x22}));
+  EXPECT_EQ(game->Peek(0x5fafaa, 2), (ContextBytes{0x11, 0x22}));
 
   // Another game process that an earlier run patched: nothing to put back.
   auto second = std::make_unique<SparseProcess>();
@@ -474,15 +474,15 @@ TEST_F(WriterFixture, ValueOptionRowsWriteTheValueOrTheirOffForm) {
   const ValueOption row{check, edit, 0, 100, "请正确填写经验上限【0～100】!", 2, {0x48a83a, 0x4a7155}, 3000,
                         [](std::int32_t v) { return static_cast<std::uint32_t>(v * 100); }};
   RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
-  EXPECT_EQ(game->Peek(0x48a83a, 2), (Bytes{0xB8, 0x0B}));
-  EXPECT_EQ(game->Peek(0x4a7155, 2), (Bytes{0xB8, 0x0B}));
+  EXPECT_EQ(game->Peek(0x48a83a, 2), (ContextBytes{0xB8, 0x0B}));
+  EXPECT_EQ(game->Peek(0x4a7155, 2), (ContextBytes{0xB8, 0x0B}));
 
   check.SetChecked(true);
   RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
-  EXPECT_EQ(game->Peek(0x4a7155, 2), (Bytes{0xB8, 0x0B}));  // 30 x 100 = 3000 too
+  EXPECT_EQ(game->Peek(0x4a7155, 2), (ContextBytes{0xB8, 0x0B}));  // 30 x 100 = 3000 too
   edit.SetText("100");
   RunWriter(form, "W", [&](WriterContext& w) { WriteValueOption(w, row); });
-  EXPECT_EQ(game->Peek(0x48a83a, 2), (Bytes{0x10, 0x27}));
+  EXPECT_EQ(game->Peek(0x48a83a, 2), (ContextBytes{0x10, 0x27}));
 
   edit.SetText("101");
   game->writes.clear();
@@ -527,7 +527,7 @@ TEST_F(HostFixture, AWriteIntoAnotherWritersBlockWaitsForThatBlockToBeInstalled)
 
   RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Block(host); });
   RunWriter(form, "WriteAuraRules", [&](WriterContext& w) { EXPECT_TRUE(w.HostBlockValue(host, "rate", 7)); });
-  EXPECT_EQ(game->Peek(RateAddress(), 4), (Bytes{7, 0, 0, 0}));
+  EXPECT_EQ(game->Peek(RateAddress(), 4), (ContextBytes{7, 0, 0, 0}));
 
   // Installed per game process.
   auto other = std::make_unique<SparseProcess>();
@@ -541,7 +541,7 @@ TEST_F(HostFixture, ABlockStagedByTheSameWriterCountsAsInstalled) {
     w.Block(host);
     EXPECT_TRUE(w.HostBlockValue(host, "rate", 9));
   });
-  EXPECT_EQ(game->Peek(RateAddress(), 4), (Bytes{9, 0, 0, 0}));
+  EXPECT_EQ(game->Peek(RateAddress(), 4), (ContextBytes{9, 0, 0, 0}));
 }
 
 TEST_F(HostFixture, InPlaceCodeOutsideBlocksCountsOnceACommittedWriterWroteIt) {
@@ -549,7 +549,7 @@ TEST_F(HostFixture, InPlaceCodeOutsideBlocksCountsOnceACommittedWriterWroteIt) {
   RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_FALSE(w.HostSlot(site, std::nullopt)); });
   RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Jump(site, host.address); });
   RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_TRUE(w.HostInt(site + 1, 1, 0x44)); });
-  EXPECT_EQ(game->Peek(site + 1, 1), Bytes{0x44});
+  EXPECT_EQ(game->Peek(site + 1, 1), ContextBytes{0x44});
 }
 
 }  // namespace

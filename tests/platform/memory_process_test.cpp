@@ -7,7 +7,7 @@
 namespace kelm::platform {
 namespace {
 
-Bytes ReadBack(Process& process, std::uint32_t address, std::size_t size, bool expectOk = true) {
+Bytes ReadMemory(Process& process, std::uint32_t address, std::size_t size, bool expectOk = true) {
   Bytes out(size, 0xAA);
   const IoResult r = process.Read(address, out.data(), size);
   EXPECT_EQ(r.ok, expectOk);
@@ -17,12 +17,12 @@ Bytes ReadBack(Process& process, std::uint32_t address, std::size_t size, bool e
 
 TEST(MemoryProcessTest, ReadsZeroUntilWrittenAndKeepsBytesAcrossPages) {
   auto game = std::make_shared<MemoryProcess>();
-  EXPECT_EQ(ReadBack(*game, 0x7201950, 8), Bytes(8, 0));
+  EXPECT_EQ(ReadMemory(*game, 0x7201950, 8), Bytes(8, 0));
   const Bytes data = {1, 2, 3, 4, 5, 6};
   const IoResult w = game->Write(0x400FFD, data.data(), data.size());  // straddles a page edge
   EXPECT_TRUE(w.ok);
   EXPECT_EQ(w.bytes, 6u);
-  EXPECT_EQ(ReadBack(*game, 0x400FFC, 8), (Bytes{0, 1, 2, 3, 4, 5, 6, 0}));
+  EXPECT_EQ(ReadMemory(*game, 0x400FFC, 8), (Bytes{0, 1, 2, 3, 4, 5, 6, 0}));
   EXPECT_EQ(game->Peek(0x400FFD, 6), data);
 }
 
@@ -40,11 +40,11 @@ TEST(MemoryProcessTest, RefusedPagesFailTheWholeCallAndChangeNothing) {
   EXPECT_TRUE(game->Writes().empty());
   EXPECT_TRUE(game->Write(0x401FF0, data.data(), data.size()).ok);  // the page before is fine
 
-  ReadBack(*game, 0x402FFF, 2, false);
-  ReadBack(*game, 0x403FFC, 8, false);
-  ReadBack(*game, 0x404000, 4, true);
+  ReadMemory(*game, 0x402FFF, 2, false);
+  ReadMemory(*game, 0x403FFC, 8, false);
+  ReadMemory(*game, 0x404000, 4, true);
   // Unwritable stays readable and the other way round.
-  ReadBack(*game, 0x402000, 4, true);
+  ReadMemory(*game, 0x402000, 4, true);
   EXPECT_TRUE(game->Write(0x403000, data.data(), data.size()).ok);
 
   game->SetWritable(0x402000, 1, true);
@@ -100,7 +100,7 @@ TEST(MemoryProcessTest, RangesPastFourGiBFail) {
   EXPECT_TRUE(game->Write(0xFFFFFFFE, data.data(), 2).ok);
   Bytes out(2);
   EXPECT_FALSE(game->Read(0xFFFFFFFF, out.data(), 2).ok);
-  EXPECT_EQ(ReadBack(*game, 0xFFFFFFFE, 2), data);
+  EXPECT_EQ(ReadMemory(*game, 0xFFFFFFFE, 2), data);
 }
 
 TEST(MemoryProcessTest, LogsEveryWriteWithItsStep) {

@@ -9,7 +9,7 @@ namespace kelm {
 
 namespace {
 
-constexpr const char* kWriter = "WriteCommonFunctions";
+constexpr const char* kCommonFunctionsWriter = "WriteCommonFunctions";
 
 std::vector<patch::FixedWrite> MakeFixedWrites() {
   using namespace blocks;
@@ -64,7 +64,7 @@ std::span<const patch::FixedWrite> CommonFunctionsFixedWrites() {
 
 const patch::SiteTable& CommonFunctionsSites() {
   static const patch::SiteTable table = [] {
-    patch::SiteTable t{kWriter, {}, {}};
+    patch::SiteTable t{kCommonFunctionsWriter, {}, {}};
     patch::AddGivenPatches(t, CommonFunctionsFixedWrites());
     for (const patch::Patch& p : ExtRecordSitePatches()) t.patches.push_back(p);
     // The slot that keeps the extended record block's address, written when it is allocated.
@@ -79,6 +79,6 @@ void WriteCommonFunctionsWith(patch::WriterContext& w) {
   WriteExtRecordBlock(w);
 }
 
-void WriteCommonFunctions(TMainForm& form) { patch::RunWriter(form, kWriter, WriteCommonFunctionsWith); }
+void WriteCommonFunctions(TMainForm& form) { patch::RunWriter(form, kCommonFunctionsWriter, WriteCommonFunctionsWith); }
 
 }  // namespace kelm

@@ -12,7 +12,7 @@ namespace kelm {
 
 namespace {
 
-constexpr const char* kWriter = "WriteFixedPatches";
+constexpr const char* kFixedPatchesWriter = "WriteFixedPatches";
 
 // In the order the game gets them.
 const std::vector<patch::FixedWrite>& Pieces() {
@@ -56,7 +56,7 @@ const std::vector<patch::FixedWrite>& Pieces() {
 
 const patch::SiteTable& FixedPatchSites() {
   static const patch::SiteTable table = [] {
-    patch::SiteTable t{kWriter, {}, {}};
+    patch::SiteTable t{kFixedPatchesWriter, {}, {}};
     patch::AddGivenPatches(t, Pieces());
     return t;
   }();
@@ -67,6 +67,6 @@ void WriteFixedPatchesWith(patch::WriterContext& w) {
   patch::WriteAll(w, Pieces());
 }
 
-void WriteFixedPatches(TMainForm& form) { patch::RunWriter(form, kWriter, WriteFixedPatchesWith); }
+void WriteFixedPatches(TMainForm& form) { patch::RunWriter(form, kFixedPatchesWriter, WriteFixedPatchesWith); }
 
 }  // namespace kelm

@@ -9,7 +9,7 @@ namespace {
 
 using namespace others;
 
-void AddSites(std::vector<patch::Site>& sites, const patch::SwitchOption& o) {
+void AddOthersSites(std::vector<patch::Site>& sites, const patch::SwitchOption& o) {
   for (const patch::Site& s : patch::SitesOf(o)) sites.push_back(s);
 }
 
@@ -20,13 +20,13 @@ void AddHooks(std::vector<patch::Patch>& patches, const patch::SwitchOption& o,
   for (const patch::SwitchSite& s : o.sites) patches.push_back({s.address, s.on, {{0, *target++}}});
 }
 
-patch::SiteTable Build() {
+patch::SiteTable BuildOthersSites() {
   static const OthersTab tab;
   patch::SiteTable t{"WriteOthersRules", {}, {}};
   auto& p = t.patches;
   auto& s = t.sites;
 
-  AddSites(s, ShowRate(tab));
+  AddOthersSites(s, ShowRate(tab));
   const patch::Block& preview = blocks::random_outcome_preview;
   AddHooks(p, PerfectRate(tab), {preview.at("success_stub"), preview.at("critical_stub"), preview.at("stratagem_stub")});
   AddHooks(p, RealRandom(tab), {blocks::real_random_seed.address, blocks::real_random_seed.address});
@@ -35,14 +35,14 @@ patch::SiteTable Build() {
   for (std::uint32_t a : kEventEndSites) s.push_back({a, 4});
   s.push_back({kEventBeforeStart, 4});
   s.push_back({kEventAfterEnd, 4});
-  AddSites(s, EventGeneralJump(tab));
-  AddSites(s, ExpandGeneral(tab));
-  AddSites(s, ExpandTreasure(tab));
+  AddOthersSites(s, EventGeneralJump(tab));
+  AddOthersSites(s, ExpandGeneral(tab));
+  AddOthersSites(s, ExpandTreasure(tab));
   for (const Numbering& n : {GeneralIntro(tab), TreasureIntro(tab)}) {
     s.push_back({n.countSite, n.countWidth});
     s.push_back({n.startSite, 4});
   }
-  AddSites(s, SpecialPhotoFirst(tab));
+  AddOthersSites(s, SpecialPhotoFirst(tab));
   const patch::SwitchOption photo = SpecialPhotoSecond(tab);
   p.push_back({photo.sites[0].address, photo.sites[0].on, {{0, blocks::picture_number_fold.address}}});
   s.push_back({photo.sites[1].address, 1});
@@ -50,19 +50,19 @@ patch::SiteTable Build() {
   for (int j = 0; j < kPhotoGameTableEntries; ++j)
     s.push_back({kPhotoGameTable + kPhotoEntryStride * static_cast<std::uint32_t>(j), 1});
 
-  AddSites(s, TreasurePictureBytes(tab));
+  AddOthersSites(s, TreasurePictureBytes(tab));
   const patch::Block& stubs = blocks::treasure_picture_stubs;
   AddHooks(p, TreasurePictureHooks(tab),
            {stubs.address, stubs.at("from_list"), stubs.at("from_window"), stubs.at("from_detail")});
-  AddSites(s, EndlessGame(tab));
-  AddSites(s, AvailableYear(tab));
+  AddOthersSites(s, EndlessGame(tab));
+  AddOthersSites(s, AvailableYear(tab));
   for (std::uint32_t a : kDateRoutineStarts) s.push_back({a, 3});
   const patch::Block& bc = blocks::bc_year_hooks;
   AddHooks(p, EnableBcHooks(tab),
            {bc.address, bc.at("day_count"), bc.at("day_count"), bc.at("dated_name"), bc.at("list_row"),
             bc.at("month_row"), bc.at("day_years"), bc.at("day_row")});
-  AddSites(s, RemoveSpecial(tab));
-  AddSites(s, SpecialKidney(tab));
+  AddOthersSites(s, RemoveSpecial(tab));
+  AddOthersSites(s, SpecialKidney(tab));
   p.push_back({kEditedDataJump, {0xE9, 0x13, 0x42, 0x3A, 0x00, 0x40}, {{0, blocks::edited_data_switch.address}}});
   AddHooks(p, PresetCountryName(tab), {blocks::preset_country_name.address});
   for (const patch::Site& m : patch::SitesOf(NewGeneralMerit(tab))) s.push_back(m);
@@ -81,7 +81,7 @@ patch::SiteTable Build() {
 }  // namespace
 
 const patch::SiteTable& OthersRulesSites() {
-  static const patch::SiteTable table = Build();
+  static const patch::SiteTable table = BuildOthersSites();
   return table;
 }
 

@@ -21,27 +21,27 @@ void AddPatches(std::vector<patch::Patch>& to, std::span<const patch::Patch> pat
 }
 
 template <class Option>
-void AddSites(std::vector<patch::Site>& s, const Option& o) {
+void AddShelterSites(std::vector<patch::Site>& s, const Option& o) {
   for (const patch::Site& site : patch::SitesOf(o)) s.push_back(site);
 }
 
-patch::SiteTable Build() {
+patch::SiteTable BuildShelterSites() {
   static TMainForm form;
   patch::SiteTable t{"WriteShelterRules", {}, {}};
   auto& p = t.patches;
   auto& s = t.sites;
   AddSlots(s, {&kBuildSpeedSlot, 1});
-  AddSites(s, std::vector<ValueOption>{BuildLimit(form)});
+  AddShelterSites(s, std::vector<ValueOption>{BuildLimit(form)});
   AddPatches(p, BuildLimitFixed());
   p.push_back(WorkDamageLoad());
   s.push_back({kWorkDamageTable, 4 * static_cast<std::uint32_t>(kWorkDamageOff.size())});
   AddPatches(p, WorkDamageTail());
   s.push_back({kDurabilityTable, 4 * static_cast<std::uint32_t>(kDurabilityOff.size())});
   AddSlots(s, FortArmySlots());
-  AddSites(s, TowerRanges(form));
+  AddShelterSites(s, TowerRanges(form));
   AddSlots(s, CampArmySlots());
   for (std::uint32_t a : kCampDiningSites) s.push_back({a, 4});
-  AddSites(s, std::vector<ValueOption>{DrumTowerRange(form), DrumTowerDuel(form),
+  AddShelterSites(s, std::vector<ValueOption>{DrumTowerRange(form), DrumTowerDuel(form),
                                        BandTowerRange(form), BandTowerMorale(form),
                                        MazeRange(form), MazeTurns(form)});
   AddPatches(p, DrumTowerJumps());
@@ -54,7 +54,7 @@ patch::SiteTable Build() {
 }  // namespace
 
 const patch::SiteTable& ShelterRulesSites() {
-  static const patch::SiteTable table = Build();
+  static const patch::SiteTable table = BuildShelterSites();
   return table;
 }
 

@@ -11,7 +11,7 @@
 
 namespace kelm::test {
 
-inline std::string Effect(int number, const std::string& name, const std::vector<std::string>& codes,
+inline std::string CodedEffect(int number, const std::string& name, const std::vector<std::string>& codes,
                           const std::vector<std::string>& params = {}, int group = 0) {
   std::string text = "<SkillEffectItem><SkillEffectIndex>" + std::to_string(number) +
                      "</SkillEffectIndex><SkillEffectGroup>" + std::to_string(group) +

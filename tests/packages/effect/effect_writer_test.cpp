@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using platform::ByteRuns;
 using platform::Bytes;
 using test::Code;
-using test::Effect;
+using test::CodedEffect;
 using test::Param;
 
 using Log = std::vector<std::string>;
@@ -34,12 +34,12 @@ using Log = std::vector<std::string>;
 // addresses, the second of them on a page of its own.
 std::vector<std::string> ThreeEffects() {
   return {
-      Effect(1, "甲", {Code("9A10000;9A11000;", "EB 05", "75 05")},
+      CodedEffect(1, "甲", {Code("9A10000;9A11000;", "EB 05", "75 05")},
              {Param("Number", "n", "9A10004", 2, "<Value calc=\"k\" k=\"2\">300</Value>")}),
-      Effect(20, "乙", {},
+      CodedEffect(20, "乙", {},
              {Param("Float", "f", "9A10010", 4, "<Value>1.5</Value>"),
               Param("String", "s", "9A10014", 6, "<Value>ab</Value>")}),
-      Effect(300, "丙", {Code("9A10030", "90", "")},
+      CodedEffect(300, "丙", {Code("9A10030", "90", "")},
              {Param("MultiCheck", "m", "9A10020", 2,
                     "<CheckList><Item name=\"0\">1</Item><Item name=\"1\">0</Item><Item name=\"2\">0</Item>"
                     "<Item name=\"3\">1</Item><Item name=\"4\">0</Item><Item name=\"5\">0</Item>"
@@ -102,17 +102,17 @@ TEST_F(EffectWriter, WritesThatMeetOrOverlapLeaveWhatWritingThemInOrderWould) {
     std::vector<std::string> effects;
     ByteRuns written;
   } cases[] = {
-      {"a code at two touching addresses", {Effect(1, "a", {Code("9A10080;9A10082", "EB 05", "")})},
+      {"a code at two touching addresses", {CodedEffect(1, "a", {Code("9A10080;9A10082", "EB 05", "")})},
        {{0x9A10080, {0xEB, 0x05, 0xEB, 0x05}}}},
-      {"a code and a parameter right after it", {Effect(1, "a", {Code("9A10080", "90 90", "")}, {n258})},
+      {"a code and a parameter right after it", {CodedEffect(1, "a", {Code("9A10080", "90 90", "")}, {n258})},
        {{0x9A10080, {0x90, 0x90, 0x02, 0x01}}}},
       {"a code at two touching addresses, a parameter after them",
-       {Effect(1, "a", {Code("9A1007E;9A10080", "EB 05", "")}, {n258})},
+       {CodedEffect(1, "a", {Code("9A1007E;9A10080", "EB 05", "")}, {n258})},
        {{0x9A1007E, {0xEB, 0x05, 0xEB, 0x05, 0x02, 0x01}}}},
-      {"a parameter over the code's last byte", {Effect(1, "a", {Code("9A10080", "90 90 90", "")}, {n258})},
+      {"a parameter over the code's last byte", {CodedEffect(1, "a", {Code("9A10080", "90 90 90", "")}, {n258})},
        {{0x9A10080, {0x90, 0x90, 0x02, 0x01}}}},
       {"two effects end to end",
-       {Effect(1, "a", {Code("9A10080", "90 90", "")}), Effect(2, "b", {}, {n258})},
+       {CodedEffect(1, "a", {Code("9A10080", "90 90", "")}), CodedEffect(2, "b", {}, {n258})},
        {{0x9A10080, {0x90, 0x90, 0x02, 0x01}}}},
   };
   for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(EffectWriter, TheBarMovesByTenDividedByTheCount) {
   };
   for (const auto& c : cases) {
     std::vector<std::string> documents;
-    for (int i = 0; i < c.effects; ++i) documents.push_back(Effect(i, "e", {Code(std::to_string(9000 + i), "01", "")}));
+    for (int i = 0; i < c.effects; ++i) documents.push_back(CodedEffect(i, "e", {Code(std::to_string(9000 + i), "01", "")}));
     progress.clear();
     Write(test::Effects(documents));
     EXPECT_EQ(progress, c.seen) << c.effects;
@@ -152,12 +152,12 @@ TEST_F(EffectWriter, AnEffectThatMayNotBeWrittenIsLeftOutWhole) {
     std::string effect;
     std::string reason;
   } cases[] = {
-      {"a prefixed code address", Effect(2, "坏", {good, Code("0x9A10044", "90", "")}), kWrongHexFormat},
+      {"a prefixed code address", CodedEffect(2, "坏", {good, Code("0x9A10044", "90", "")}), kWrongHexFormat},
       {"a blank inside a parameter address",
-       Effect(2, "坏", {good}, {Param("Number", "n", "9A1 0048", 2, "<Value>1</Value>")}), kWrongHexFormat},
-      {"nine digits", Effect(2, "坏", {good}, {Param("Number", "n", "109A10048", 2, "<Value>1</Value>")}),
+       CodedEffect(2, "坏", {good}, {Param("Number", "n", "9A1 0048", 2, "<Value>1</Value>")}), kWrongHexFormat},
+      {"nine digits", CodedEffect(2, "坏", {good}, {Param("Number", "n", "109A10048", 2, "<Value>1</Value>")}),
        kWrongHexFormat},
-      {"a parameter too long", Effect(2, "坏", {good}, {Param("Number", "n", "9A10048", 70000, "<Value>1</Value>")}),
+      {"a parameter too long", CodedEffect(2, "坏", {good}, {Param("Number", "n", "9A10048", 70000, "<Value>1</Value>")}),
        "参数[n]的长度70000超过65536字节，未写入任何修改！"},
       {"a bad address of a code without bytes", Effect(2, "坏", {good, Code("0x9A10044", "", "")}), kWrongHexFormat},
       {"a bad address after a good one", Effect(2, "坏", {Code("9A10040;0x9A10044", "90 90", "")}), kWrongHexFormat},
@@ -202,7 +202,7 @@ TEST_F(EffectWriter, AnEffectThatMayNotBeWrittenIsLeftOutWhole) {
 
 TEST_F(EffectWriter, TheMessageNamesTenEffectsLeftOutAndCountsThemAll) {
   std::vector<std::string> documents;
-  for (int i = 0; i < 12; ++i) documents.push_back(Effect(i, "x", {Code("0x" + std::to_string(i), "90", "")}));
+  for (int i = 0; i < 12; ++i) documents.push_back(CodedEffect(i, "x", {Code("0x" + std::to_string(i), "90", "")}));
   EXPECT_THROW(
       {
         try {
@@ -237,7 +237,7 @@ TEST_F(EffectWriter, AListChoiceWritesItsEntryAndOffTheListNothing) {
     form.GameProcess = game->Open();
     log.clear();
     const std::vector<SkillEffectItem> effects = test::Effects(
-        {Effect(7, "丁", {},
+        {CodedEffect(7, "丁", {},
                 {Param("ValueList", "特效", "9A10050", 2,
                        "<Value>" + std::to_string(c.choice) +
                            "</Value><ValueList prelist=\"#SFSpecifics#\"><Item name=\"-2: 无\">FF FE</Item>"
@@ -256,7 +256,7 @@ TEST_F(EffectWriter, AListChoiceWritesItsEntryAndOffTheListNothing) {
 
 TEST_F(EffectWriter, TextFollowsTheEditionButton) {
   const std::vector<SkillEffectItem> effects =
-      test::Effects({Effect(3, "文", {}, {Param("String", "s", "9A10070", 8, "<Value>汉字</Value>")})});
+      test::Effects({CodedEffect(3, "文", {}, {Param("String", "s", "9A10070", 8, "<Value>汉字</Value>")})});
   const std::string gbk = patch::WriterContext::GameText("汉字", 8, false);
   const std::string converted = patch::WriterContext::GameText("汉字", 8, true);
   ASSERT_NE(gbk, converted);
@@ -313,7 +313,7 @@ TEST(EffectStep, ApplyShowsTheEffectsLeftOutAndReportsTheStepIncomplete) {
   form.SpBtnLog.SetDown(true);
 
   std::vector<std::string> documents = ThreeEffects();
-  documents[1] = Effect(2, "坏", {Code("0x9A10040", "90", "")});
+  documents[1] = CodedEffect(2, "坏", {Code("0x9A10040", "90", "")});
   const std::vector<SkillEffectItem> effects = test::Effects(documents);
   g_effects = test::Pointers(effects);
   const ApplyStep steps[] = {{"WriteSkillEffects", "特技效果", nullptr, &WritesTheTestEffects, nullptr, 90}};

@@ -33,14 +33,14 @@ Bytes GameCodes(const std::string& utf8, std::size_t length, bool simplified = t
   return {text.begin(), text.end()};
 }
 
-std::uint32_t GameRecord(int k) { return kGameSkillRecords + static_cast<std::uint32_t>(k) * 108; }
+std::uint32_t TableGameRecord(int k) { return kGameSkillRecords + static_cast<std::uint32_t>(k) * 108; }
 std::uint32_t AddedRecord(int k) { return kAddedSkillRecords + static_cast<std::uint32_t>(k - 100) * 108; }
 std::uint32_t Combo(int k) { return kSkillComboRecords + static_cast<std::uint32_t>(k) * 30; }
 
 // What a row leaves in the game, laid out as the game reads it.
 void PutRow(ByteMap& m, int k, const std::vector<std::string>& f, bool simplified = true) {
   const bool own = k < 100;
-  const std::uint32_t record = own ? GameRecord(k) : AddedRecord(k);
+  const std::uint32_t record = own ? TableGameRecord(k) : AddedRecord(k);
   Put(m, record + 4, GameCodes(f[0], 9, simplified));
   Put(m, record + 13, Bytes(15, 0));
   if (!own || !f[1].empty()) Put(m, record + 28, GameCodes(f[1], 68, simplified));
@@ -127,7 +127,7 @@ TEST_F(SkillWriter, TheDefaultTableGivesItsByteImage) {
                    0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1, 1, 0, 0}));
   EXPECT_EQ(w.game->PeekU32(kSkillNameIndex), 0u);
   EXPECT_EQ(w.game->Peek(kSkillNameIndex + 4, 4), GameCodes("飞将", 4));
-  EXPECT_EQ(w.game->Peek(GameRecord(0) + 96, 8), (Bytes{4, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(w.game->Peek(TableGameRecord(0) + 96, 8), (Bytes{4, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 // A neutral row of the game's own skills rewrites its name (and the zeros
@@ -135,8 +135,8 @@ TEST_F(SkillWriter, TheDefaultTableGivesItsByteImage) {
 TEST_F(SkillWriter, EmptyFieldsOfTheGamesOwnSkillsKeepTheGamesValues) {
   WriteSkillTable(form);
   for (std::uint32_t offset : {0u, 1u, 2u, 3u, 28u, 60u, 95u, 96u, 99u, 100u, 103u, 104u, 107u})
-    EXPECT_FALSE(w.WrittenAt(GameRecord(4) + offset)) << offset;
-  for (std::uint32_t offset : {4u, 12u, 13u, 27u}) EXPECT_TRUE(w.WrittenAt(GameRecord(4) + offset)) << offset;
+    EXPECT_FALSE(w.WrittenAt(TableGameRecord(4) + offset)) << offset;
+  for (std::uint32_t offset : {4u, 12u, 13u, 27u}) EXPECT_TRUE(w.WrittenAt(TableGameRecord(4) + offset)) << offset;
   EXPECT_EQ(w.game->Peek(Combo(4), 4), (Bytes{4, 0, 0xFF, 0xFF}));
 
   // The same empty fields of an added skill are written as empty.
@@ -177,12 +177,12 @@ TEST_F(SkillWriter, UndefinedFieldsOfARow) {
   SetRow(5, {"操", "说明", "不明", "高", "", "", "", "", "", "", "", "", "", "", "", "", "OO"});
   form.LstVwSkill.SetItem(RowOf(6), TListItem{"6", {"短"}, false});
   WriteSkillTable(form);
-  EXPECT_FALSE(w.WrittenAt(GameRecord(5) + 96));
-  EXPECT_EQ(w.game->PeekU32(GameRecord(5) + 100), 0u);
-  EXPECT_TRUE(w.WrittenAt(GameRecord(5) + 100));
+  EXPECT_FALSE(w.WrittenAt(TableGameRecord(5) + 96));
+  EXPECT_EQ(w.game->PeekU32(TableGameRecord(5) + 100), 0u);
+  EXPECT_TRUE(w.WrittenAt(TableGameRecord(5) + 100));
   EXPECT_EQ(w.game->Peek(Combo(5) + 24, 6), (Bytes{1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(w.game->Peek(Combo(6), 2), (Bytes{0xFF, 0xFF}));
-  EXPECT_EQ(w.game->Peek(GameRecord(6) + 4, 2), GameCodes("短", 2));
+  EXPECT_EQ(w.game->Peek(TableGameRecord(6) + 4, 2), GameCodes("短", 2));
 }
 
 // Texts from files may be longer than the dialog allows: they are cut
@@ -204,13 +204,13 @@ TEST_F(SkillWriter, TextsAreCutToTheirFieldsInTheGamesCodes) {
     else form.SpBtnTChn.SetDown(true);
     SetRow(8, {c.name});
     WriteSkillTable(form);
-    EXPECT_EQ(w.game->Peek(GameRecord(8) + 4, 9), c.record) << c.name;
+    EXPECT_EQ(w.game->Peek(TableGameRecord(8) + 4, 9), c.record) << c.name;
     EXPECT_EQ(w.game->Peek(kSkillNameIndex + 8 * 8 + 4, 4), c.index) << c.name;
   }
   // 61 + 8 bytes: the last character does not fit the 68 bytes whole.
   SetRow(9, {"九", std::string(61, 'd') + "说明说明"});
   WriteSkillTable(form);
-  const Bytes description = w.game->Peek(GameRecord(9) + 28, 68);
+  const Bytes description = w.game->Peek(TableGameRecord(9) + 28, 68);
   EXPECT_EQ(Bytes(description.begin() + 61, description.end()), (Bytes{0xCB, 0xB5, 0xC3, 0xF7, 0xCB, 0xB5, 0}));
 }
 

@@ -28,8 +28,8 @@ constexpr std::uint32_t kNames = 0x9128a8;
 
 constexpr std::uint32_t kHeld = 0x4952c0;
 constexpr std::uint32_t kIsValid = 0x47a630;
-constexpr std::uint32_t kMoraleChange = 0x4964f0;
-constexpr std::uint32_t kDisplay = 0x588bb0;
+constexpr std::uint32_t kStatusMoraleChange = 0x4964f0;
+constexpr std::uint32_t kStatusDisplay = 0x588bb0;
 constexpr std::uint32_t kDisplayView = 0x96a59d8;
 constexpr std::uint32_t kOrderHome = 0x4a2f10;
 constexpr std::uint32_t kUnitAi = 0x5a1e40;
@@ -201,13 +201,13 @@ struct TurnStep : StatusEmu {
       e.WriteU32(unit + kOrder, 0xBAD);  // the AI rewrites the standing order
       return 0u;
     });
-    e.Stub(kMoraleChange, 4, [this](Emu& e) {
+    e.Stub(kStatusMoraleChange, 4, [this](Emu& e) {
       const auto delta = static_cast<std::int32_t>(e.Arg(0));
       calls.push_back("morale " + std::to_string(delta));
       e.WriteU8(unit + kMorale, static_cast<std::uint8_t>(e.ReadU8(unit + kMorale) + delta));
       return static_cast<std::uint32_t>(delta);
     });
-    e.Stub(kDisplay, 12, [this](Emu& e) {
+    e.Stub(kStatusDisplay, 12, [this](Emu& e) {
       EXPECT_EQ(e.Reg(UC_X86_REG_ECX), kDisplayView);
       EXPECT_EQ(e.Arg(2), unit);
       shown.push_back({static_cast<std::int32_t>(e.Arg(0)), static_cast<std::int32_t>(e.Arg(1))});

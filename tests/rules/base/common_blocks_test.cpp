@@ -24,13 +24,13 @@ using emu::Stdcall;
 using emu::Thiscall;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint32_t kScenario = 0x7201958;
+constexpr std::uint32_t kCommonScenario = 0x7201958;
 constexpr std::uint32_t kArmyByNumber = 0x490e70;
 constexpr std::uint32_t kPlaceByNumber = 0x490d00;
 constexpr std::uint32_t kIsValid = 0x47a630;
 
-std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-std::int32_t S(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+std::uint32_t AsU32(std::int32_t v) { return static_cast<std::uint32_t>(v); }
+std::int32_t AsS32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 Bytes BytesOf(const patch::Block& b) { return {b.bytes.begin(), b.bytes.end()}; }
 Regs WithEax(std::uint32_t eax) {
   Regs r;
@@ -58,15 +58,15 @@ TEST(TroopKindRoutine, GivesTheClassOfEachType) {
   const std::int32_t types[] = {-1, 0, 4, 5, 8, 9, 11, 12};
   const std::int32_t classes[] = {-1, 0, 4, 5, 5, 6, 6, -1};
   for (int i = 0; i < 8; ++i) {
-    auto r = e.Run(Stdcall(0x8e8800, {U(types[i])}, WithEax(0x12345678)));
-    EXPECT_EQ(S(r.eax), classes[i]) << "type " << types[i];
+    auto r = e.Run(Stdcall(0x8e8800, {AsU32(types[i])}, WithEax(0x12345678)));
+    EXPECT_EQ(AsS32(r.eax), classes[i]) << "type " << types[i];
     EXPECT_EQ(r.regs.ecx, 0xC1C1C1C1u);
     EXPECT_EQ(r.regs.edx, 0xD1D1D1D1u);
   }
   // Every type in between, against the rule itself.
   for (std::int32_t t = -3; t <= 14; ++t) {
     const std::int32_t expected = t < 0 || t > 11 ? -1 : t <= 4 ? t : t <= 8 ? 5 : 6;
-    EXPECT_EQ(S(e.Run(Stdcall(0x8e8800, {U(t)})).eax), expected) << "type " << t;
+    EXPECT_EQ(AsS32(e.Run(Stdcall(0x8e8800, {AsU32(t)})).eax), expected) << "type " << t;
   }
 }
 
@@ -80,8 +80,8 @@ TEST(PercentRoutine, MultipliesAndDividesTowardZero) {
       {12345, 100, 12345}, {1000, 0, 0}, {0, 250, 0}, {60000, 150, 90000}, {1, 199, 1},
   };
   for (const auto& c : cases) {
-    auto r = e.Run(Stdcall(0x8e8828, {U(c.percent)}, WithEax(U(c.value))));
-    EXPECT_EQ(S(r.eax), c.expected) << c.value << " x " << c.percent << "%";
+    auto r = e.Run(Stdcall(0x8e8828, {AsU32(c.percent)}, WithEax(AsU32(c.value))));
+    EXPECT_EQ(AsS32(r.eax), c.expected) << c.value << " x " << c.percent << "%";
     EXPECT_EQ(r.regs.ecx, 0xC1C1C1C1u);
     EXPECT_EQ(r.regs.edx, 0xD1D1D1D1u);
   }
@@ -97,9 +97,9 @@ TEST(ClampByteRoutine, HoldsTheValueInItsRangeAtBothEntries) {
   } cases[] = {{-5, 0, 1}, {0, 0, 1}, {1, 1, 1}, {100, 100, 100},
                {255, 255, 255}, {256, 255, 255}, {100000, 255, 255}, {INT32_MIN, 0, 1}};
   for (const auto& c : cases) {
-    EXPECT_EQ(S(e.Run(Stdcall(0x8e8898, {}, WithEax(U(c.value)))).eax), c.fromZero) << c.value;
-    auto r = e.Run(Stdcall(0x8e88b0, {}, WithEax(U(c.value))));
-    EXPECT_EQ(S(r.eax), c.fromOne) << c.value;
+    EXPECT_EQ(AsS32(e.Run(Stdcall(0x8e8898, {}, WithEax(AsU32(c.value)))).eax), c.fromZero) << c.value;
+    auto r = e.Run(Stdcall(0x8e88b0, {}, WithEax(AsU32(c.value))));
+    EXPECT_EQ(AsS32(r.eax), c.fromOne) << c.value;
     EXPECT_EQ(r.regs.ecx, 0xC1C1C1C1u);
   }
 }
@@ -113,8 +113,8 @@ TEST(ClampRoutine, RaisesToTheFirstPushedBoundThenLowersToTheSecond) {
                {100, 0, 100, 100}, {-50, -20, -10, -20}, {5, 10, 3, 3}, {1, 1, 255, 1}};
   for (const auto& c : cases) {
     // push lower; push upper; call: the upper bound is at [esp+4].
-    auto r = e.Run(Stdcall(0x8e8930, {U(c.upper), U(c.lower)}, WithEax(U(c.value))));
-    EXPECT_EQ(S(r.eax), c.expected) << c.value << " in " << c.lower << ".." << c.upper;
+    auto r = e.Run(Stdcall(0x8e8930, {AsU32(c.upper), AsU32(c.lower)}, WithEax(AsU32(c.value))));
+    EXPECT_EQ(AsS32(r.eax), c.expected) << c.value << " in " << c.lower << ".." << c.upper;
     EXPECT_EQ(r.regs.ecx, 0xC1C1C1C1u);
   }
 }
@@ -131,8 +131,8 @@ TEST(AtLeastAndAtMostRoutines, AreTheGivenBytesAndCompareSigned) {
     std::int32_t value, arg, least, most;
   } cases[] = {{5, 3, 5, 3}, {3, 5, 5, 3}, {-7, -2, -2, -7}, {4, 4, 4, 4}, {-1, 1, 1, -1}};
   for (const auto& c : cases) {
-    EXPECT_EQ(S(e.Run(Stdcall(0x8e8ae0, {U(c.arg)}, WithEax(U(c.value)))).eax), c.least);
-    EXPECT_EQ(S(e.Run(Stdcall(0x8e8af0, {U(c.arg)}, WithEax(U(c.value)))).eax), c.most);
+    EXPECT_EQ(AsS32(e.Run(Stdcall(0x8e8ae0, {AsU32(c.arg)}, WithEax(AsU32(c.value)))).eax), c.least);
+    EXPECT_EQ(AsS32(e.Run(Stdcall(0x8e8af0, {AsU32(c.arg)}, WithEax(AsU32(c.value)))).eax), c.most);
   }
 }
 
@@ -145,7 +145,7 @@ TEST(BitTestRoutine, TestsBitNOfTheMaskAndRefusesNAbove31) {
     std::uint32_t expected;
   } cases[] = {{0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 1}, {30, 0}, {31, 1}, {32, 0}, {36, 0}, {-1, 0}};
   for (const auto& c : cases) {
-    auto r = e.Run(Thiscall(0x8e8900, mask, {U(c.n)}));
+    auto r = e.Run(Thiscall(0x8e8900, mask, {AsU32(c.n)}));
     EXPECT_EQ(r.eax, c.expected) << "bit " << c.n;
     EXPECT_EQ(r.regs.ecx, mask);
   }
@@ -206,7 +206,7 @@ TEST_F(MapFixture, TerrainAndTerritoryComeFromTheCellsSecondDword) {
 TEST_F(MapFixture, CellArmyRoutineLooksUpTheArmyOfAnArmyCellOnly) {
   std::vector<std::uint32_t> asked;
   e.Stub(kArmyByNumber, 4, [&](Emu& emu) {
-    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
     asked.push_back(emu.Arg(0));
     return 0x30000000 + emu.Arg(0);
   });
@@ -270,7 +270,7 @@ TEST(HexDistanceRoutine, FollowsTheDistanceRuleOverTheMap) {
   Emu e;
   e.Load(blocks::hex_distance_routine);
   auto distance = [&](int a1, int b1, int a2, int b2) {
-    return S(e.Run(Stdcall(0x8e8970, {Emu::PackedPos(static_cast<std::int16_t>(a1), static_cast<std::int16_t>(b1)),
+    return AsS32(e.Run(Stdcall(0x8e8970, {Emu::PackedPos(static_cast<std::int16_t>(a1), static_cast<std::int16_t>(b1)),
                                       Emu::PackedPos(static_cast<std::int16_t>(a2), static_cast<std::int16_t>(b2))}))
                  .eax);
   };
@@ -293,7 +293,7 @@ TEST(HexDistanceRoutine, FollowsTheDistanceRuleOverTheMap) {
               << "(" << a1 << "," << b1 << ") to (" << a2 << "," << b2 << ")";
   // Only bytes 0 and 2 of a position count.
   auto r = e.Run(Stdcall(0x8e8970, {0xAB00AB00u | Emu::PackedPos(3, 4), 0xCD00CD00u | Emu::PackedPos(8, 9)}));
-  EXPECT_EQ(S(r.eax), HexDistance(3, 4, 8, 9));
+  EXPECT_EQ(AsS32(r.eax), HexDistance(3, 4, 8, 9));
 }
 
 TEST(ByteFieldRoutine, ReadsOneOfTheFiveBytesAt0xC4) {
@@ -306,7 +306,7 @@ TEST(ByteFieldRoutine, ReadsOneOfTheFiveBytesAt0xC4) {
     std::uint32_t expected;
   } cases[] = {{0, 11}, {1, 22}, {2, 33}, {3, 44}, {4, 255}, {5, 0}, {100, 0}, {-1, 0}};
   for (const auto& c : cases) {
-    auto r = e.Run(Thiscall(0x8e89d8, object, {U(c.i)}));
+    auto r = e.Run(Thiscall(0x8e89d8, object, {AsU32(c.i)}));
     EXPECT_EQ(r.eax, c.expected) << "byte " << c.i;
     EXPECT_EQ(r.regs.ecx, object);
   }
@@ -342,7 +342,7 @@ TEST(NibbleRangeRoutine, AcceptsZeroTo15AndLeavesTheArgumentToTheCaller) {
     std::int32_t v;
     std::uint32_t expected;
   } cases[] = {{-1, 0}, {0, 1}, {7, 1}, {15, 1}, {16, 0}, {INT32_MIN, 0}};
-  for (const auto& c : cases) EXPECT_EQ(e.Run(Cdecl(0x8e8bc8, {U(c.v)}, WithEax(0xFFFFFFFF))).eax, c.expected) << c.v;
+  for (const auto& c : cases) EXPECT_EQ(e.Run(Cdecl(0x8e8bc8, {AsU32(c.v)}, WithEax(0xFFFFFFFF))).eax, c.expected) << c.v;
 }
 
 TEST(PlaceArmyRoutine, FindsTheValidArmyOfAPersonsPlaceNumber) {
@@ -351,7 +351,7 @@ TEST(PlaceArmyRoutine, FindsTheValidArmyOfAPersonsPlaceNumber) {
   std::vector<std::uint32_t> looked, tested;
   bool valid = true;
   e.Stub(kArmyByNumber, 4, [&](Emu& emu) {
-    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
     looked.push_back(emu.Arg(0));
     return emu.Arg(0) == 66 ? 0u : 0x31000000 + emu.Arg(0);
   });
@@ -396,7 +396,7 @@ TEST(PlaceObjectRoutine, LooksUpPlacesBelow87AndArmiesFrom87) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> calls;  // routine, number
   for (std::uint32_t routine : {kPlaceByNumber, kArmyByNumber})
     e.Stub(routine, 4, [&calls, routine](Emu& emu) {
-      EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+      EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
       calls.emplace_back(routine, emu.Arg(0));
       return (routine == kPlaceByNumber ? 0x40000000u : 0x50000000u) + emu.Arg(0);
     });
@@ -448,7 +448,7 @@ TEST_F(TerritoryFixture, TerritoryPlaceRoutineAsksTheGameAboutAValidPlace) {
   bool found = true, valid = true;
   std::vector<std::uint32_t> lookedUp, asked;
   e.Stub(kPlaceByNumber, 4, [&](Emu& emu) {
-    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
     lookedUp.push_back(emu.Arg(0));
     return found ? 0x41000000 + emu.Arg(0) : 0u;
   });
@@ -516,7 +516,7 @@ TEST(CollectCellsRoutine, GathersTheRingsFromTheRadiusDownToOne) {
 
   for (std::int32_t radius : {0, -2}) {
     distances.clear();
-    EXPECT_EQ(e.Run(Stdcall(0x8e8a58, {buffer, U(radius), 0})).eax, 0u);
+    EXPECT_EQ(e.Run(Stdcall(0x8e8a58, {buffer, AsU32(radius), 0})).eax, 0u);
     EXPECT_TRUE(distances.empty());
   }
 }
@@ -566,7 +566,7 @@ TEST_F(MapFixture, CountArmiesNearRoutineCountsArmiesThatPassAndClampsItsRadius)
     SCOPED_TRACE(c.radius);
     distances.clear();
     tested.clear();
-    EXPECT_EQ(e.Run(Stdcall(0x8e8b28, {U(c.radius), object})).eax, c.expected);
+    EXPECT_EQ(e.Run(Stdcall(0x8e8b28, {AsU32(c.radius), object})).eax, c.expected);
     EXPECT_EQ(distances, c.distances);
     EXPECT_EQ(tested.size(), c.tests);
   }
@@ -585,17 +585,17 @@ TEST(GeneralPlaceMatchRoutine, ComparesTheRulersPlaceWithThePlace) {
   bool forceFound = true, rulerFound = true;
   std::vector<std::uint32_t> seen;
   e.Stub(0x490aa0, 4, [&](Emu& emu) {
-    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
     seen.push_back(emu.Arg(0));
     return forceFound && emu.Arg(0) == 4 ? force : 0u;
   });
   e.Stub(0x490b00, 4, [&](Emu& emu) {
-    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
     seen.push_back(emu.Arg(0));
     return rulerFound && emu.Arg(0) == 321 ? ruler : 0u;
   });
   e.Stub(0x491770, 4, [&](Emu& emu) {
-    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+    EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
     EXPECT_EQ(emu.Arg(0), place);
     return 17u;
   });
@@ -663,7 +663,7 @@ TEST(DirectCityLimitRoutine, IsBasePlusMultiplierTimesTheTechnologyAnswer) {
     });
     const std::uint32_t record = e.Alloc(0x100);
     e.Stub(0x490aa0, 4, [&](Emu& emu) {
-      EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kScenario);
+      EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), kCommonScenario);
       EXPECT_EQ(emu.Arg(0), 9u);
       return c.hasRecord ? record : 0u;
     });
@@ -692,14 +692,14 @@ TEST(TroopCountBandRoutine, GivesTheBandValueOfATroopCount) {
     std::uint32_t expected;
   } cases[] = {{0, 4}, {500, 12}, {16000, 52}, {16001, 52}, {60000, 52}, {2495, 12}, {2496, 16}, {10687, 44}, {10688, 52}};
   for (const auto& c : cases) {
-    auto r = e.Run(Stdcall(0x56dc70, {U(c.v)}, WithEax(0)));
+    auto r = e.Run(Stdcall(0x56dc70, {AsU32(c.v)}, WithEax(0)));
     EXPECT_EQ(r.eax, c.expected) << c.v;
     EXPECT_EQ(r.regs.ecx, 0xC1C1C1C1u);
     EXPECT_EQ(r.stubCalls.size(), 0u);  // AtMostRoutine is the real one
   }
   for (std::int32_t v = 0; v <= 17000; v += 97) {
     const std::int32_t band = std::min((std::min(v, 16000) + 1600) >> 11, 7);
-    ASSERT_EQ(e.Run(Stdcall(0x56dc70, {U(v)})).eax, table[band]) << v;
+    ASSERT_EQ(e.Run(Stdcall(0x56dc70, {AsU32(v)})).eax, table[band]) << v;
   }
 }
 

@@ -26,10 +26,10 @@ using test::GameCode;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t kBuildings = 0x46483b4;
-constexpr std::uint32_t kScratch = 0x30000000;
+constexpr std::uint32_t kFixedScratch = 0x30000000;
 
-std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-std::int32_t S(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+std::uint32_t FixedU32(std::int32_t v) { return static_cast<std::uint32_t>(v); }
+std::int32_t FixedS32(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 
 // The map routines of the common functions these patches call.
 void LoadMapRoutines(Emu& e) {
@@ -52,10 +52,10 @@ TEST(PercentOfDivisor, ArgumentTimesHundredOverTheDivisor) {
   };
   for (const auto& c : cases) {
     Regs r;
-    r.ecx = U(c.divisor);
-    auto result = e.Run(Stdcall(0x8ec410, {U(c.value)}, r));
-    EXPECT_EQ(S(result.eax), c.expected) << c.value << "/" << c.divisor;
-    EXPECT_EQ(result.regs.ecx, U(c.divisor));
+    r.ecx = FixedU32(c.divisor);
+    auto result = e.Run(Stdcall(0x8ec410, {FixedU32(c.value)}, r));
+    EXPECT_EQ(FixedS32(result.eax), c.expected) << c.value << "/" << c.divisor;
+    EXPECT_EQ(result.regs.ecx, FixedU32(c.divisor));
   }
 }
 
@@ -160,14 +160,14 @@ TEST(CellPositionCheck, TakesTheCellOnlyForAPositionOnTheMap) {
     Emu e;
     LoadMapRoutines(e);
     e.Load(blocks::cell_position_check);
-    test::KeepAndReturn(e, 0x5a82df, test::kEax, kScratch, 0);
+    test::KeepAndReturn(e, 0x5a82df, test::kEax, kFixedScratch, 0);
     if (c.valid) e.SetCell(c.first, c.second, 1, 0x00000AE5);
     const std::uint32_t unit = e.Alloc(0x100);
     e.WriteU32(unit + 0x3c, Emu::PackedPos(c.first, c.second));
     Regs r;
     r.esi = unit;
     e.Run(Cdecl(0x5a82b6, {}, r));
-    EXPECT_EQ(e.ReadU32(kScratch), c.valid ? 0x00000AE5u : 0u) << c.first << "," << c.second;
+    EXPECT_EQ(e.ReadU32(kFixedScratch), c.valid ? 0x00000AE5u : 0u) << c.first << "," << c.second;
   }
 }
 
@@ -184,7 +184,7 @@ TEST(QuarterlyIncome, AddsTheIncomeInTheMonthsItIsDue) {
   for (const auto& c : cases) {
     Emu e;
     e.Load(blocks::quarterly_income);
-    test::KeepAndReturn(e, 0x4c6f3c, test::kEdi, kScratch, 50);
+    test::KeepAndReturn(e, 0x4c6f3c, test::kEdi, kFixedScratch, 50);
     const std::uint32_t calendar = e.Alloc(0x10);
     const std::uint32_t caller = e.Alloc(0x10);
     e.Stub(0x4ceae0, 0, [&](Emu& emu) {
@@ -193,7 +193,7 @@ TEST(QuarterlyIncome, AddsTheIncomeInTheMonthsItIsDue) {
     });
     e.Stub(0x49d3e0, 0, [&](Emu& emu) {
       EXPECT_EQ(emu.Reg(UC_X86_REG_ECX), calendar);
-      return U(c.month);
+      return FixedU32(c.month);
     });
     int incomeCalls = 0;
     e.Stub(0x4c69a0, 4, [&](Emu& emu) {
@@ -206,7 +206,7 @@ TEST(QuarterlyIncome, AddsTheIncomeInTheMonthsItIsDue) {
     r.esi = caller;
     r.edi = 50;
     e.Run(Cdecl(0x4c6edc, {0, 0, 0, c.flag}, r));  // the flag word at [esp+0x10]
-    EXPECT_EQ(e.ReadU32(kScratch), c.total) << c.month << "/" << c.flag;
+    EXPECT_EQ(e.ReadU32(kFixedScratch), c.total) << c.month << "/" << c.flag;
     EXPECT_EQ(incomeCalls, c.total != 50 ? 1 : 0);
   }
 }

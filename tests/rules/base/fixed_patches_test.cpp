@@ -17,7 +17,7 @@ using platform::MemoryProcess;
 using platform::MemoryProcessSystem;
 using test::ExpectedWrite;
 
-constexpr const char* kOwner = "WriteFixedPatches";
+constexpr const char* kFixedOwner = "WriteFixedPatches";
 
 const ExpectedWrite kWrites[] = {
     {0x59460c, 1, {0x16}},
@@ -51,18 +51,18 @@ struct FixedPatches : ::testing::Test {
 
 TEST_F(FixedPatches, WritesItsSeventeenPiecesInOrder) {
   {
-    patch::WriterContext w(form, kOwner);
+    patch::WriterContext w(form, kFixedOwner);
     w.SetCoalescing(false);
     WriteFixedPatchesWith(w);
     w.Commit();
   }
-  test::ExpectWrites(game.Writes(), kWrites, kOwner);
-  for (const auto& w : game.Writes()) EXPECT_EQ(w.step, kOwner);
+  test::ExpectWrites(game.Writes(), kWrites, kFixedOwner);
+  for (const auto& w : game.Writes()) EXPECT_EQ(w.step, kFixedOwner);
 }
 
 TEST_F(FixedPatches, TheSameBytesWhetherWritesAreMergedOrNot) {
   {
-    patch::WriterContext w(form, kOwner);
+    patch::WriterContext w(form, kFixedOwner);
     w.SetCoalescing(false);
     WriteFixedPatchesWith(w);
     w.Commit();

@@ -26,7 +26,7 @@ const Bytes kEmptySlot = {0xE9, 0x00, 0x00, 0x00, 0x00};
 
 // Every byte the writer leaves with all four options off, from the rules'
 // tables (the code blocks' bytes from the block registry).
-ByteMap AllOffMap() {
+ByteMap TreasureAllOffMap() {
   ByteMap m;
   Put(m, 0x63c24c, {0x05});
   Put(m, 0x63c275, {0xE9, 0xBE, 0xE0, 0x2A, 0x00});
@@ -81,7 +81,7 @@ using TreasureRules = GeneralFixture;
 TEST_F(TreasureRules, AllOffWritesTheBlocksAndTheGamesFormsAndNothingAtTheAbilityCall) {
   WriteTreasureRules(form);
   const ByteMap written = Written();
-  EXPECT_EQ(Diff(AllOffMap(), written), "");
+  EXPECT_EQ(Diff(TreasureAllOffMap(), written), "");
   EXPECT_EQ(written.at(0x8ea344), 0x14) << "the block's skip over the bonus stays";
   EXPECT_FALSE(WrittenAt(0x4890fb)) << "the has-skill slot is the base code's";
   EXPECT_TRUE(ui.messages.empty());
@@ -90,7 +90,7 @@ TEST_F(TreasureRules, AllOffWritesTheBlocksAndTheGamesFormsAndNothingAtTheAbilit
 TEST_F(TreasureRules, AllOnWritesEveryOptionsOnForm) {
   for (const OptionCase& c : OptionCases()) (form.*c.check).SetChecked(true);
   WriteTreasureRules(form);
-  ByteMap expected = AllOffMap();
+  ByteMap expected = TreasureAllOffMap();
   for (const OptionCase& c : OptionCases()) c.on(expected);
   EXPECT_EQ(Diff(expected, Written()), "");
 }
@@ -103,7 +103,7 @@ TEST_F(TreasureRules, EachOptionAloneChangesOnlyItsOwnSites) {
     form.GameProcess = fresh->Open();
     for (const OptionCase& other : OptionCases()) (form.*other.check).SetChecked(&other == &c);
     WriteTreasureRules(form);
-    ByteMap expected = AllOffMap();
+    ByteMap expected = TreasureAllOffMap();
     c.on(expected);
     ByteMap written;
     for (const auto& [address, bytes] : fresh->WrittenRuns()) Put(written, address, bytes);

@@ -105,12 +105,12 @@ TEST(YearFromDateBlock, CarriesTheTenDayPeriodsAndSkipsYearZero) {
 
 constexpr std::uint32_t kCities = 0x7201b30;
 constexpr std::uint32_t kCitySize = 584;
-constexpr std::uint32_t kGenerals = 0x720da14;
-constexpr std::uint32_t kGeneralSize = 400;
+constexpr std::uint32_t kOthersGenerals = 0x720da14;
+constexpr std::uint32_t kOthersGeneralSize = 400;
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
 std::uint32_t City(int c) { return kCities + kCitySize * static_cast<std::uint32_t>(c); }
-std::uint32_t General(int g) { return kGenerals + kGeneralSize * static_cast<std::uint32_t>(g); }
+std::uint32_t General(int g) { return kOthersGenerals + kOthersGeneralSize * static_cast<std::uint32_t>(g); }
 
 // The generator's pieces and the common percentage routine, with the game's
 // random routine answering from a script (0 once it runs out) and every

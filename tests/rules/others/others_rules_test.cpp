@@ -171,7 +171,7 @@ TEST_F(OthersFixture, EveryBoxOffWritesTheGameFormsAndEveryBlock) {
   EXPECT_EQ(BytesAt(0x4af1ac, 4), (Bytes{1, 2, 0, 3}));
 }
 
-void SwitchEverythingOn(TMainForm& f) {
+void SwitchEveryOthersRuleOn(TMainForm& f) {
   for (TCheckBox* b : {&f.CkBxRealRandom, &f.CkBxShowRate, &f.CkBxPerfectRate, &f.CkBxEventGeneral,
                        &f.CkBxRemoveSpecial, &f.CkBxGeneralIntro, &f.CkBxExpandGeneral, &f.CkBxTreasureIntro,
                        &f.CkBxExpandTreasure, &f.CkBxTreasureCGExpand, &f.CkBxSpecialPhotoExpand,
@@ -185,7 +185,7 @@ void SwitchEverythingOn(TMainForm& f) {
 TEST_F(OthersFixture, EveryBoxOnWritesTheChosenValues) {
   constexpr std::uint8_t kGameEntry = 0x7E;  // one of the game's own table bytes
   for (std::uint32_t j = 0; j < 130; ++j) game->Preset(kPhotoGameTable + 8 * j, {kGameEntry});
-  SwitchEverythingOn(form);
+  SwitchEveryOthersRuleOn(form);
   form.EdSpinEGStart.SetValue(750);
   form.EdSpinEGEnd.SetValue(760);
   form.EdGeneralIntro.SetText("30000");

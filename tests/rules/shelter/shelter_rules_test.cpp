@@ -17,7 +17,7 @@ void PutAddress(ByteMap& m, std::uint32_t operand, std::uint32_t slot) { PutInt(
 
 // Every byte the writer leaves with all options off, from the option tables
 // as the game's code needs them.
-ByteMap AllOffMap() {
+ByteMap ShelterAllOffMap() {
   ByteMap m;
   PutAddress(m, 0x5a3572, 0x8e8218);
   PutAddress(m, 0x5a35a7, 0x8e8218);
@@ -77,7 +77,7 @@ using ShelterRules = ShelterFixture;
 
 TEST_F(ShelterRules, AllOffWritesTheOffColumnAndTheFixedPatches) {
   WriteShelterRules(form);
-  EXPECT_EQ(Diff(AllOffMap(), Written()), "");
+  EXPECT_EQ(Diff(ShelterAllOffMap(), Written()), "");
   EXPECT_TRUE(ui.messages.empty());
   for (const auto& w : game->Writes()) EXPECT_EQ(w.step, "WriteShelterRules");
   // The drum tower's steps as assembled are 1, the factor off.
@@ -93,7 +93,7 @@ std::vector<TCheckBox*> Switches(TMainForm& f) {
           &f.CkBxBuildingSBEffectMax, &f.CkBxBuildingSBProb};
 }
 
-void SwitchEverythingOn(TMainForm& f) {
+void SwitchEveryShelterRuleOn(TMainForm& f) {
   for (TCheckBox* box : Switches(f)) box->SetChecked(true);
   f.EdBuildSpeed.SetText("240");
   f.EdBuildLimitFix.SetText("1234");
@@ -134,8 +134,8 @@ void SwitchEverythingOn(TMainForm& f) {
   f.EdBuildingSBProb.SetText("275");
 }
 
-ByteMap AllOnMap() {
-  ByteMap m = AllOffMap();
+ByteMap ShelterAllOnMap() {
+  ByteMap m = ShelterAllOffMap();
   PutF32(m, 0x8e8218, static_cast<float>(240 * 0.125 / 100));
   PutInt(m, 0x5a3568, 4, 1234);
   PutInt(m, 0x5a35c3, 4, 1234);
@@ -175,16 +175,16 @@ ByteMap AllOnMap() {
 }
 
 TEST_F(ShelterRules, AllOnWritesEveryValueAtItsSites) {
-  SwitchEverythingOn(form);
+  SwitchEveryShelterRuleOn(form);
   WriteShelterRules(form);
-  EXPECT_EQ(Diff(AllOnMap(), Written()), "");
+  EXPECT_EQ(Diff(ShelterAllOnMap(), Written()), "");
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
 }
 
 TEST_F(ShelterRules, TheTabsStartValuesAreTheOffValues) {
   for (TCheckBox* box : Switches(form)) box->SetChecked(true);
   WriteShelterRules(form);
-  EXPECT_EQ(Diff(AllOffMap(), Written()), "");
+  EXPECT_EQ(Diff(ShelterAllOffMap(), Written()), "");
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -238,7 +238,7 @@ TEST_F(ShelterRules, ABadValueOffItsSwitchIsNotRead) {
   form.CbBxBuildingTGAttack.SetItemIndex(-1);
   WriteShelterRules(form);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(Diff(AllOffMap(), Written()), "");
+  EXPECT_EQ(Diff(ShelterAllOffMap(), Written()), "");
 }
 
 TEST_F(ShelterRules, EdgeValuesAndTheCombos) {

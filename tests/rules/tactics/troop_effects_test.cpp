@@ -53,7 +53,7 @@ std::uint32_t Record(int kind, int terrain) { return 0x727e9ac + 160 * kind + 0x
 std::uint32_t Cost(int kind, int terrain) { return 0x9549830 + 32 * kind + terrain; }
 std::uint32_t Mask(int tactic) { return 0x72861b0 + 68 * tactic + 0x38; }
 
-ByteMap AllOffMap() {
+ByteMap TroopAllOffMap() {
   ByteMap m;
   Put(m, 0x593d28, {0x75, 0x04, 0x6A, 0x0F, 0xEB, 0x02, 0x6A, 0x64});
   Put(m, 0x593d3a, {0x74, 0x0F, 0x45, 0x55});
@@ -130,14 +130,14 @@ using TroopSpecialEffects = TacticsFixture;
 
 TEST_F(TroopSpecialEffects, AllOffWritesTheFixedPatchesBlocksAndGameForms) {
   WriteTroopSpecialEffects(form);
-  EXPECT_EQ(Diff(AllOffMap(), Written()), "");
+  EXPECT_EQ(Diff(TroopAllOffMap(), Written()), "");
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(form.EdTechQAPierce.Tag, 25);
   // The two writes into other writers' code were skipped and named.
   EXPECT_EQ(form.WriterOutcomes.back().notes.size(), 2u);
 }
 
-void SwitchEverythingOn(TMainForm& f) {
+void SwitchEveryTroopRuleOn(TMainForm& f) {
   for (TCheckBox* box :
        {&f.CkBxQLevel2Chaos, &f.CkBxQLevel3Chaos, &f.CkBxQATactisDamage, &f.CkBxSpecialCapJI,
         &f.CkBxSpecialInjBase, &f.CkBxSpecialInjBurst, &f.CkBxForestNoAtk, &f.CkBxSpecialPKBase,
@@ -185,9 +185,9 @@ void PresetNavyData(platform::MemoryProcess& g) {
 
 TEST_F(TroopSpecialEffects, AllOnWritesEveryValueAtItsPlace) {
   PresetNavyData(*game);
-  SwitchEverythingOn(form);
+  SwitchEveryTroopRuleOn(form);
   WriteTroopSpecialEffects(form);
-  ByteMap m = AllOffMap();
+  ByteMap m = TroopAllOffMap();
   Put(m, 0x593db7, {4});
   Put(m, 0x593d2b, {21});
   Put(m, 0x593d2f, {88});
