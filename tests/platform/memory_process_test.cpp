@@ -78,7 +78,7 @@ TEST(MemoryProcessTest, AChosenWriteFailsOrEndsTheGame) {
     EXPECT_EQ(game->Peek(0x401000, 2), data);
     EXPECT_EQ(game->Peek(0x402000, 2), (Bytes{0, 0}));
     EXPECT_TRUE(game->Exited());
-    ReadBack(*game, 0x401000, 2, false);
+    ReadMemory(*game, 0x401000, 2, false);
     EXPECT_EQ(game->WriteCalls(), 3);
   }
   {
