@@ -109,9 +109,45 @@ void Big5ToGbkInPlace(std::string& text, bool convert) {
   }
 }
 
+void Big5ToGbkInto(std::string_view big5, bool convert, std::string& out) {
+  // A short text (every record's field) is converted as its end is sought,
+  // into a buffer that becomes the result in one copy.
+  constexpr std::size_t kShort = 64;
+  if (!convert || big5.size() > kShort) {
+    out.assign(big5.substr(0, big5.find('\0')));
+    Big5ToGbkInPlace(out, convert);
+    return;
+  }
+  const auto* in = reinterpret_cast<const unsigned char*>(big5.data());
+  const std::size_t size = big5.size();
+  char buffer[kShort];
+  std::size_t n = 0;
+  // A trail beyond the text reads as its end, a zero, which is no trail.
+  for (std::size_t i = 0; i < size && in[i] != 0;) {
+    const unsigned char lead = in[i];
+    const std::int32_t row = kBig5Places.row[lead];
+    if (row >= 0) {
+      const unsigned char trail = i + 1 < size ? in[i + 1] : 0;
+      const std::int32_t* columns = lead == 0xFA ? kBig5Places.lastRowColumn.data() : kBig5Places.column.data();
+      const std::int32_t place = row + columns[trail];
+      if (place >= 0) {
+        const std::uint16_t code = Big5ToGbkTable[static_cast<std::size_t>(place)];
+        buffer[n] = static_cast<char>(code >> 8);
+        buffer[n + 1] = static_cast<char>(code & 0xFF);
+        n += 2;
+        i += 2;
+        continue;
+      }
+    }
+    buffer[n++] = lead >= 0x80 ? kEditionStandIn : static_cast<char>(lead);
+    ++i;
+  }
+  out.assign(buffer, n);
+}
+
 std::string Big5ToGbk(std::string_view big5, bool convert) {
-  std::string out(big5.substr(0, big5.find('\0')));
-  Big5ToGbkInPlace(out, convert);
+  std::string out;
+  Big5ToGbkInto(big5, convert, out);
   return out;
 }
 

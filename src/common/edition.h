@@ -22,6 +22,8 @@ void GbkToBig5InPlace(std::string& text, bool convert);
 // Game text, read up to its first NUL, back to GBK; the result has the
 // length of that text.
 std::string Big5ToGbk(std::string_view big5, bool convert);
+// The same into `out`, whose storage it reuses.
+void Big5ToGbkInto(std::string_view big5, bool convert, std::string& out);
 // The same in place, over the whole text.
 void Big5ToGbkInPlace(std::string& text, bool convert);
 

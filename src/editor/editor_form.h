@@ -69,10 +69,79 @@ inline constexpr std::size_t kArmySlots = 1000;
 inline constexpr std::size_t kTreasureSlots = 100;
 inline constexpr std::size_t kMixerSlots = 84;
 
-// Each slot is empty or owns the object of that record number, built with
-// the number as its id; objects never move between slots.
+// A slot of a record table: empty, or the object of that record number.
+// The object is one of those its table built together (a load), or one the
+// slot owns alone (given as a unique_ptr); either way the slot reads like
+// a unique_ptr.
+template <class T>
+class RecordSlot {
+ public:
+  RecordSlot() = default;
+  RecordSlot(std::nullptr_t) {}
+  RecordSlot(std::unique_ptr<T> owned) : object_(owned.get()), owned_(std::move(owned)) {}
+  RecordSlot& operator=(std::unique_ptr<T> owned) {
+    owned_ = std::move(owned);
+    object_ = owned_.get();
+    return *this;
+  }
+  RecordSlot& operator=(std::nullptr_t) {
+    reset();
+    return *this;
+  }
+
+  T* get() const { return object_; }
+  T& operator*() const { return *object_; }
+  T* operator->() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  void reset() {
+    object_ = nullptr;
+    owned_.reset();
+  }
+  friend bool operator==(const RecordSlot& slot, std::nullptr_t) { return slot.object_ == nullptr; }
+
+ private:
+  template <class, std::size_t>
+  friend class RecordSlots;
+  explicit RecordSlot(T* held) : object_(held) {}
+
+  T* object_ = nullptr;
+  std::unique_ptr<T> owned_;
+};
+
+// Each slot is empty or holds the object of that record number, built with
+// the number as its id; objects never move between slots, and a move of the
+// table keeps them where they are.
 template <class T, std::size_t N>
-using RecordSlots = std::array<std::unique_ptr<T>, N>;
+class RecordSlots {
+ public:
+  using value_type = RecordSlot<T>;
+
+  RecordSlots() = default;
+  RecordSlots(RecordSlots&&) noexcept = default;
+  RecordSlots& operator=(RecordSlots&&) noexcept = default;
+
+  RecordSlot<T>& operator[](std::size_t id) { return slots_[id]; }
+  const RecordSlot<T>& operator[](std::size_t id) const { return slots_[id]; }
+  static constexpr std::size_t size() { return N; }
+  auto begin() { return slots_.begin(); }
+  auto end() { return slots_.end(); }
+  auto begin() const { return slots_.begin(); }
+  auto end() const { return slots_.end(); }
+
+  // A new object in every slot, T(id, args...), all N in one block.
+  template <class... Args>
+  void BuildAll(const Args&... args) {
+    std::vector<T> built;
+    built.reserve(N);
+    for (std::size_t id = 0; id < N; ++id) built.emplace_back(static_cast<std::int32_t>(id), args...);
+    for (std::size_t id = 0; id < N; ++id) slots_[id] = RecordSlot<T>(&built[id]);
+    built_ = std::move(built);
+  }
+
+ private:
+  std::array<RecordSlot<T>, N> slots_;
+  std::vector<T> built_;  // what BuildAll built; a slot reset leaves its object here unused
+};
 
 // The object in slot `id`; null for an empty slot or an id outside the table.
 template <class T, std::size_t N>

@@ -51,9 +51,9 @@ bool ReadRecord(Obj& record, records::ByteSource& source) {
 // before it is read. True when every record the source holds was read whole.
 template <class Obj, std::size_t N, class Before>
 bool Build(RecordSlots<Obj, N>& slots, records::ByteSource& source, bool convert, Before before) {
+  slots.BuildAll(convert);
   bool whole = true;
   for (std::size_t id = 0; id < N; ++id) {
-    slots[id] = std::make_unique<Obj>(static_cast<std::int32_t>(id), convert);
     before(*slots[id]);
     // A record the source does not hold reads as false too: only memory,
     // which holds every slot, is asked to be whole.

@@ -20,11 +20,7 @@ std::size_t WholeCharacters(std::string_view gbk, std::size_t width) {
 }
 
 void DecodeText(std::span<const std::uint8_t> bytes, bool convert, std::string& out) {
-  // Fields are short: a plain loop finds the end sooner than a call.
-  std::size_t length = 0;
-  while (length < bytes.size() && bytes[length] != 0) ++length;
-  out.assign(reinterpret_cast<const char*>(bytes.data()), length);
-  Big5ToGbkInPlace(out, convert);
+  Big5ToGbkInto({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, convert, out);
 }
 
 void EncodeText(std::string_view gbk, std::span<std::uint8_t> field, std::size_t textWidth, bool convert) {

@@ -179,8 +179,35 @@ TEST(Big5ToGbk, EveryTwoBytesFollowTheTable) {
           want = single(lead) + (pair(trail, third) ? code(trail, third) : single(trail) + single(third));
         }
         ASSERT_EQ(Big5ToGbk(Bytes({lead, trail, third}), true), want) << lead << " " << trail << " " << third;
+        std::string inPlace = Bytes({lead, trail, third});
+        Big5ToGbkInPlace(inPlace, true);
+        ASSERT_EQ(inPlace, want) << lead << " " << trail << " " << third;
       }
     }
+  }
+}
+
+// Texts around the length up to which the conversion runs in a buffer of
+// its own: each piece of a letter and a pair converts as it does alone, a
+// lead cut off by the end or a zero becomes the stand-in, and nothing after
+// the zero counts; the converted text replaces what the output held.
+TEST(Big5ToGbk, ShortAndLongTextsConvertAlike) {
+  const std::string piece = Bytes({'x', 0xB0, 0xEA});
+  const std::string converted = "x" + GbkFromUtf8("国");
+  for (std::size_t length : {1u, 2u, 3u, 62u, 63u, 64u, 65u, 66u, 67u, 90u, 200u}) {
+    std::string text;
+    while (text.size() < length) text += piece;
+    text.resize(length);
+    std::string want;
+    for (std::size_t i = 0; i + 3 <= length; i += 3) want += converted;
+    if (length % 3 == 1) want += "x";
+    if (length % 3 == 2) want += std::string("x") + kEditionStandIn;
+    EXPECT_EQ(Big5ToGbk(text, true), want) << length;
+    std::string out = "held before";
+    Big5ToGbkInto(text + '\0' + piece, true, out);
+    EXPECT_EQ(out, want) << length;
+    Big5ToGbkInto(text, false, out);
+    EXPECT_EQ(out, text) << length;
   }
 }
 

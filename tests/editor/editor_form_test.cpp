@@ -30,6 +30,44 @@ TEST_F(EditorFormTest, StartsEmptyWithNothingToSave) {
   EXPECT_EQ(ui.openDialogs.size(), 0u);
 }
 
+// A table built whole holds every record under its own number; a slot
+// reset or given an object of its own changes only itself, and a move of
+// the table keeps every object where it was.
+TEST(RecordSlotsTest, BuiltSlotsKeepTheirObjectsThroughResetsAndMoves) {
+  RecordSlots<records::GroupObject, kGroupSlots> table;
+  table.BuildAll(true);
+  std::vector<const records::GroupObject*> built;
+  for (std::size_t id = 0; id < kGroupSlots; ++id) {
+    ASSERT_NE(table[id], nullptr);
+    EXPECT_EQ(table[id]->Id(), static_cast<std::int32_t>(id));
+    EXPECT_TRUE(table[id]->TextConversion());
+    built.push_back(table[id].get());
+  }
+  table[3]->force = 7;
+  table[4].reset();
+  table[5] = std::make_unique<records::GroupObject>(5, false);
+  const records::GroupObject* own = table[5].get();
+  EXPECT_FALSE(table[4]);
+  EXPECT_FALSE(own->TextConversion());
+
+  RecordSlots<records::GroupObject, kGroupSlots> moved;
+  moved.BuildAll(false);
+  moved = std::move(table);
+  EXPECT_EQ(moved[4], nullptr);
+  EXPECT_EQ(moved[5].get(), own);
+  EXPECT_EQ(moved[3]->force, 7);
+  for (std::size_t id : {0u, 3u, 46u}) EXPECT_EQ(moved[id].get(), built[id]) << id;
+  EXPECT_EQ(SlotOf(moved, 46), built[46]);
+  EXPECT_EQ(SlotOf(moved, 47), nullptr);
+
+  // A second build replaces every slot, the one that owned its object too.
+  moved.BuildAll(true);
+  for (const auto& slot : moved) {
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->TextConversion());
+  }
+}
+
 TEST_F(EditorFormTest, TitleButtonsPagesAndListsAreLaidOut) {
   const std::pair<const TSpeedButton*, const char*> buttons[] = {
       {&editor.SpBtnReadMemory, "修改游戏实时内存数据"}, {&editor.SpBtnReadSave, "修改游戏存档数据"},
