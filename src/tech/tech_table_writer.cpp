@@ -21,12 +21,12 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t kGameTechRecords = 0x7285280;  // technologies 0..35
 constexpr std::uint32_t kExtTechRecords = 0x9a0000;    // technologies 36..63
 constexpr std::uint32_t kTechRecordSize = 108;
-constexpr std::uint32_t kSeriesNames = 0x9a1188;
+constexpr std::uint32_t kTableSeriesNames = 0x9a1188;
 constexpr std::uint32_t kSeriesAbilities = 0x5d77b8;   // the table of the series-ability routine
 constexpr std::uint32_t kExclusiveRecords = 0x9a1200;
 constexpr std::uint32_t kExclusiveRecordSize = 68;
 
-constexpr const char* kNotWritten = "科技数据表未写入游戏：";
+constexpr const char* kTableNotWritten = "科技数据表未写入游戏：";
 
 // The first eight bytes of an unused extended record: 0x0079cb44 and
 // "新增" in the game's code positions.
@@ -104,7 +104,7 @@ void WriteTechTables(TMainForm& form) {
   patch::RunWriter(form, "WriteTechTables", [&](patch::WriterContext& w) {
     const TechTables tables = CurrentTechTables(form);
     if (const auto problem = CheckTechTables(tables, TechCheck::Fields))
-      w.Stop(kNotWritten + problem->Text());
+      w.Stop(kTableNotWritten + problem->Text());
     const bool on = form.CkBxExpandTech.Checked();
 
     // 1. The extended records, unused until a row fills them.
@@ -114,8 +114,8 @@ void WriteTechTables(TMainForm& form) {
     // 2. The series.
     for (int i = 0; i < kTechSeriesCount; ++i) {
       const TListItem& row = Row(tables.series, i);
-      w.Text(kSeriesNames + 8 * i, TechCell(row, series_col::kName), kSeriesNameBytes);
-      w.Bytes(kSeriesNames + 8 * i + 4, {0, 0, 0, 0});
+      w.Text(kTableSeriesNames + 8 * i, TechCell(row, series_col::kName), kSeriesNameBytes);
+      w.Bytes(kTableSeriesNames + 8 * i + 4, {0, 0, 0, 0});
       w.HostInt(kSeriesAbilities + i, 1, Field(row, series_col::kAbilityIndex));
       if (!on) continue;
       const ColourPictures& p = kPictures[Field(row, series_col::kColorIndex)];
@@ -217,7 +217,7 @@ const patch::SiteTable& TechTablesSites() {
     patch::SiteTable t{"WriteTechTables", {}, {}};
     t.sites.push_back({kExtTechRecords, (kCommonTechLimit - kBuiltInCommonTechs) * kTechRecordSize});
     t.sites.push_back({kGameTechRecords, kBuiltInCommonTechs * kTechRecordSize});
-    t.sites.push_back({kSeriesNames, 8 * kTechSeriesCount});
+    t.sites.push_back({kTableSeriesNames, 8 * kTechSeriesCount});
     t.sites.push_back({kSeriesAbilities, kTechSeriesCount});
     t.sites.push_back({kExclusiveRecords, kExclusiveTechLimit * kExclusiveRecordSize});
     for (int i = 0; i < kTechSeriesCount; ++i) {

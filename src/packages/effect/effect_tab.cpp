@@ -17,7 +17,7 @@ namespace {
 constexpr int kShownBadLines = 10;
 constexpr int kEffectsFilterIndex = 2;
 
-void Tell(TMainForm& form, const std::string& text) {
+void TellTab(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
 
@@ -79,7 +79,7 @@ void EdItemNumberEnter(TMainForm& form) {
   const std::string& wanted = form.EdItemNumber.Text();
   for (int row = 0; row < list.Count(); ++row)
     if (list.Item(row).Caption == wanted) return SelectEffectRow(form, row);
-  Tell(form, kEffectNotFound);
+  TellTab(form, kEffectNotFound);
 }
 
 void MoveEffectSelection(TMainForm& form, int rows) {
@@ -95,7 +95,7 @@ void SpBtnEffectExportClick(TMainForm& form) {
   try {
     WriteFileAtomically(*path, EffectValuesText(SkillEffectsToWrite(form)));
   } catch (const FileError&) {
-    Tell(form, kCannotWriteEffectFile);
+    TellTab(form, kCannotWriteEffectFile);
   }
 }
 
@@ -104,7 +104,7 @@ void SpBtnEffectImportClick(TMainForm& form) {
   const auto path = form.ui->OpenFile(EffectFileDialog(form, form.OpenDlgSeperate));
   if (!path) return;
   const FileRead file = ReadRegularFile(*path, kEffectValuesFileLimit);
-  if (!file.bytes) return Tell(form, kCannotReadEffectFile);
+  if (!file.bytes) return TellTab(form, kCannotReadEffectFile);
   // Its messages let the window's events run: nothing else may start meanwhile.
   BusyScope busy(form);
   form.SkillEffectParamEditor.Abandon();
@@ -115,9 +115,9 @@ void SpBtnEffectImportClick(TMainForm& form) {
   for (int number : read.changed)
     rows[static_cast<std::size_t>(rowOf[static_cast<std::size_t>(number)])] = SkillEffectRowOf(*form.SkillEffects.Find(number));
   if (!read.changed.empty()) form.LstVwSkillEffect.SetItems(std::move(rows));
-  for (int i = 0; i < std::min(read.badLines, kShownBadLines); ++i) Tell(form, kBadEffectLine);
+  for (int i = 0; i < std::min(read.badLines, kShownBadLines); ++i) TellTab(form, kBadEffectLine);
   if (read.badLines > kShownBadLines)
-    Tell(form, "另有" + std::to_string(read.badLines - kShownBadLines) + "行效果配置格式错误！");
+    TellTab(form, "另有" + std::to_string(read.badLines - kShownBadLines) + "行效果配置格式错误！");
 }
 
 }  // namespace kelm

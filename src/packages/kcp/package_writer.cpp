@@ -15,7 +15,7 @@
 namespace kelm {
 namespace {
 
-void Tell(TMainForm& form, const std::string& text) {
+void TellWriter(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
 
@@ -32,7 +32,7 @@ void SaveLog(TMainForm& form, const PackageLog& log) {
   try {
     WriteFileAtomically(JoinAppPath(form.AppDir, PackageLogFileName(std::chrono::system_clock::now())), text);
   } catch (const FileError& e) {
-    Tell(form, e.what());
+    TellWriter(form, e.what());
   }
 }
 
@@ -61,7 +61,7 @@ int WritePackage(TMainForm& form, const OpenedPackage& package, PackageLog& log,
     });
   } catch (const std::exception& e) {
     log.push_back("自定义包[" + package.name + "]未写入：" + e.what());
-    Tell(form, "自定义包" + package.name + "未写入：" + e.what());
+    TellWriter(form, "自定义包" + package.name + "未写入：" + e.what());
     return 0;
   }
   log.push_back("写入自定义修改成功！");
@@ -92,7 +92,7 @@ AutoPackageRun ReadAutoPackages(TMainForm& form) {
       OpenedPackage opened = OpenListedPackage(form, row, &valuesRefused);
       if (valuesRefused) {
         package.problem = ValuesRefusedMessage(opened);
-        Tell(form, package.problem);
+        TellWriter(form, package.problem);
       } else {
         try {
           package.writes = PackageWritesOf(opened.package, form.SpBtnSChn.Down());
@@ -103,7 +103,7 @@ AutoPackageRun ReadAutoPackages(TMainForm& form) {
       }
     } catch (const PackageOpenError& e) {
       package.problem = e.what();
-      Tell(form, "自定义包" + item.Caption + "：" + e.what());
+      TellWriter(form, "自定义包" + item.Caption + "：" + e.what());
     }
     run.packages.push_back(std::move(package));
   }
@@ -145,11 +145,11 @@ void ApplyAutoPackages(TMainForm& form, PackageLog& log) {
 
 void BtnCustomizeApplyClick(TMainForm& form, const HeldWrites& held) {
   if (!form.BtnApply.Enabled()) {
-    Tell(form, kNoGameMemory);
+    TellWriter(form, kNoGameMemory);
     return;
   }
   if (form.EdCMPFile.Text().empty() || !form.OpenedCMPackage) {
-    Tell(form, kNoPackageOpen);
+    TellWriter(form, kNoPackageOpen);
     return;
   }
   if (form.Busy || !held) return;
@@ -168,9 +168,9 @@ void BtnCustomizeApplyClick(TMainForm& form, const HeldWrites& held) {
   if (form.SpBtnLog.Down()) SaveLog(form, log);
   if (!committed) return;
   if (*failed > 0)
-    Tell(form, "有" + std::to_string(*failed) + "处写入游戏内存失败，修改可能不完整！");
+    TellWriter(form, "有" + std::to_string(*failed) + "处写入游戏内存失败，修改可能不完整！");
   else
-    Tell(form, kAppliedMessage);
+    TellWriter(form, kAppliedMessage);
 }
 
 std::string PackageLogFileName(std::chrono::system_clock::time_point time) {

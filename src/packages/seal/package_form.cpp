@@ -41,7 +41,7 @@ std::string Characters(const std::string& utf8, std::size_t from, std::size_t co
 
 const char* Flag(bool on) { return on ? kMark : ""; }
 
-std::vector<std::string> Row(std::initializer_list<std::string> items) { return items; }
+std::vector<std::string> Cells(std::initializer_list<std::string> items) { return items; }
 
 void Renumber(TListView& list) {
   for (int i = 0; i < list.Count(); ++i) list.SetCaption(i, std::to_string(i + 1));
@@ -166,7 +166,7 @@ void TPackageForm::RebuildConfigRows() {
   for (int i = 0; i < MakerSeal.ConfigCount(); ++i) {
     const SealConfigEntry& e = *MakerSeal.ConfigAt(i);
     LstVwKelmCfg.AddItem({std::to_string(i + 1),
-                          Row({e.Name, Flag(i == MakerSeal.DefaultConfig), Flag(e.Modifiable), Flag(e.SaveAs)}),
+                          Cells({e.Name, Flag(i == MakerSeal.DefaultConfig), Flag(e.Modifiable), Flag(e.SaveAs)}),
                           false});
   }
 }
@@ -175,7 +175,7 @@ void TPackageForm::RebuildPackageRows() {
   LstVwKcpFile.ClearItems();
   for (int i = 0; i < MakerSeal.PackageCount(); ++i) {
     const SealPackageEntry& e = *MakerSeal.PackageAt(i);
-    LstVwKcpFile.AddItem({std::to_string(i + 1), Row({e.Name, Flag(e.Configurable)}), false});
+    LstVwKcpFile.AddItem({std::to_string(i + 1), Cells({e.Name, Flag(e.Configurable)}), false});
   }
 }
 
@@ -274,7 +274,7 @@ void TPackageForm::BtnStep3Click() {
   }
   const std::string name = FitGameText(SealBaseName(*chosen), kSealConfigNameBytes);
   const int index = MakerSeal.AddConfig(*read.bytes, name);
-  LstVwKelmCfg.AddItem({std::to_string(index + 1), Row({name, "", "", ""}), false});
+  LstVwKelmCfg.AddItem({std::to_string(index + 1), Cells({name, "", "", ""}), false});
   RecomputeSteps();
 }
 
@@ -353,7 +353,7 @@ void TPackageForm::BtnStep4Click() {
     return;
   }
   const int index = MakerSeal.AddPackage(*read.bytes, name);
-  LstVwKcpFile.AddItem({std::to_string(index + 1), Row({name, ""}), false});
+  LstVwKcpFile.AddItem({std::to_string(index + 1), Cells({name, ""}), false});
   RecomputeSteps();
 }
 
