@@ -28,6 +28,7 @@
 #include "app/apply_steps.h"
 #include "common/file_io.h"
 #include "rules/support/stand_in_test.h"
+#include "support/forwarding.h"
 
 namespace kelm {
 namespace {
@@ -41,7 +42,7 @@ constexpr std::uint32_t kGranularity = 0x10000;
 // The native process system with every handle's allocations placed one after
 // another in kAllocationArea, and each written range kept with the step that
 // wrote it.
-class FixedAllocations final : public platform::ProcessSystem {
+class FixedAllocations final : public test::ForwardingSystem {
  public:
   struct Range {
     std::string step;
@@ -49,31 +50,24 @@ class FixedAllocations final : public platform::ProcessSystem {
     std::size_t size;
   };
 
-  explicit FixedAllocations(platform::ProcessSystem& inner) : inner_(inner) {}
-  std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
-  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
-  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
-    auto process = inner_.Open(id);
-    if (!process) return nullptr;
-    return std::make_unique<Handle>(std::move(process), *this);
-  }
+  using ForwardingSystem::ForwardingSystem;
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return OpenAs<Handle>(id, *this); }
 
   std::vector<Range> written;
   std::vector<std::pair<std::uint32_t, std::size_t>> allocations;
 
  private:
-  class Handle final : public platform::Process {
+  class Handle final : public test::StepKeepingProcess {
    public:
     Handle(std::unique_ptr<platform::Process> inner, FixedAllocations& system)
-        : inner_(std::move(inner)), system_(system) {}
-    platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override { return inner_->Read(a, b, n); }
+        : StepKeepingProcess(std::move(inner)), system_(system) {}
     platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
-      system_.written.push_back({step_, a, n});
-      return inner_->Write(a, d, n);
+      system_.written.push_back({Step(), a, n});
+      return StepKeepingProcess::Write(a, d, n);
     }
     platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
-      for (const platform::WriteRun& r : runs) system_.written.push_back({step_, r.address, r.size});
-      return inner_->WriteRuns(runs);
+      for (const platform::WriteRun& r : runs) system_.written.push_back({Step(), r.address, r.size});
+      return StepKeepingProcess::WriteRuns(runs);
     }
     std::optional<std::uint32_t> Allocate(std::size_t n) override {
       std::uint64_t at = kAllocationArea;
@@ -85,18 +79,10 @@ class FixedAllocations final : public platform::ProcessSystem {
       system_.allocations.emplace_back(static_cast<std::uint32_t>(at), n);
       return static_cast<std::uint32_t>(at);
     }
-    std::uint32_t Id() const override { return inner_->Id(); }
-    void BeginStep(const std::string& name) override {
-      step_ = name;
-      inner_->BeginStep(name);
-    }
 
    private:
-    std::unique_ptr<platform::Process> inner_;
     FixedAllocations& system_;
-    std::string step_;
   };
-  platform::ProcessSystem& inner_;
 };
 
 struct Fnv {

@@ -24,6 +24,7 @@
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
+#include "support/forwarding.h"
 #include "support/program_folder.h"
 
 namespace kelm {
@@ -303,27 +304,10 @@ TEST_F(ApplyFixture, AnEndAskedForMidRunWritesNoMoreAndReleasesTheGame) {
   EXPECT_TRUE(game.Writes().empty());
 }
 
-// The in-memory system, counting how often its processes are listed.
-class ListCountingSystem final : public platform::ProcessSystem {
- public:
-  explicit ListCountingSystem(MemoryProcessSystem& inner) : inner_(inner) {}
-  std::vector<platform::ProcessEntry> List() override {
-    ++lists;
-    return inner_.List();
-  }
-  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
-  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return inner_.Open(id); }
-  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
-  int lists = 0;
-
- private:
-  MemoryProcessSystem& inner_;
-};
-
 // One look at the system's processes a run: the game the lock is taken for
 // is the one attached, and the checks between look at that game alone.
 TEST_F(ApplyFixture, ARunListsTheSystemsProcessesOnce) {
-  ListCountingSystem counting(system);
+  test::ListCountingSystem counting(system);
   form.Processes = &counting;
   ASSERT_EQ(AttachToGame(form, true), kAttached);
   counting.lists = 0;
@@ -335,43 +319,31 @@ TEST_F(ApplyFixture, ARunListsTheSystemsProcessesOnce) {
 
 // The in-memory system, with a hook run after every read that any of its
 // handles makes.
-class ReadHookSystem final : public platform::ProcessSystem {
+class ReadHookSystem final : public test::ForwardingSystem {
  public:
-  explicit ReadHookSystem(MemoryProcessSystem& inner) : inner_(inner) {}
-  std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
-  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
-    auto process = inner_.Open(id);
-    if (!process) return nullptr;
-    return std::make_unique<Handle>(std::move(process), *this);
-  }
-  // The inner system's locks, so that windows over this system see each other's.
-  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
+  using ForwardingSystem::ForwardingSystem;
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return OpenAs<Handle>(id, *this); }
   std::function<void(std::uint32_t address)> afterRead;
   std::function<void()> beforeAllocate;
 
  private:
-  class Handle final : public platform::Process {
+  class Handle final : public test::ForwardingProcess {
    public:
     Handle(std::unique_ptr<platform::Process> inner, ReadHookSystem& system)
-        : inner_(std::move(inner)), system_(system) {}
+        : ForwardingProcess(std::move(inner)), system_(system) {}
     platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override {
-      const platform::IoResult r = inner_->Read(a, b, n);
+      const platform::IoResult r = ForwardingProcess::Read(a, b, n);
       if (system_.afterRead) system_.afterRead(a);
       return r;
     }
-    platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override { return inner_->Write(a, d, n); }
     std::optional<std::uint32_t> Allocate(std::size_t n) override {
       if (system_.beforeAllocate) system_.beforeAllocate();
-      return inner_->Allocate(n);
+      return ForwardingProcess::Allocate(n);
     }
-    std::uint32_t Id() const override { return inner_->Id(); }
-    void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
 
    private:
-    std::unique_ptr<platform::Process> inner_;
     ReadHookSystem& system_;
   };
-  MemoryProcessSystem& inner_;
 };
 
 // The game ends and another starts either while the wait still looks (it
@@ -663,45 +635,29 @@ TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
 // The in-memory system with every write call its handles make (a batched
 // write's runs each one call, as the in-memory game counts them) kept with
 // the name of the step that made it.
-class WriteCallSystem final : public platform::ProcessSystem {
+class WriteCallSystem final : public test::ForwardingSystem {
  public:
-  explicit WriteCallSystem(MemoryProcessSystem& inner) : inner_(inner) {}
-  std::vector<platform::ProcessEntry> List() override { return inner_.List(); }
-  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
-    auto process = inner_.Open(id);
-    if (!process) return nullptr;
-    return std::make_unique<Handle>(std::move(process), *this);
-  }
-  platform::GameLock LockGame(std::uint32_t id) override { return inner_.LockGame(id); }
+  using ForwardingSystem::ForwardingSystem;
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return OpenAs<Handle>(id, *this); }
   std::vector<std::string> calls;  // call n (from 1) at calls[n - 1]
 
  private:
-  class Handle final : public platform::Process {
+  class Handle final : public test::StepKeepingProcess {
    public:
     Handle(std::unique_ptr<platform::Process> inner, WriteCallSystem& system)
-        : inner_(std::move(inner)), system_(system) {}
-    platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override { return inner_->Read(a, b, n); }
+        : StepKeepingProcess(std::move(inner)), system_(system) {}
     platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
-      system_.calls.push_back(step_);
-      return inner_->Write(a, d, n);
+      system_.calls.push_back(Step());
+      return StepKeepingProcess::Write(a, d, n);
     }
     platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
-      system_.calls.insert(system_.calls.end(), runs.size(), step_);
-      return inner_->WriteRuns(runs);
-    }
-    std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
-    std::uint32_t Id() const override { return inner_->Id(); }
-    void BeginStep(const std::string& name) override {
-      step_ = name;
-      inner_->BeginStep(name);
+      system_.calls.insert(system_.calls.end(), runs.size(), Step());
+      return StepKeepingProcess::WriteRuns(runs);
     }
 
    private:
-    std::unique_ptr<platform::Process> inner_;
     WriteCallSystem& system_;
-    std::string step_;
   };
-  MemoryProcessSystem& inner_;
 };
 
 // Whole Applies (every step of the table) into a game that ends at one write

@@ -11,6 +11,7 @@
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
+#include "support/forwarding.h"
 
 namespace kelm {
 namespace {
@@ -209,26 +210,10 @@ TEST_F(AttachTest, OfSeveralGamesTheOneAttachedIsNamedKeptAndASwitchIsShown) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// The in-memory system counting the whole-list reads.
-class ListCounting final : public platform::ProcessSystem {
- public:
-  explicit ListCounting(MemoryProcessSystem& inner) : inner_(inner) {}
-  std::vector<platform::ProcessEntry> List() override {
-    ++lists;
-    return inner_.List();
-  }
-  std::optional<platform::ProcessEntry> Lookup(std::uint32_t id) override { return inner_.Lookup(id); }
-  std::unique_ptr<platform::Process> Open(std::uint32_t id) override { return inner_.Open(id); }
-  int lists = 0;
-
- private:
-  MemoryProcessSystem& inner_;
-};
-
 // An attach reads the list once (it counts the games for the status); the
 // checks of the game already open look for it alone.
 TEST_F(AttachTest, TheOpenedGameIsLookedForAloneByItsChecks) {
-  ListCounting counting(system);
+  test::ListCountingSystem counting(system);
   form.Processes = &counting;
   MemoryProcess& first = AddGame(system);
   ASSERT_EQ(AttachToGame(form, true), kAttached);
