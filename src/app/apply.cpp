@@ -62,16 +62,8 @@ class CountingProcess : public platform::Process {
   std::unique_ptr<platform::Process> inner_;
 };
 
-std::optional<std::uint32_t> ReadWordChecked(TMainForm& form, std::uint32_t address) {
-  std::uint8_t b[4] = {};
-  if (!form.GameProcess) return std::nullopt;
-  platform::IoResult r = form.GameProcess->Read(address, b, 4);
-  if (!r.ok || r.bytes != 4) return std::nullopt;
-  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
 std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
-  return ReadWordChecked(form, address).value_or(0);
+  return platform::ReadWord(form.GameProcess.get(), address).value_or(0);
 }
 
 void Show(TMainForm& form, const std::string& text) {

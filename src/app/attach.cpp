@@ -12,12 +12,6 @@ namespace kelm {
 
 namespace {
 
-std::uint32_t ReadWord(platform::Process* game, std::uint32_t address) {
-  std::uint8_t b[4] = {};
-  if (!game || !game->Read(address, b, sizeof b).ok) return 0;
-  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
 bool WriteWord(platform::Process& game, std::uint32_t address, std::uint32_t value) {
   const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
                              static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
@@ -72,7 +66,7 @@ void NameAmongSeveral(AttachStatus& status) {
 // Attached to the opened `game` of `id`: its ExtMem from the slot, allocated
 // when the slot is empty.
 AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
-  std::uint32_t extMem = ReadWord(game, kExtMemSlot);
+  std::uint32_t extMem = platform::ReadWord(game, kExtMemSlot).value_or(0);
   const bool found = extMem != 0;
   if (!found && game) extMem = AllocateExtMem(*game);
   AttachStatus status = StatusOf(kAttached, extMem);

@@ -8,17 +8,10 @@ namespace kelm {
 
 namespace {
 
-std::optional<std::uint32_t> ReadWord(TMainForm& form, std::uint32_t address) {
-  std::uint8_t b[4] = {};
-  if (!form.GameProcess) return std::nullopt;
-  platform::IoResult r = form.GameProcess->Read(address, b, 4);
-  if (!r.ok || r.bytes != 4) return std::nullopt;
-  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
 bool DataLoaded(TMainForm& form) {
-  const auto first = static_cast<std::int32_t>(ReadWord(form, kDataLoadedFirst).value_or(0));
-  const std::uint32_t second = ReadWord(form, kDataLoadedSecond).value_or(0);
+  platform::Process* game = form.GameProcess.get();
+  const auto first = static_cast<std::int32_t>(platform::ReadWord(game, kDataLoadedFirst).value_or(0));
+  const std::uint32_t second = platform::ReadWord(game, kDataLoadedSecond).value_or(0);
   return first >= 0 && second != 0;
 }
 
@@ -63,7 +56,7 @@ bool HeldGame::Hold() {
 DataWait HeldGame::WaitForData() {
   for (int pass = 0; pass <= kDataWaitPasses; ++pass) {
     if (form_.Closing) return DataWait::WindowClosing;
-    if (!ReadWord(form_, kVersionMarkerAddress)) return DataWait::GameExited;
+    if (!platform::ReadWord(form_.GameProcess.get(), kVersionMarkerAddress)) return DataWait::GameExited;
     if (DataLoaded(form_)) return DataWait::Loaded;
     if (pass == kDataWaitPasses || !form_.ui) break;
     form_.ui->Sleep(kDataWaitPauseMs);

@@ -4,12 +4,7 @@
 
 namespace kelm::platform {
 
-std::optional<std::uint32_t> ReadVersionMarker(Process& game) {
-  std::uint8_t b[4] = {};
-  const IoResult r = game.Read(kVersionMarkerAddress, b, sizeof b);
-  if (!r.ok || r.bytes != sizeof b) return std::nullopt;
-  return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
+std::optional<std::uint32_t> ReadVersionMarker(Process& game) { return ReadWord(&game, kVersionMarkerAddress); }
 
 GameLink CheckOpenedGame(Process* game) {
   if (!game) return GameLink::NotOpened;

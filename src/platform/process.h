@@ -52,6 +52,10 @@ class Process {
   virtual void BeginStep(const std::string& /*name*/) {}
 };
 
+// The little-endian word at `address` of `process`; nothing when there is
+// no process or the word cannot be read whole.
+std::optional<std::uint32_t> ReadWord(Process* process, std::uint32_t address);
+
 struct ProcessEntry {
   std::uint32_t id = 0;
   std::string exeName;  // 8-bit (GBK) executable file name, as the system reports it
