@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "common/edition_tables.h"
 
@@ -10,9 +11,10 @@ namespace {
 
 // Both conversions give one output byte per input byte, so they write into
 // a text of the input's length.
-void PutCode(std::string& out, std::size_t at, std::uint16_t code) {
-  out[at] = static_cast<char>(code >> 8);
-  out[at + 1] = static_cast<char>(code & 0xFF);
+// The code's two bytes at `at`, high byte first.
+void PutCode(char* at, std::uint16_t code) {
+  at[0] = static_cast<char>(code >> 8);
+  at[1] = static_cast<char>(code & 0xFF);
 }
 
 // Column of a GBK trail byte, -1 when it is none.
@@ -56,6 +58,19 @@ constexpr Big5Places kBig5Places = [] {
   return p;
 }();
 
+// The GBK code of the Big5 pair that `lead` starts; the trail is read (by
+// calling `trail`) only when `lead` can start one. Nothing when the two
+// bytes are no pair.
+template <class Trail>
+std::optional<std::uint16_t> Big5PairCode(unsigned char lead, Trail trail) {
+  const std::int32_t row = kBig5Places.row[lead];
+  if (row < 0) return std::nullopt;
+  const std::int32_t* columns = lead == 0xFA ? kBig5Places.lastRowColumn.data() : kBig5Places.column.data();
+  const std::int32_t place = row + columns[trail()];
+  if (place < 0) return std::nullopt;
+  return Big5ToGbkTable[static_cast<std::size_t>(place)];
+}
+
 }  // namespace
 
 // Each character is read before its bytes are written over, so the text
@@ -67,7 +82,7 @@ void GbkToBig5InPlace(std::string& text, bool convert) {
     if (lead < 0x80) continue;
     int column = i + 1 < text.size() ? GbkColumn(static_cast<unsigned char>(text[i + 1])) : -1;
     if (lead >= 0x81 && lead <= 0xFE && column >= 0) {
-      PutCode(text, i, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
+      PutCode(text.data() + i, GbkToBig5Table[(lead - 0x81) * kGbkToBig5Columns + column]);
       ++i;
     } else {
       text[i] = kEditionStandIn;
@@ -91,18 +106,10 @@ void Big5ToGbkInPlace(std::string& text, bool convert) {
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size;) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const std::int32_t row = kBig5Places.row[lead];
-    if (row >= 0) {
-      const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-      const std::int32_t* columns = lead == 0xFA ? kBig5Places.lastRowColumn.data() : kBig5Places.column.data();
-      const std::int32_t place = row + columns[trail];
-      if (place >= 0) {
-        const std::uint16_t code = Big5ToGbkTable[static_cast<std::size_t>(place)];
-        bytes[i] = static_cast<char>(code >> 8);
-        bytes[i + 1] = static_cast<char>(code & 0xFF);
-        i += 2;
-        continue;
-      }
+    if (const auto code = Big5PairCode(lead, [&] { return static_cast<unsigned char>(bytes[i + 1]); })) {
+      PutCode(bytes + i, *code);
+      i += 2;
+      continue;
     }
     if (lead >= 0x80) bytes[i] = kEditionStandIn;
     ++i;
@@ -125,19 +132,11 @@ void Big5ToGbkInto(std::string_view big5, bool convert, std::string& out) {
   // A trail beyond the text reads as its end, a zero, which is no trail.
   for (std::size_t i = 0; i < size && in[i] != 0;) {
     const unsigned char lead = in[i];
-    const std::int32_t row = kBig5Places.row[lead];
-    if (row >= 0) {
-      const unsigned char trail = i + 1 < size ? in[i + 1] : 0;
-      const std::int32_t* columns = lead == 0xFA ? kBig5Places.lastRowColumn.data() : kBig5Places.column.data();
-      const std::int32_t place = row + columns[trail];
-      if (place >= 0) {
-        const std::uint16_t code = Big5ToGbkTable[static_cast<std::size_t>(place)];
-        buffer[n] = static_cast<char>(code >> 8);
-        buffer[n + 1] = static_cast<char>(code & 0xFF);
-        n += 2;
-        i += 2;
-        continue;
-      }
+    if (const auto code = Big5PairCode(lead, [&] { return i + 1 < size ? in[i + 1] : static_cast<unsigned char>(0); })) {
+      PutCode(buffer + n, *code);
+      n += 2;
+      i += 2;
+      continue;
     }
     buffer[n++] = lead >= 0x80 ? kEditionStandIn : static_cast<char>(lead);
     ++i;
