@@ -146,9 +146,9 @@ TEST(LinuxProcessTest, AProgramIsListedUnderTheFirstArgumentOfItsCommandLine) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // ends with the test program
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // ends with the test program, or when the test ends it
     close(ready[0]);
-    char* const argv[] = {const_cast<char*>("sleep-named-past-fifteen-bytes"), const_cast<char*>("600"), nullptr};
+    char* const argv[] = {const_cast<char*>("sleep-named-past-fifteen-bytes"), const_cast<char*>("infinity"), nullptr};
     execv("/bin/sleep", argv);
     _exit(127);
   }
