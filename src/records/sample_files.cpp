@@ -37,17 +37,43 @@ std::vector<std::uint8_t> Headed(std::size_t size, std::uint8_t type) {
 }
 
 // Every slot the source holds as a fresh object (references "none"), then
-// `fill` gives some of them values; each is written through its own writer.
-template <class Obj, class Write, class Fill>
-void Records(GameFile& file, std::int32_t first, std::int32_t last, Write write, Fill fill, const char* what) {
+// `fill` gives some of them values.
+template <class Obj, class Fill>
+std::vector<Obj> Slots(std::int32_t first, std::int32_t last, Fill fill) {
+  std::vector<Obj> records;
   for (std::int32_t id = first; id <= last; ++id) {
-    Obj record(id, kConvert);
-    fill(record);
-    Check((record.*write)(file), what);
+    records.emplace_back(id, kConvert);
+    fill(records.back());
   }
+  return records;
 }
 
-// Three generals of the save, scenario and global data file, ids 0-2.
+// Each through its own writer.
+template <class Obj, class Write>
+void WriteAll(GameFile& file, std::vector<Obj>& records, Write write, const char* what) {
+  for (Obj& record : records) Check((record.*write)(file), what);
+}
+
+template <class Obj, class Write, class Fill>
+void Records(GameFile& file, std::int32_t first, std::int32_t last, Write write, Fill fill, const char* what) {
+  std::vector<Obj> records = Slots<Obj>(first, last, fill);
+  WriteAll(file, records, write, what);
+}
+
+// The small game of the save and the scenario: force 0, whose first corps
+// (corps 0) holds city 0. Its ruler 甲子文 (general 0) commands the corps,
+// governs the city and carries treasure 0; 丙寅智 (2) is his adviser; 乙丑武
+// (1) leads army 0, out of the city in the save, and is in the city in the
+// scenario, which holds no armies.
+constexpr std::int32_t kRuler = 0;
+constexpr std::int32_t kArmyLeader = 1;
+constexpr std::int32_t kAdviser = 2;
+constexpr std::int32_t kForce = 0;
+constexpr std::int32_t kCorps = 0;
+constexpr std::int32_t kCity = 0;
+constexpr std::int32_t kArmy = 0;
+
+// The three generals of the save, scenario and global data file, ids 0-2.
 void FillGeneral(GeneralObject& g, bool named) {
   static const char* const kNames[][3] = {{"甲", "子文", "文"}, {"乙", "丑武", "武"}, {"丙", "寅智", "智"}};
   if (g.Id() > 2) return;
@@ -57,9 +83,9 @@ void FillGeneral(GeneralObject& g, bool named) {
     g.givenName = GbkFromUtf8(name[1]);
     g.styleName = GbkFromUtf8(name[2]);
   }
-  g.status = g.Id() == 0 ? 0 : 3;  // the ruler, then two of his generals
-  g.homePlace = g.location = PlaceIndex::OfCity(0);
-  g.corps = 0;
+  g.status = g.Id() == kRuler ? 0 : 3;  // the ruler, then two of his generals
+  g.homePlace = g.location = PlaceIndex::OfCity(kCity);
+  g.corps = kCorps;
   g.birthYear = 160 + g.Id();
   g.appearanceYear = 180;
   g.deathYear = 230;
@@ -68,63 +94,115 @@ void FillGeneral(GeneralObject& g, bool named) {
   for (std::size_t k = 0; k < g.aptitudes.size(); ++k) g.aptitudes[k] = static_cast<int>(k % 4);
 }
 
-void Nothing(auto&) {}
-
 void FillForce(CountryObject& f) {
-  if (f.Id() != 0) return;
-  f.ruler = 0;
-  f.adviser = 1;
+  if (f.Id() != kForce) return;
+  f.ruler = kRuler;
+  f.adviser = kAdviser;
   f.colour = 1;
   f.description = GbkFromUtf8("样本势力");
 }
 
 void FillCorps(GroupObject& c) {
-  if (c.Id() != 0) return;
-  c.force = 0;
-  c.commander = 0;
+  if (c.Id() != kCorps) return;
+  c.force = kForce;
+  c.number = 1;  // the force's first corps, the ruler's
+  c.commander = kRuler;
 }
 
 void FillCity(CityObject& c) {
-  if (c.Id() != 0) return;
-  c.governor = 0;
-  c.corps = 0;
+  if (c.Id() != kCity) return;
+  c.governor = kRuler;
+  c.corps = kCorps;
+  c.maxTroops = 20000;
   c.troops = 10000;
   c.money = 5000;
   c.food = 20000;
+  c.citizens = 20000;
+  c.villagers = 40000;
+  c.maxDurability = c.durability = 1000;
+  c.morale = 80;
+  c.publicOrder = 80;
 }
 
 void FillTreasure(TreasureObject& t) {
   if (t.Id() != 0) return;
   t.name = GbkFromUtf8("样本剑");
   t.status = 1;
-  t.owner = 0;
+  t.kind = 1;  // 短柄
+  t.owner = kRuler;
   t.bonusAbilities[1] = 5;
 }
 
-// What a save and a scenario both hold; a scenario holds generals 0-849.
-void FillScenarioParts(GameFile& file, bool save) {
-  const auto in = [save](auto toSave, auto toScenario) { return save ? toSave : toScenario; };
-  Records<CountryObject>(file, 0, 46, in(&CountryObject::WriteToSave, &CountryObject::WriteToScenario), FillForce,
-                         "forces");
-  Records<GroupObject>(file, 0, 46, in(&GroupObject::WriteToSave, &GroupObject::WriteToScenario), FillCorps, "corps");
-  Records<CityObject>(file, 0, 41, in(&CityObject::WriteToSave, &CityObject::WriteToScenario), FillCity, "cities");
-  Records<PassObject>(file, 0, 9, in(&PassObject::WriteToSave, &PassObject::WriteToScenario), Nothing<PassObject>,
-                      "passes");
-  Records<PortObject>(file, 0, 34, in(&PortObject::WriteToSave, &PortObject::WriteToScenario), Nothing<PortObject>,
-                      "ports");
-  Records<TreasureObject>(file, 0, 99, in(&TreasureObject::WriteToSave, &TreasureObject::WriteToScenario),
-                          FillTreasure, "treasures");
-  Records<MixerObject>(file, 0, 83, in(&MixerObject::WriteToSave, &MixerObject::WriteToScenario),
-                       Nothing<MixerObject>, "state titles");
-  Records<GeneralObject>(file, 0, save ? 1099 : 849, in(&GeneralObject::WriteToSave, &GeneralObject::WriteToScenario),
-                         [](GeneralObject& g) { FillGeneral(g, true); }, "generals");
+void FillArmy(ArmyObject& a) {
+  if (a.Id() != kArmy) return;
+  a.leader = kArmyLeader;
+  a.troops = 5000;
+  a.morale = 80;
+  a.food = 5000;
+  a.x = 10;
+  a.y = 12;
 }
 
-// The extended bytes after the base part, which the scenario information
-// flags.
-void Extend(GameFile& file, std::size_t base) {
-  file.Resize(base + kSampleExtendedBytes);
-  std::vector<std::uint8_t> bytes(kSampleExtendedBytes);
+// The force colour a scenario keeps for each city, as the editor's save
+// computes it: that of the force (0-41) holding the city through a corps
+// (0-41) that is in use, else 0xFF.
+std::vector<std::uint8_t> CityForceBytes(const std::vector<CityObject>& cities,
+                                         const std::vector<GroupObject>& corps,
+                                         const std::vector<CountryObject>& forces) {
+  std::vector<std::uint8_t> bytes;
+  for (const CityObject& city : cities) {
+    std::int32_t colour = -1;
+    if (city.corps >= 0 && city.corps <= 41) {
+      const GroupObject& holder = corps[static_cast<std::size_t>(city.corps)];
+      if (holder.InUse() && holder.force >= 0 && holder.force <= 41) {
+        const CountryObject& force = forces[static_cast<std::size_t>(holder.force)];
+        if (force.InUse()) colour = force.colour;
+      }
+    }
+    bytes.push_back(static_cast<std::uint8_t>(colour));
+  }
+  return bytes;
+}
+
+// What a save and a scenario both hold; a scenario holds generals 0-849
+// and, beside its cities, their force colours.
+void FillScenarioParts(GameFile& file, bool save) {
+  const auto in = [save](auto toSave, auto toScenario) { return save ? toSave : toScenario; };
+  auto forces = Slots<CountryObject>(0, 46, FillForce);
+  auto corps = Slots<GroupObject>(0, 46, FillCorps);
+  auto cities = Slots<CityObject>(0, 41, FillCity);
+  auto passes = Slots<PassObject>(0, 9, [](PassObject&) {});
+  auto ports = Slots<PortObject>(0, 34, [](PortObject&) {});
+  auto treasures = Slots<TreasureObject>(0, 99, FillTreasure);
+  auto titles = Slots<MixerObject>(0, 83, [](MixerObject&) {});
+  auto generals = Slots<GeneralObject>(0, save ? 1099 : 849, [save](GeneralObject& g) {
+    FillGeneral(g, true);
+    if (save && g.Id() == kArmyLeader) g.location = PlaceIndex::OfArmy(kArmy);
+  });
+  WriteAll(file, forces, in(&CountryObject::WriteToSave, &CountryObject::WriteToScenario), "forces");
+  WriteAll(file, corps, in(&GroupObject::WriteToSave, &GroupObject::WriteToScenario), "corps");
+  WriteAll(file, cities, in(&CityObject::WriteToSave, &CityObject::WriteToScenario), "cities");
+  WriteAll(file, passes, in(&PassObject::WriteToSave, &PassObject::WriteToScenario), "passes");
+  WriteAll(file, ports, in(&PortObject::WriteToSave, &PortObject::WriteToScenario), "ports");
+  WriteAll(file, treasures, in(&TreasureObject::WriteToSave, &TreasureObject::WriteToScenario), "treasures");
+  WriteAll(file, titles, in(&MixerObject::WriteToSave, &MixerObject::WriteToScenario), "state titles");
+  WriteAll(file, generals, in(&GeneralObject::WriteToSave, &GeneralObject::WriteToScenario), "generals");
+  if (save) {
+    auto armies = Slots<ArmyObject>(0, 999, FillArmy);
+    WriteAll(file, armies, &ArmyObject::WriteToSave, "armies");
+  } else {
+    const std::vector<std::uint8_t> colours = CityForceBytes(cities, corps, forces);
+    const SourceRun run{GameScenarioFile::kCityForceBytes, colours};
+    Check(file.Write({&run, 1}), "the cities' force colours");
+  }
+}
+
+// The extended block after the base part, which the scenario information
+// flags: the whole block of the kind, so that a save writes it back in
+// place; dword k holds k.
+void Extend(GameFile& file, std::size_t base, std::size_t block) {
+  file.Resize(base + block);
+  std::vector<std::uint8_t> bytes(block);
   for (std::size_t k = 0; k < bytes.size(); k += 4) {
     const auto value = static_cast<std::uint32_t>(k / 4);
     for (std::size_t b = 0; b < 4; ++b) bytes[k + b] = static_cast<std::uint8_t>(value >> (8 * b));
@@ -148,15 +226,7 @@ std::vector<std::uint8_t> Save() {
   ScenarioObject info = Information("样本存档");
   Check(info.WriteToSave(file), "the scenario information");
   FillScenarioParts(file, true);
-  Records<ArmyObject>(file, 0, 999, &ArmyObject::WriteToSave, [](ArmyObject& a) {
-    if (a.Id() != 0) return;
-    a.leader = 2;
-    a.troops = 5000;
-    a.morale = 80;
-    a.x = 10;
-    a.y = 12;
-  }, "armies");
-  Extend(file, GameSaveFile::kBaseSize);
+  Extend(file, GameSaveFile::kBaseSize, GameSaveFile::kExtendedSize);
   return {file.Bytes().begin(), file.Bytes().end()};
 }
 
@@ -166,7 +236,7 @@ std::vector<std::uint8_t> Scenario() {
   ScenarioObject info = Information("样本剧本");
   Check(info.WriteToScenario(file), "the scenario information");
   FillScenarioParts(file, false);
-  Extend(file, GameScenarioFile::kBaseSize);
+  Extend(file, GameScenarioFile::kBaseSize, GameScenarioFile::kExtendedSize);
   return {file.Bytes().begin(), file.Bytes().end()};
 }
 
@@ -187,6 +257,7 @@ std::vector<std::uint8_t> NewGenerals() {
     if (t.Id() != 50) return;
     t.name = GbkFromUtf8("新样本剑");
     t.status = 1;
+    t.kind = 1;  // 短柄
   }, "treasures");
   return {file.Bytes().begin(), file.Bytes().end()};
 }

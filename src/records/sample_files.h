@@ -1,13 +1,14 @@
 #pragma once
 // Sample game files for trying the data editor without the game: a save,
 // a scenario, "makedata.dr8" and "EditPrsn.dr8", each laid out as the game
-// lays it out (header, base part, for the save and the scenario extended
-// bytes) and filled through the records' own writers. Texts are in the
-// codes of the edition the editor reads by default (conversion on).
+// lays it out (header, base part, for the save and the scenario the whole
+// extended block of their kind, dword k holding k) and filled through the
+// records' own writers, so that the editor's save accepts them and writes
+// back just what was edited. Texts are in the codes of the edition the
+// editor reads by default (conversion on).
 //
 //   for (const std::string& path : WriteSampleFiles("build/samples")) ...
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +22,6 @@ struct SampleFile {
   RecordSource kind;
   std::vector<std::uint8_t> bytes;
 };
-
-// The extended bytes of the sample save and scenario: dword k holds k.
-inline constexpr std::size_t kSampleExtendedBytes = 0x1000;
 
 // The four files; raises std::runtime_error when a writer failed.
 std::vector<SampleFile> MakeSampleFiles();
