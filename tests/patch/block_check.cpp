@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "patch/x86.h"
@@ -129,6 +130,119 @@ std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* c
                             "-byte operand (write it with 'strict')");
   }
   return problems;
+}
+
+namespace {
+
+// Bit of the 32-bit general register that holds `reg` (al, ah, ax: eax), or 0.
+std::uint8_t RegisterBit(unsigned reg) {
+  static const x86_reg groups[][4] = {
+      {X86_REG_EAX, X86_REG_AX, X86_REG_AL, X86_REG_AH}, {X86_REG_ECX, X86_REG_CX, X86_REG_CL, X86_REG_CH},
+      {X86_REG_EDX, X86_REG_DX, X86_REG_DL, X86_REG_DH}, {X86_REG_EBX, X86_REG_BX, X86_REG_BL, X86_REG_BH},
+      {X86_REG_ESP, X86_REG_SP, X86_REG_SPL, X86_REG_INVALID}, {X86_REG_EBP, X86_REG_BP, X86_REG_BPL, X86_REG_INVALID},
+      {X86_REG_ESI, X86_REG_SI, X86_REG_SIL, X86_REG_INVALID}, {X86_REG_EDI, X86_REG_DI, X86_REG_DIL, X86_REG_INVALID},
+  };
+  for (std::size_t i = 0; i < std::size(groups); ++i)
+    for (x86_reg r : groups[i])
+      if (r != X86_REG_INVALID && r == reg) return static_cast<std::uint8_t>(1u << i);
+  return 0;
+}
+
+constexpr std::uint8_t kCallerSaved = 0x07;  // eax, ecx, edx: a call ends them
+constexpr std::uint8_t kStackBit = 0x10;
+
+// One instruction, as the routine-table search needs it.
+struct TableStep {
+  std::uint32_t next = 0;      // offset of the instruction behind it
+  std::uint8_t written = 0;    // registers it writes
+  std::uint8_t loadsTable = 0; // the register `mov reg, [other]` loads
+  std::uint8_t callBase = 0;   // call [reg+disp]: reg
+  std::uint32_t callSlot = 0;  //   and disp, when a slot asked for
+  bool call = false;
+  std::optional<std::uint32_t> target;  // a relative branch or call into the block
+};
+
+}  // namespace
+
+std::vector<RoutineTableCall> RoutineTableCalls(const Block& b, std::span<const std::uint32_t> slots) {
+  // Decode as DecodeProblems does: outside data, 0xCC bytes skipped.
+  std::map<std::uint32_t, TableStep> steps;
+  {
+    Capstone cs;
+    cs_insn* insn = cs_malloc(cs.handle);
+    const std::uint32_t length = b.length();
+    std::uint32_t off = 0;
+    while (off < length) {
+      if (const BlockSpan* d = DataAt(b, off)) {
+        off = d->offset + d->length;
+        continue;
+      }
+      if (b.bytes[off] == 0xCC) {
+        ++off;
+        continue;
+      }
+      const std::uint8_t* code = b.bytes.data() + off;
+      std::size_t size = length - off;
+      std::uint64_t address = b.address + off;
+      if (!cs_disasm_iter(cs.handle, &code, &size, &address, insn)) break;  // DecodeProblems reports it
+      const cs_x86& x = insn->detail->x86;
+      TableStep& s = steps[off];
+      s.next = off + insn->size;
+      s.call = insn->id == X86_INS_CALL;
+      cs_regs read, written;
+      std::uint8_t readCount = 0, writtenCount = 0;
+      if (cs_regs_access(cs.handle, insn, read, &readCount, written, &writtenCount) == CS_ERR_OK)
+        for (std::uint8_t i = 0; i < writtenCount; ++i) s.written |= RegisterBit(written[i]);
+      if (s.call) s.written |= kCallerSaved;
+      const auto plain = [](const x86_op_mem& m) {
+        return m.segment == X86_REG_INVALID && m.index == X86_REG_INVALID && RegisterBit(m.base) != 0 &&
+               RegisterBit(m.base) != kStackBit;
+      };
+      if (s.call && x.op_count == 1 && x.operands[0].type == X86_OP_MEM && plain(x.operands[0].mem) &&
+          std::find(slots.begin(), slots.end(), static_cast<std::uint64_t>(x.operands[0].mem.disp)) != slots.end()) {
+        s.callBase = RegisterBit(x.operands[0].mem.base);
+        s.callSlot = static_cast<std::uint32_t>(x.operands[0].mem.disp);
+      }
+      if (insn->id == X86_INS_MOV && x.op_count == 2 && x.operands[0].type == X86_OP_REG &&
+          x.operands[0].size == 4 && x.operands[1].type == X86_OP_MEM && plain(x.operands[1].mem) &&
+          x.operands[1].mem.disp == 0)
+        s.loadsTable = RegisterBit(x.operands[0].reg);
+      if (IsRelativeBranch(cs.handle, *insn)) {
+        const auto target = static_cast<std::uint32_t>(x.operands[0].imm);
+        if (target >= b.address && target < b.end()) s.target = target - b.address;
+      }
+      off = s.next;
+    }
+    cs_free(insn, 1);
+  }
+
+  // Registers that may hold a routine table before each instruction: loaded
+  // on some path through the block's branches and calls, or through the
+  // instruction right before it (so code behind a ret or jmp is not
+  // missed), and not written since.
+  std::map<std::uint32_t, std::uint8_t> before;
+  std::vector<std::uint32_t> work;
+  const auto reach = [&](std::uint32_t at, std::uint8_t tables) {
+    if (!steps.count(at)) return;
+    auto [it, added] = before.try_emplace(at, tables);
+    if (!added && (it->second | tables) == it->second) return;
+    it->second |= tables;
+    work.push_back(at);
+  };
+  for (const auto& [at, step] : steps) reach(at, 0);
+  while (!work.empty()) {
+    const std::uint32_t at = work.back();
+    work.pop_back();
+    const TableStep& s = steps.at(at);
+    const std::uint8_t in = before.at(at);
+    reach(s.next, static_cast<std::uint8_t>((in & ~s.written) | s.loadsTable));
+    if (s.target) reach(*s.target, s.call ? in : static_cast<std::uint8_t>((in & ~s.written) | s.loadsTable));
+  }
+
+  std::vector<RoutineTableCall> calls;
+  for (const auto& [at, s] : steps)
+    if (s.callBase && (before.at(at) & s.callBase)) calls.push_back({at, s.callSlot});
+  return calls;
 }
 
 namespace {

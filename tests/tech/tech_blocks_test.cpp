@@ -321,7 +321,7 @@ TEST(TechBlocks, TheScreensTakeTheResearchScreensForceWhateverTheWorkAreaHolds) 
   w.Name(7, "Li");
   const std::uint32_t force = w.Force(2, -1, -1, {5});
   w.researched[force] = {7};
-  e.WriteU32(0x8e8400, 3);  // before the research screen first opens
+  e.WriteU32(0x8e8400, 3);  // the research screen not opened since the stubs were written
   EXPECT_EQ(s.InfoName(5), "Wu");
   EXPECT_EQ(s.ResearchName(5), "Wu");
   EXPECT_EQ(s.Description(5), "own");

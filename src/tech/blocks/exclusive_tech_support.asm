@@ -21,6 +21,9 @@
 ;     base + i (i below count) the force grants, then ends that routine
 ;     as its epilogue did.
 ; All stdcall; results in eax; ecx and edx are not kept.
+; EXCL_OF_FORCE takes k 0 and 1 only: a state title holds two exclusive
+; bytes (+12, +13), and its bytes from +14 are the disabled set; k 2 and 3
+; answer -1.
 ; Assumes: the general object's dword +0x94 is his force's number; the force
 ; and state title look-ups 0x490aa0 and 0x490c30 are scenario members with
 ; one callee-removed argument.

@@ -8,8 +8,10 @@
 ; goes on at 0x6111ed. `description_stub` is reached from the jump at
 ; 0x6107be in the rewritten prerequisite test: it pushes the description
 ; or the banned text and goes back to 0x6107c6.
-; `screen_force` holds the screen's force, stored by the hook at 0x6111aa
-; (0 until the screen first opens, for which every test answers no).
+; `screen_force` holds the screen's force, stored by the hook at 0x6111aa.
+; Every Apply writes the block whole and so the dword 0, for which every
+; test answers no: until the research screen opens again no name shows as
+; "───" and no description is banned.
 ; Entry: at the name stub the call's arguments (record, text, colour) on
 ; the stack and ecx the screen, ebx the technology's number; at the
 ; description stub ebx the number and edi the description.

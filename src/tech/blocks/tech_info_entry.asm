@@ -2,8 +2,9 @@
 ; (the first dword of entry n of the information table at 0x9a0e80) shows
 ; the technology's name, or "───" when DisabledUnresearched says so for
 ; the research screen's force (SCREEN_FORCE, which only that screen's hook
-; writes: the game hands this entry no force of its own). Before the
-; research screen first opens no technology is shown banned.
+; writes: the game hands this entry no force of its own). Every Apply sets
+; that force to 0: until the research screen opens again no technology is
+; shown banned.
 ; Called by the information stub. Entry: stdcall (screen, n). ecx, edx and
 ; eax are not kept.
 ; Assumes: the text setter as in tech.inc; the information screen shows the

@@ -422,16 +422,17 @@ TEST(TechniquePoints, TheScaleAtTheRulersSeatAndElsewhere) {
   EXPECT_EQ(g.e.Run(Stdcall(blocks::technique_point_scale.address, {5, 1000}, r)).eax, 25u);  // x 50 %
 }
 
-// Conscription below N scales the amount the routine returns; the block
-// ends the routine (three pops, the amount in eax) as the jump's bytes did.
+// Conscription up to N (200000 built in) scales the amount the routine
+// returns; the block ends the routine (three pops, the amount in eax) as
+// the jump's bytes did.
 TEST(ConscriptionScaling, SmallPlacesRaiseFewerTroops) {
   struct Case {
     std::uint32_t city, rural, amount, result;
   };
-  const Case cases[] = {{90000, 90000, 1000, 1000},   // at N: 200 - 200 x N / 2N = 100 %
+  const Case cases[] = {{100000, 100000, 1000, 1000},  // at N: 200 - 200 x N / 2N = 100 %
                         {0, 0, 1000, 0},               // 200 - 200 = 0 %
-                        {20000, 16000, 1000, 340},     // 200 - 200 x 180000 / 216000 = 34 %
-                        {100000, 100000, 1000, 1000}}; // above N: unchanged
+                        {20000, 16000, 1000, 310},     // 200 - 200 x 200000 / 236000 = 31 %
+                        {100001, 100000, 1000, 1000}}; // above N: unchanged
   for (const Case& c : cases) {
     SCOPED_TRACE(c.city + c.rural);
     PopulationGame g;
@@ -585,24 +586,6 @@ TEST(PatrolFee, FixedOrPerUnitOfPopulationHalvedWithEffect340) {
     EXPECT_EQ(out.eax, c.fee);
     EXPECT_EQ(out.regs.ecx, 0x1234u);
     EXPECT_EQ(out.regs.edx, 0x5678u);
-  }
-}
-
-// How the places' routine-table slots (0x40 to 0x60) are called is inferred,
-// so every block calling them is among the blocks to check against the game.
-TEST(AssumedBlocks, EveryCallerOfAPlacesRoutineTableIsListed) {
-  const patch::Block* callers[] = {
-      &blocks::capture_loss,       &blocks::conscription_loss, &blocks::disaster_loss,
-      &blocks::effect_growth_factors, &blocks::extra_rural_growth, &blocks::facility_modifiers,
-      &blocks::income_scale,       &blocks::patrol_fee,        &blocks::plunder_loss,
-      &blocks::population_taxes,   &blocks::port_gold_hook,    &blocks::port_income_check,
-      &blocks::raid_pass,          &blocks::siege_loss,        &blocks::technique_point_pass,
-      &blocks::technology_growth_factor,
-  };
-  for (const patch::Block* b : callers) {
-    SCOPED_TRACE(b->name);
-    EXPECT_TRUE(b->assumes);
-    EXPECT_FALSE(b->assumption.empty());
   }
 }
 

@@ -59,6 +59,7 @@ ByteMap AllOffMap() {
   ByteMap m;
   for (const patch::Block* b : patch::AllBlocks())
     if (b->owner == "WritePopulationRules" && b != &blocks::scholar_bonus) PutBlock(m, *b);
+  PutInt(m, 0x910ff3, 4, 200000);  // the conscription threshold's built-in value
   Put(m, 0x8bba5c, Le({460}));
   Put(m, 0x8bba80, Le({459}));
   Put(m, 0x5bb9f3, {0xEB, 0x12, 0x31, 0xC9});

@@ -7,11 +7,12 @@
 ; tech_bonus (+0x48), for ability_leader: the byte 12 after the technology
 ; number its argument points at when unit query (that number) answers 1 for
 ; the army (edi), else 0; the argument is removed; ecx and edx are not kept.
-; Assumes: as ability_leader.
+; Assumes: as ability_leader; unit queries through the army's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ entry tech_bonus
 ;@ value transport_bonus 0x33 1
-;@ assumes as ability_leader: esi the record, edi the army
+;@ assumes as ability_leader: esi the record, edi the army; unit queries through the army's routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define MARK_UNIT_GENERALS 0x90a160
 bits 32

@@ -12,8 +12,8 @@
 ; Then two free jump slots, `cavalry_slot` (0x496b0b, the combined
 ; cavalry's movement adjustment) and `spare_slot` (0x496b10), each going on
 ; behind itself, and on into the effect code at 0x496b15.
-; Assumes: as ability_leader; unit queries are the army's method +0x58
-; with the number as its one removed argument.
+; Assumes: as ability_leader; unit queries (the number) through the army's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ value transport_tech 0x08 1
 ;@ value transport_tech_factor 0x12 1
@@ -40,7 +40,7 @@
 ;@ value k6_factor 0xa6 1
 ;@ slot cavalry_slot
 ;@ slot spare_slot
-;@ assumes as ability_leader; unit queries through the army's method +0x58
+;@ assumes as ability_leader; unit queries through the army's routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define MOVE_ENTRIES    0x496ba4
 ; Movement += factor x query(technology), labels %1_tech and %1_factor.

@@ -5,13 +5,13 @@
 ; Reached from the jump at 0x49d2a0 (after the game's fistp [esp+0x10]);
 ; goes back to 0x49d2a5 with every register as it came.
 ; Assumes: at 0x49d2a0 esi is the unit and the game reads the figure from
-; [esp+0x10]; unit query 302/304 is the method at +0x58 with the number as
-; its one removed argument.
+; [esp+0x10]; unit query 302/304 (the number) goes through
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ extern 0x49d2a5 0x707a74
 ;@ data half 4
 ;@ data zero 4
-;@ assumes 0x49d2a0: esi the unit, the food figure read from [esp+0x10]; unit queries through method +0x58 with one removed argument
+;@ assumes 0x49d2a0: esi the unit, the food figure read from [esp+0x10]; unit queries through routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %include "rules/army/blocks/food.inc"
 bits 32

@@ -18,7 +18,8 @@
 ; ebp and ebx hold the values the game's epilogue pops; at 0x59a2f0 ecx is
 ; set for the call of 0x4843a0 and eax is free after it; 0x49dab0 is a
 ; member of the place taking the facility kind as its one removed argument;
-; the method +0x60 takes the number as its one removed argument.
+; the technology test (the number) is the unit's
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ entry each_turn
 ;@ extern 0x490d00 0x49dab0 0x495720 0x5db53a 0x4843a0 0x59a2f5
@@ -31,7 +32,7 @@
 ;@ value initial_morale 0x59 1
 ;@ value recover 0x87 1
 ;@ value recover_attr 0x8b 1
-;@ assumes 0x5db535 and 0x59a2f0: esi the unit; 0x5db535 before the game's pop edi, pop ebp, pop ebx, mov eax, esi; 0x49dab0 thiscall on the place with the facility kind as one removed argument; method +0x60 with one removed argument
+;@ assumes 0x5db535 and 0x59a2f0: esi the unit; 0x5db535 before the game's pop edi, pop ebp, pop ebx, mov eax, esi; 0x49dab0 thiscall on the place with the facility kind as one removed argument; the technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define HAS_FACILITY    0x49dab0
 bits 32

@@ -10,13 +10,13 @@
 ; turn from the game's consumption routine); ecx and edx are not kept, the
 ; rest is.
 ; Assumes: at 0x49d391 esi is the unit and [esp+0xc] holds the factor the
-; game reads back as the food figure; unit queries are the method at +0x58
-; with the number as its one removed argument; 0x49d2e0 is a member of
-; 0x780b3cc taking the unit as one removed argument.
+; game reads back as the food figure; unit queries (the number) go through
+; routine-table slot 0x58 thiscall with one callee-removed argument;
+; 0x49d2e0 is a member of 0x780b3cc taking the unit as one removed argument.
 ;@ owner WriteArmyRules
 ;@ entry turns_of_food
 ;@ extern 0x49d396 0x707a74 0x49d2e0
-;@ assumes 0x49d391: esi the unit, [esp+0xc] the factor and the food figure; unit queries through method +0x58 with one removed argument; 0x49d2e0 thiscall on 0x780b3cc with the unit as one removed argument
+;@ assumes 0x49d391: esi the unit, [esp+0xc] the factor and the food figure; unit queries through routine-table slot 0x58 thiscall with one callee-removed argument; 0x49d2e0 thiscall on 0x780b3cc with the unit as one removed argument
 %include "rules/army/blocks/army.inc"
 %include "rules/army/blocks/food.inc"
 bits 32

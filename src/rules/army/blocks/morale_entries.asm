@@ -22,7 +22,8 @@
 ; called the unit's method +0x3c without arguments; the replaced calls are
 ; those of 0x4b9610, 0x4954c0, 0x57b0e0 (0x57ae54 and 0x57aea9) and 0x5a9020
 ; (0x5a8e91), each set up by the game before its hook; eax is not used
-; after 0x4b9610.
+; after 0x4b9610; unit query 307 goes through the attacker's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ slot turn_slot
 ;@ entry destroyed
@@ -33,7 +34,7 @@
 ;@ entry attack_c
 ;@ extern 0x59a2cf 0x4b9610 0x4bed9b 0x4954c0 0x5b1ca2 0x57b0e0 0x57ae59 0x57aeae 0x5a9020 0x5a8e96
 ;@ value on_destroy 0x22 1
-;@ assumes at 0x59a2c4 esi the unit; at 0x4bed96 ebx the destroying unit or 0; at 0x5b1c9d ebx the hit record, esi the attacker, edi the target; at the attack hooks esi the attacker, f2 at [esp+0x10]; the replaced calls 0x4b9610, 0x4954c0, 0x57b0e0, 0x57b0e0, 0x5a9020
+;@ assumes at 0x59a2c4 esi the unit; at 0x4bed96 ebx the destroying unit or 0; at 0x5b1c9d ebx the hit record, esi the attacker, edi the target; at the attack hooks esi the attacker, f2 at [esp+0x10]; the replaced calls 0x4b9610, 0x4954c0, 0x57b0e0, 0x57b0e0, 0x5a9020; unit query 307 through routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define TURN_MORALE     0x911d50
 %define ATTACK_MORALE   0x911dd8

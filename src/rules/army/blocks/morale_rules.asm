@@ -18,8 +18,8 @@
 ; with its food.
 ; Assumes: 0x4824f0 is a member of the scenario object without arguments
 ; giving the month 1..12; the unit's method +0x4c answers non-zero in fire;
-; unit queries are the method at +0x58 with the number as its one removed
-; argument.
+; unit queries (the number) go through the unit's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ entry fire_and_terrain
 ;@ entry hunger
@@ -33,7 +33,7 @@
 ;@ value landform 0x75 1
 ;@ site food_test 7
 ;@ value no_food 0x9b 1
-;@ assumes 0x4824f0 thiscall on the scenario object giving the month; method +0x4c non-zero in fire; unit queries through method +0x58
+;@ assumes 0x4824f0 thiscall on the scenario object giving the month; method +0x4c non-zero in fire; unit queries through routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 bits 32
 org 0x911ca8

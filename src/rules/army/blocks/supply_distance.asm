@@ -12,14 +12,14 @@
 ; Assumes: 0x567620 is the game's route search (the routine that holds the
 ; step at 0x5676fe), a member of the starting place taking the target
 ; position as its one removed argument and giving the route cost, negative
-; for no route; unit queries are the method at +0x58 with the number as its
-; one removed argument.
+; for no route; unit queries (the number) go through the unit's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ extern 0x490d00 0x567620
 ;@ value speed 0x46 1
 ;@ value tech_number 0x4b 1
 ;@ value tech_factor 0x55 1
-;@ assumes 0x567620: the route search, thiscall on the starting place with the target position as one removed argument, negative for no route; unit queries through method +0x58
+;@ assumes 0x567620: the route search, thiscall on the starting place with the target position as one removed argument, negative for no route; unit queries through routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define ROUTE_SEARCH    0x567620
 %define SEARCHER        0x911f70

@@ -9,12 +9,12 @@
 ; its one argument, removed; eax, ecx and edx are not kept, the rest is.
 ; Assumes: at 0x642c61 esi is the unit, the game has just pushed the text
 ; address that control 0x1d85 shows ([esp]), and eax, ecx and edx are free;
-; unit queries are the method at +0x58 with the number as its one removed
-; argument.
+; unit queries (the number) go through the unit's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ entry supply_penalty
 ;@ extern 0x642c66
-;@ assumes 0x642c61: esi the unit, [esp] the text address pushed for control 0x1d85; eax, ecx and edx free; unit queries through method +0x58
+;@ assumes 0x642c61: esi the unit, [esp] the text address pushed for control 0x1d85; eax, ecx and edx free; unit queries through routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define TEXT_BLOCKED    0x912178
 %define TEXT_OPEN       0x912180

@@ -14,8 +14,8 @@
 ;  (0x911ddf) + f2 x the byte at `on_critical` (0x911de8) on the attacking
 ;  unit; nothing when that is 0. Entry: ecx the attacker, stack arguments
 ;  f1, f2 (removed). eax, ecx and edx are not kept; the rest is.
-; Assumes: unit queries are the method at +0x58 with the number as its one
-; removed argument.
+; Assumes: unit queries (the number) go through the unit's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteArmyRules
 ;@ entry attack_morale
 ;@ extern 0x4964f0
@@ -25,7 +25,7 @@
 ;@ site time_away_change 5
 ;@ value on_success 0x8f 1
 ;@ value on_critical 0x98 1
-;@ assumes unit queries through method +0x58 with one removed argument
+;@ assumes unit queries through routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/army/blocks/army.inc"
 %define COUNTER_GET     0x911c60
 %define COUNTER_RAISE   0x911c78

@@ -10,11 +10,13 @@
 ; esi the object. Leaves the range in ecx, the second value in edx and the
 ; kind in eax. Keeps ebx, esi, edi and ebp.
 ; Assumes: esi holds the object at 0x58574c, and the attack set-up at
-; 0x585767 takes its range in ecx and its second value in edx.
+; 0x585767 takes its range in ecx and its second value in edx; the
+; technology test (the number) is the object's
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteCastleRules
 ;@ extern 0x585767 0x585763 0x585751
 ;@ value tech_number 0x0a 1
-;@ assumes esi the object and eax its kind at 0x58574c; 0x585767 takes the range in ecx and the second value in edx
+;@ assumes esi the object and eax its kind at 0x58574c; 0x585767 takes the range in ecx and the second value in edx; the technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/castle/blocks/castle.inc"
 bits 32
 org 0x8ebf28

@@ -11,7 +11,8 @@
 ; Entry: esi the base. Keeps ebx, esi, edi and ebp.
 ; Assumes: esi holds the base at both calls, the game takes the recovery
 ; from eax at 0x5999a6, and 0x4b9a40 is the base's member giving the byte
-; the game's own computation starts from.
+; the game's own computation starts from; the technology test is the base's
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteCastleRules
 ;@ entry night
 ;@ entry recovery
@@ -23,7 +24,7 @@
 ;@ value coefficient 0x6a 1
 ;@ value lower 0x71 4
 ;@ value upper 0x76 4
-;@ assumes esi the base at the calls 0x599818 and 0x59990b; the recovery is taken from eax at 0x5999a6; 0x4b9a40 gives the base's recovery byte
+;@ assumes esi the base at the calls 0x599818 and 0x59990b; the recovery is taken from eax at 0x5999a6; 0x4b9a40 gives the base's recovery byte; the technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/castle/blocks/castle.inc"
 bits 32
 org 0x8ec2e0

@@ -5,11 +5,11 @@
 ; ruse_cost_rumor).
 ; Entry: stack arguments i and the general, removed. Result in eax; ecx and
 ; edx are not kept, the rest is.
-; Assumes: the general answers the test through its method-table entry
-; 0x58, with the id as its one argument, which it removes.
+; Assumes: the general answers the test (the id) through its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteDiplomacyRules
 ;@ extern 0x8e8828
-;@ assumes method-table entry 0x58 of the general is the game's test, thiscall with one callee-removed argument
+;@ assumes the general's test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/diplomacy/blocks/diplomacy.inc"
 %define RUSE_BASE_COSTS 0x8e8304
 bits 32

@@ -10,12 +10,13 @@
 ; the capturing general. Keeps every register but eax.
 ; Assumes: the capture routine holds the city in esi and the general's slot
 ; address in edi at 0x4b33e9; 0x489030 is a member of the general taking
-; the attribute number, removed.
+; the attribute number, removed; the skill-effect test is the army's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x8e88c8 0x489030 0x4b33ee
 ;@ value charisma_percent 0x3b 1
 ;@ value base_percent 0x43 1
-;@ assumes esi the captured city's place and edi the address of the capturing general's slot at 0x4b33e9; 0x489030 thiscall on the general with one callee-removed argument
+;@ assumes esi the captured city's place and edi the address of the capturing general's slot at 0x4b33e9; 0x489030 thiscall on the general with one callee-removed argument; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 %define CAPTURE_STATE 0x73fb4f0
 bits 32

@@ -10,12 +10,14 @@
 ; Entry: ecx the conscribing city's record, S as the replaced call's one
 ; stack argument. Keeps ebx, esi, edi, ebp.
 ; Assumes: 0x47b820 is a member of the city record taking S as its one
-; argument, removed; 0x47c4c0 gives the record's place; slot 0x48 of the
-; place's routine table answers non-zero for the player.
+; argument, removed; 0x47c4c0 gives the record's place. The place's tests:
+; for the player (non-zero for the player's),
+; routine-table slot 0x48 thiscall without arguments; for skill effects,
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x47b820 0x47c4c0 0x5c3bdc
 ;@ data rates 2
-;@ assumes ecx the city record and S the one argument of the call at 0x5c3bd7, callee-removed; 0x47c4c0 its place
+;@ assumes ecx the city record and S the one argument of the call at 0x5c3bd7, callee-removed; 0x47c4c0 its place; the player test routine-table slot 0x48 thiscall without arguments; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 %define RECRUIT 0x47b820
 bits 32

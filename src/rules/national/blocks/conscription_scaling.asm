@@ -2,6 +2,10 @@
 ; for a place whose total population (city plus rural) is at most N (value
 ; slot `threshold`), the amount becomes percent(amount, 200 - 200 N / (N +
 ; total)); then the routine's own end, which the jump replaced.
+; N is 200000 as built in. The writer fills the slot only while the
+; population system is on, computing it from the cities' caps in force
+; (180000 with the default caps); with the system off, or before any Apply,
+; the block's own 200000 stays.
 ; Reached from the jump at 0x5c3774; goes on at 0x5c3779.
 ; Entry: esi the amount, edi the place; the routine's saved edi, ebx and ebp
 ; on the stack (ebx and ebp free before they are popped).
@@ -22,7 +26,7 @@ org 0x910fe0
         add eax, ebx                    ; the total
         nop
 threshold equ $+1
-        mov ebp, strict dword 180000    ; written by the writer
+        mov ebp, strict dword 200000    ; written by the writer while the system is on
         cmp eax, ebp
         jg .done
         add eax, ebp

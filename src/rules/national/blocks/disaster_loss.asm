@@ -5,11 +5,11 @@
 ; each loss halved (down) with skill effect 280; the sum of both changes is
 ; noticed for the place.
 ; Entry: (place, i) on the stack, removed. Keeps every register.
-; Assumes: slot 0x58 of the place's routine table is thiscall with the
-; effect as its one argument, which it removes, answering in eax and keeping
-; ebx, esi, edi, ebp.
+; Assumes: the skill-effect test (the effect) is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument,
+; answering in eax and keeping ebx, esi, edi, ebp.
 ;@ owner WritePopulationRules
-;@ assumes slot 0x58 of a place's routine table is thiscall with one callee-removed argument, the answer in eax
+;@ assumes the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument, the answer in eax
 ;@ data plague 4
 ;@ data locusts 4
 %include "rules/national/blocks/national.inc"

@@ -3,12 +3,12 @@
 ; 120 % with 291 (293), else unchanged.
 ; Entry: eax the amount, esi the place. Result in eax; ecx and edx are not
 ; kept, the rest is.
-; Assumes: slot 0x58 of the place's routine table is thiscall with the
-; effect as its one argument, which it removes, answering in eax and keeping
-; ebx, esi, edi, ebp.
+; Assumes: the skill-effect test (the effect) is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument,
+; answering in eax and keeping ebx, esi, edi, ebp.
 ;@ owner WritePopulationRules
 ;@ entry rural
-;@ assumes slot 0x58 of a place's routine table is thiscall with one callee-removed argument, the answer in eax
+;@ assumes the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument, the answer in eax
 %include "rules/national/blocks/national.inc"
 %macro EFFECTS 1                        ; first effect
         push ebx

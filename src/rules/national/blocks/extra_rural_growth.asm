@@ -6,11 +6,12 @@
 ; Entry: esi the place, edi the owning city's record. Result in eax; ecx
 ; and edx are not kept, the rest is.
 ; Assumes: 0x491180 is a member of the scenario object taking the city
-; record as its one argument, removed.
+; record as its one argument, removed; the skill-effect test is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x491180
 ;@ data pairs 10
-;@ assumes 0x491180 thiscall on the scenario object with the city record as its one callee-removed argument
+;@ assumes 0x491180 thiscall on the scenario object with the city record as its one callee-removed argument; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 %define HARVEST_KINDS 0x58bbd4
 bits 32

@@ -10,7 +10,9 @@
 ; Entry: ebx the facility's income value (the patch loaded it), edi the
 ; income code's record. Leave the scaled value in ebx; keep esi, edi and ebp.
 ; Assumes: edi holds the income code's record at both sites and eax, ecx
-; and edx are free there; 0x47c4c0 is its member giving the place.
+; and edx are free there; 0x47c4c0 is its member giving the place; the
+; question (its number) is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ entry farm
 ;@ extern 0x47c4c0 0x49e650 0x49e8e1
@@ -20,7 +22,7 @@
 ;@ value farm_divisor 0x62 4
 ;@ value farm_lowest 0x6a 1
 ;@ value farm_highest 0x6c 4
-;@ assumes edi the income code's record at 0x49e64b and 0x49e8dc, eax, ecx, edx free; 0x47c4c0 its member giving the place
+;@ assumes edi the income code's record at 0x49e64b and 0x49e8dc, eax, ecx, edx free; 0x47c4c0 its member giving the place; the question routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 ; read, question, continue, entry offset, divisor/lowest/highest labels and values
 %macro MODIFIER 10

@@ -4,10 +4,11 @@
 ; truncated. Called from the gold and food sites of passes and ports.
 ; Entry: esi the place, the income as the one stack argument, which it
 ; removes. Result in eax; keeps every other register.
-; Assumes: slot 0x48 of the place's routine table is thiscall without
-; arguments, answering in eax and keeping ebx, esi, edi, ebp.
+; Assumes: the player test is the place's
+; routine-table slot 0x48 thiscall without arguments, answering in eax and
+; keeping ebx, esi, edi, ebp.
 ;@ owner WritePopulationRules
-;@ assumes slot 0x48 of a place's routine table is thiscall without arguments, the answer in eax
+;@ assumes the player test routine-table slot 0x48 thiscall without arguments, the answer in eax
 %include "rules/national/blocks/national.inc"
 bits 32
 org 0x910960

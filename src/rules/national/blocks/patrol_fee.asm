@@ -14,7 +14,9 @@
 ; The first and the last keep it in the game's variable 0x84c8e4.
 ; Assumes: esi holds the place at 0x5cbce3 and 0x5ed84d; at 0x5cbe75 the
 ; place lies on the stack for the call at 0x5cbe7a and the 5 bytes there
-; pushed its amount; at 0x5ed84d the game loaded the cost into eax.
+; pushed its amount; at 0x5ed84d the game loaded the cost into eax; the
+; skill-effect test is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ entry after_cost
 ;@ entry charge
@@ -22,7 +24,7 @@
 ;@ value fee_unit 0x17 4
 ;@ value fee 0x21 4
 ;@ extern 0x910790 0x5cbce8 0x5cbe7a 0x5ed852
-;@ assumes esi the place at 0x5cbce3 and 0x5ed84d; the place on the stack at 0x5cbe75 below the amount those bytes pushed; the cost in eax at 0x5ed84d
+;@ assumes esi the place at 0x5cbce3 and 0x5ed84d; the place on the stack at 0x5cbe75 below the amount those bytes pushed; the cost in eax at 0x5ed84d; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 %define SHOWN_FEE 0x84c8e4
 bits 32

@@ -9,11 +9,12 @@
 ; those the replaced code sets (eax, ecx, edi).
 ; Assumes: the destroying code holds the facility in ebx (its mov ecx, ebx)
 ; and the attacking army in esi at 0x4ba6c1; 0x47c4c0 gives the facility's
-; place.
+; place; the skill-effect test of the army and of the place is their
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x47a630 0x47c4c0 0x4ba6c7
 ;@ value ratio 0x46 1
-;@ assumes ebx the facility and esi the attacking army at 0x4ba6c1; 0x47c4c0 the facility's place
+;@ assumes ebx the facility and esi the attacking army at 0x4ba6c1; 0x47c4c0 the facility's place; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 bits 32
 org 0x911140

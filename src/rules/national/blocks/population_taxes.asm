@@ -5,13 +5,13 @@
 ; the place answers the game's question 0x119 (0x11a) through slot 0x58 of
 ; its routine table. A place of no known kind yields 0.
 ; Entry: ecx the place. Result in eax; ecx and edx are not kept, the rest is.
-; Assumes: the routine-table slot 0x58 takes its question as one argument
-; and removes it.
+; Assumes: the question is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ entry rural_tax
 ;@ data city_factors 16
 ;@ data rural_factors 16
-;@ assumes slot 0x58 of a place's routine table is thiscall with one callee-removed argument
+;@ assumes the question routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 %macro TAX 3                            ; population routine, factors, question
         push esi

@@ -7,10 +7,12 @@
 ; Entry: edi the place, esi 0 (the rewritten code at 0x599642 cleared it).
 ; Keeps edi, ebx and ebp.
 ; Assumes: 0x49e770 is a member of the income object taking the place as
-; its one argument, removed; eax and edx are free at the site.
+; its one argument, removed; eax and edx are free at the site; the question
+; is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x49e770 0x5996e4
-;@ assumes edi the place at 0x5996df, eax and edx free; 0x49e770 member of 0x780b3cc with the place as its one callee-removed argument
+;@ assumes edi the place at 0x5996df, eax and edx free; 0x49e770 member of 0x780b3cc with the place as its one callee-removed argument; the question routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 bits 32
 org 0x910998

@@ -5,10 +5,12 @@
 ; slot 0x58 of its routine table, else at 0x5996a0.
 ; Entry: ebp the object. Written on every Apply.
 ; Assumes: the code behind reads the place from esp+0x1c as well as from
-; edi; 0x4866f0 is a member of the object without arguments.
+; edi; 0x4866f0 is a member of the object without arguments; the question
+; is the object's
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x4866f0 0x5996f9 0x599672 0x5996a0
-;@ assumes ebp the object at 0x599642; the place kept in edi and at esp+0x1c; 0x4866f0 member without arguments
+;@ assumes ebp the object at 0x599642; the place kept in edi and at esp+0x1c; 0x4866f0 member without arguments; the question routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 bits 32
 org 0x599642

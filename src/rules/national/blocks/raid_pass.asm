@@ -19,13 +19,15 @@
 ; Assumes: esi holds the army at 0x57fcea and keeps its packed position at
 ; +0x3c; 0x495c50 and 0x495520 are members of the army (the first taking the
 ; place, removed); 0x4ae510 and 0x4ae570 members of 0x799895c taking
-; (amount, army), removed; 0x4721d0's cleanup is not relied on.
+; (amount, army), removed; 0x4721d0's cleanup is not relied on; the
+; skill-effect test of the army and of the place is their
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ entry chance
 ;@ extern 0x599b90 0x8e8880 0x8e8870 0x490d00 0x495c50 0x495520 0x4ae510 0x4ae570 0x4721d0 0x57fcef
 ;@ data people_terrain 4
 ;@ data goods_terrain 4
-;@ assumes esi the army at 0x57fcea, its position at +0x3c; 0x495c50 (place) and 0x495520 army members; 0x4ae510 and 0x4ae570 members of 0x799895c with (amount, army), callee-removed
+;@ assumes esi the army at 0x57fcea, its position at +0x3c; 0x495c50 (place) and 0x495520 army members; 0x4ae510 and 0x4ae570 members of 0x799895c with (amount, army), callee-removed; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 %define ARMY_PLACE_TEST 0x495c50
 %define ARMY_OWN_PLACE  0x495520

@@ -5,11 +5,13 @@
 ; replaced.
 ; Reached from the jump at 0x599b70; goes on at 0x599b75.
 ; Entry: esi the city's place. Keeps every register but eax.
-; Assumes: the game's siege code holds the city's place in esi at 0x599b70.
+; Assumes: the game's siege code holds the city's place in esi at 0x599b70;
+; 0x486df0 is its member giving its food; the skill-effect test is its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePopulationRules
 ;@ extern 0x4b99b0 0x486df0 0x599b75
 ;@ value ratio 0x2a 1
-;@ assumes esi the city's place at 0x599b70; 0x486df0 its member giving its food
+;@ assumes esi the city's place at 0x599b70; 0x486df0 its member giving its food; the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/national/blocks/national.inc"
 bits 32
 org 0x9111c8

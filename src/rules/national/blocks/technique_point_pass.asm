@@ -8,6 +8,8 @@
 ; comes back to `points_done`.
 ; Keeps esp only (PopulationChain saves the registers around it).
 ; Assumes: slot 0x40 of a place's routine table gives its force number; the
+; skill-effect test is the place's
+; routine-table slot 0x58 thiscall with one callee-removed argument; the
 ; force look-up and the point routine take their arguments as given and
 ; remove them.
 ;@ owner WritePopulationRules
@@ -16,7 +18,7 @@
 ;@ value city_coefficient 0x3f 1
 ;@ value rural_coefficient 0x6e 1
 ;@ extern 0x490d00 0x490aa0 0x47a630 0x4b6580
-;@ assumes slot 0x40 thiscall on a place without arguments (its force number); 0x490aa0 on the scenario object and 0x4b6580 on 0x799895c with (force, points, force), callee-removed
+;@ assumes slot 0x40 thiscall on a place without arguments (its force number); the skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument; 0x490aa0 on the scenario object and 0x4b6580 on 0x799895c with (force, points, force), callee-removed
 %include "rules/national/blocks/national.inc"
 %macro ROUNDED_ROOT 1                   ; population routine: pushes the rounded square root
         mov ecx, esi

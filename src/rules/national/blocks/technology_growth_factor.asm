@@ -4,11 +4,11 @@
 ; parameters writer fills both slots later in Apply.
 ; Entry: eax the amount, esi the place. Result in eax; ecx and edx are not
 ; kept, the rest is.
-; Assumes: slot 0x60 of the place's routine table is thiscall with the
-; technology as its one argument, which it removes, answering in eax and
-; keeping ebx, esi, edi, ebp.
+; Assumes: the technology test (the technology) is the place's
+; routine-table slot 0x60 thiscall with one callee-removed argument,
+; answering in eax and keeping ebx, esi, edi, ebp.
 ;@ owner WritePopulationRules
-;@ assumes slot 0x60 of a place's routine table is thiscall with one callee-removed argument, the answer in eax
+;@ assumes the technology test routine-table slot 0x60 thiscall with one callee-removed argument, the answer in eax
 ;@ value technology 0x05 1
 ;@ value percent 0x12 4
 %include "rules/national/blocks/national.inc"

@@ -4,12 +4,12 @@
 ; command 19 unless `keep_building_jump` skips it. Called from the slot of
 ; cost_refresh after the refresh.
 ; Entry: ecx the object. Every register is kept.
-; Assumes: virtual slot 0x48 is a member without arguments that answers
-; non-zero for a commissioned corps.
+; Assumes: the object's routine-table slot 0x48 thiscall without arguments
+; answers non-zero for a commissioned corps.
 ;@ owner WritePoliticRules
 ;@ value keep_general_jump 0x12 1
 ;@ value keep_building_jump 0x1e 1
-;@ assumes virtual slot 0x48 of the object answers non-zero for a commissioned corps
+;@ assumes the object's routine-table slot 0x48 thiscall without arguments, non-zero for a commissioned corps
 bits 32
 org 0x8eba58
         pushad

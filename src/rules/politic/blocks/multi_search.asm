@@ -16,7 +16,10 @@
 ; ebx holds the count, pushed before.
 ; Assumes: esi the dialog and edi the corps at 0x60e265 (the corps' points
 ; its 32-bit field +0x2C); 0x654060 and the search slot take one argument
-; they remove; the search's stack word is [esp+0x10] at 0x5757ee.
+; they remove; the search's stack word is [esp+0x10] at 0x5757ee; the list
+; in the work area at 0x8e8400 survives from the dialog to the search run at
+; 0x5757ee (the other blocks that use the area as a buffer do not run in
+; between).
 ;@ owner WritePoliticRules
 ;@ entry one_chosen
 ;@ entry hand_over
@@ -25,7 +28,7 @@
 ;@ entry run_searches
 ;@ extern 0x60dff0 0x60e26a 0x60e46b 0x654060 0x60de7f 0x60df18 0x4d94c0 0x60dca2 0x5757fa 0x5d1f30
 ;@ value list_cap 0xbc 4
-;@ assumes esi the dialog, edi the corps at 0x60e265; 0x654060 thiscall one argument; the search is virtual slot 0x2c of 0x9771590 with a pointer to the general at [esp+0x10] of 0x5757ee
+;@ assumes esi the dialog, edi the corps at 0x60e265; 0x654060 thiscall one argument; the search is virtual slot 0x2c of 0x9771590 with a pointer to the general at [esp+0x10] of 0x5757ee; the list in the work area at 0x8e8400 survives from the dialog to the search run at 0x5757ee
 %include "rules/politic/blocks/politic.inc"
 %define SEARCHER 0x9771590
 bits 32

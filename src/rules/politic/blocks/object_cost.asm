@@ -7,12 +7,12 @@
 ; and edx are not kept, the rest is.
 ; Assumes: the object's virtual slot 0x44 gives a number that the
 ; scenario's 0x47b080 turns into a corps number, 0x490ad0 into the corps;
-; both take one argument they remove; the object's virtual slot 0x58 is its
-; skill test (one argument, removed).
+; both take one argument they remove; the object's skill test is its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePoliticRules
 ;@ entry valid_corps
 ;@ extern 0x47b080 0x490ad0 0x47a630
-;@ assumes virtual slot 0x44 of the object, then the scenario's 0x47b080 and 0x490ad0, find its corps; virtual slot 0x58 is the skill test
+;@ assumes virtual slot 0x44 of the object, then the scenario's 0x47b080 and 0x490ad0, find its corps; the skill test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/politic/blocks/politic.inc"
 bits 32
 org 0x8eb160

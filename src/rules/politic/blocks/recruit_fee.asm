@@ -5,14 +5,16 @@
 ; pushes the negated fee (the payment); +0x58 from 0x5ecb9d stores it.
 ; Each goes back behind its five bytes and keeps every register but eax.
 ; Assumes: the acting object is in esi at the three sites, whose covered
-; five bytes load the fee word, push the negated fee and store the fee.
+; five bytes load the fee word, push the negated fee and store the fee; its
+; skill test is its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WritePoliticRules
 ;@ entry check_fee
 ;@ entry pay_fee
 ;@ entry store_fee
 ;@ extern 0x5c3980 0x5c3c8c 0x5ecba2
 ;@ value fee 2 4
-;@ assumes esi the acting object at 0x5c397b, 0x5c3c87 and 0x5ecb9d; the covered bytes there load, push negated and store the fee
+;@ assumes esi the acting object at 0x5c397b, 0x5c3c87 and 0x5ecb9d; the covered bytes there load, push negated and store the fee; the skill test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/politic/blocks/politic.inc"
 %define FEE_WORD 0x84c5d8
 bits 32

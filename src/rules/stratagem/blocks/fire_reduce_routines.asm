@@ -8,10 +8,11 @@
 ; Called by fire_reduce_hook1 and fire_reduce_hook2.
 ; Entry: ecx the unit; the damage as the one stack argument, which they
 ; remove. Result in eax; ecx and edx are not kept, the rest is.
-; Assumes: the unit answers the technology query through its method-table
-; entry 0x60 (one argument, removed), as the game's own unit code asks it.
+; Assumes: the unit answers the technology query, as the game's own unit
+; code asks it, through its
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteStratagemRules
-;@ assumes method-table entry 0x60 of the unit is its technology query, thiscall with one callee-removed argument
+;@ assumes the unit's technology query routine-table slot 0x60 thiscall with one callee-removed argument
 ;@ entry attribute
 ;@ value threshold 3 4
 ;@ value attribute_offset 0x35 4

@@ -5,11 +5,12 @@
 ; Entry: ecx the unit (a member routine), s as the one stack argument, which
 ; the routine removes. Result in eax; ecx and edx are not kept, the rest is.
 ; Assumes: the game's routine is a member of the unit with s as its one
-; argument and the cost as its result; the unit answers its skill query
-; through its method-table entry 0x58, as the game's unit queries do.
+; argument and the cost as its result; the unit answers its skill query,
+; as the game's unit queries do, through its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteStratagemRules
 ;@ extern 0x90c098
-;@ assumes the cost routine at 0x495170 is thiscall on the unit with s as its one callee-removed argument; method-table entry 0x58 is the unit's skill query
+;@ assumes the cost routine at 0x495170 is thiscall on the unit with s as its one callee-removed argument; the unit's skill query routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/stratagem/blocks/stratagem.inc"
 bits 32
 org 0x495170

@@ -7,12 +7,12 @@
 ; of the position's terrain (FrontWidthTable at +0x94, 16 bits per terrain).
 ; Called by the new-damage hook blocks. Entry: the three stack arguments,
 ; which it removes. Result in eax; ecx and edx are not kept.
-; Assumes: the unit's method at 0x58 answers its numbered queries and
-; skill tests (one callee-removed argument).
+; Assumes: the unit answers its numbered queries and skill tests through its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteTacticsRules
 ;@ extern 0x8e8970 0x8e8b28 0x8e8870 0x8e88b0 0x8e8930
 ;@ data front_widths 64
-;@ assumes the unit's method at 0x58 takes one callee-removed argument (query 11, skill 300)
+;@ assumes the unit's queries (query 11, skill 300) routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x911990

@@ -7,12 +7,12 @@
 ; the unit's movement points (+0xF0), half of them when the unit's skill test
 ; for ability 0x71 answers yes.
 ; Called by the navy cost block. Result in eax; ecx and edx are not kept.
-; Assumes: the unit's skill test is its method at 0x58 with one
-; callee-removed argument.
+; Assumes: the unit's skill test is its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteTroopSpecialEffects
 ;@ entry step_cost
 ;@ extern 0x56dd00 0x8e8860
-;@ assumes the unit's skill test is its method at 0x58 with one callee-removed argument
+;@ assumes the unit's skill test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x912dc0

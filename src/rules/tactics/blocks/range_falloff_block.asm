@@ -6,14 +6,15 @@
 ; Called by the new-damage hook blocks. Entry: position and unit as stack
 ; arguments, which it removes. Result in eax; ecx and edx are not kept.
 ; The technology writer fills the technology number and the step.
-; Assumes: the unit's skill test is its method at 0x58 and its technology
-; test its method at 0x5c, each a member with one callee-removed argument.
+; Assumes: the unit's skill test is its
+; routine-table slot 0x58 thiscall with one callee-removed argument; its
+; technology test its slot 0x5c likewise.
 ;@ owner WriteTacticsRules
 ;@ extern 0x8e8970 0x8e8828
 ;@ value reduce 0x3e 1
 ;@ value technology 0x44 1
 ;@ value step 0x4a 1
-;@ assumes the unit's methods at 0x58 (skill) and 0x5c (technology) take one callee-removed argument
+;@ assumes the unit's skill test routine-table slot 0x58 thiscall with one callee-removed argument; its technology test slot 0x5c likewise
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x911928

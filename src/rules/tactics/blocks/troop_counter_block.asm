@@ -8,11 +8,13 @@
 ; Reached from the hook at 0x5b0123; goes on at 0x5b0128 (the technology
 ; call patch). Keeps every register.
 ; Assumes: at 0x5b0123 esi is the acting unit, edi the target unit, ebx
-; negative for a normal attack and the floating damage the dword at esp+0x14.
+; negative for a normal attack and the floating damage the dword at esp+0x14;
+; the unit's skill test is its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteTacticsRules
 ;@ extern 0x5b0128
 ;@ value scope 31 1
-;@ assumes esi the actor, edi the target, ebx negative for a normal attack and [esp+0x14] the floating damage at 0x5b0123; the unit's skill test is its method at 0x58
+;@ assumes esi the actor, edi the target, ebx negative for a normal attack and [esp+0x14] the floating damage at 0x5b0123; the unit's skill test routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x8ea3f0

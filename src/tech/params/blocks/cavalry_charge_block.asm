@@ -6,13 +6,14 @@
 ; Called by the patch at 0x5b0133 (cavalry_charge_call). Entry: the address
 ; of the floating damage and the unit as stack arguments, which it removes.
 ; Keeps ebx, esi, edi and ebp.
-; Assumes: the tiles the unit moved before its tactic are the byte at
-; +0xcc of the unit (where the hit-and-run state keeps its movement); the
-; unit's technology and skill tests are its methods 0x5c and 0x58, each
-; taking the number as one removed argument.
+; Assumes: the tiles the unit moved before its tactic are the byte at +0xcc of
+; the unit (where the hit-and-run state keeps its movement); the unit's
+; skill-effect test is routine-table slot 0x58 and its technology test its
+; slot 0x5c, each thiscall with the number as its one argument, which it
+; removes.
 ;@ owner WriteTechParameters
 ;@ value technology 0x25 1
-;@ assumes the tiles moved are the byte at +0xcc of the unit; unit methods 0x5c (technology) and 0x58 (skill effect) with one removed argument
+;@ assumes the tiles moved are the byte at +0xcc of the unit; the unit's skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument; its technology test slot 0x5c likewise
 %include "tech/params/blocks/tech.inc"
 %define UNIT_TILES_MOVED 0xcc
 %define CHARGE_RATE     0x8e821c

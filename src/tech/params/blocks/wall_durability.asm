@@ -8,9 +8,10 @@
 ; stdcall (the force's record). Keeps ebx, esi, edi, ebp.
 ; Assumes: the force is its record in the game's force table; the game's
 ; maximum of a place whose force has the technology is its record's
-; maximum plus the 32-bit value at 0x47a81e.
+; maximum plus the 32-bit value at 0x47a81e; the 144 bytes from 0x913700,
+; an address this program chose, are free in the game's image.
 ;@ owner WriteTechParameters
-;@ assumes the force handed over is its record in the force table 0x7209450; a place's maximum with the technology is its record's maximum plus the dword at 0x47a81e
+;@ assumes the force handed over is its record in the force table 0x7209450; a place's maximum with the technology is its record's maximum plus the dword at 0x47a81e; the 144 bytes from 0x913700 (this program's choice of address) free in the game's image
 %include "tech/params/blocks/tech.inc"
 bits 32
 org 0x913700

@@ -9,10 +9,12 @@
 ; Entry: from 0x598795 (the recovery routine's closing jump); esi the corps.
 ; Keeps ebx, esi, edi, ebp.
 ; Assumes: the corps answers its force number through its routine slot
-; 0x40; the general records lie at 0x720da14, 400 bytes each.
+; 0x40; the force's player test is its
+; routine-table slot 0x48 thiscall without arguments; the general records
+; lie at 0x720da14, 400 bytes each.
 ;@ owner WriteAiRules
 ;@ extern 0x490aa0 0x5987e9
-;@ assumes esi the corps at 0x5987a0; its force number from routine slot 0x40; general records at 0x720da14
+;@ assumes esi the corps at 0x5987a0; its force number from routine slot 0x40; the player test routine-table slot 0x48 thiscall without arguments; general records at 0x720da14
 %include "rules/others/blocks/others.inc"
 %include "rules/others/blocks/ai/ai.inc"
 %define FORCE_NUMBER 0x40
