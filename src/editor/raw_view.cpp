@@ -199,10 +199,8 @@ void RawView::Show() {
   SelectOnly({1, 1});
   // The scenario dialog shows the page afresh from any page; the status
   // line speaks of the bytes only while they are shown.
-  if (Editor.PageCtrl.ActivePageIndex() == kExtendPage) {
+  if (Editor.PageCtrl.ActivePageIndex() == kExtendPage)
     Editor.StsBar.SetPanelText(0, "共" + std::to_string(size) + "个字节");
-    Editor.StsBar.SetPanelText(1, "选中0个对象");
-  }
 }
 
 void RawView::MakeCurrent(RawCell cell) {
@@ -222,7 +220,14 @@ void RawView::StrGridExtendSelectCell(RawCell cell) {
   CellDigitIndex = 0;
 }
 
-void RawView::ShowSelCount() { EdSelCount.SetText(std::to_string(SelectionByteCount(Selection))); }
+// The status line counts the selected bytes, not the lists' rows, while the
+// page is shown; a page without bytes has none selected.
+void RawView::ShowSelCount() {
+  const std::uint32_t count = SelectionByteCount(Selection);
+  EdSelCount.SetText(std::to_string(count));
+  if (Editor.PageCtrl.ActivePageIndex() == kExtendPage)
+    Editor.StsBar.SetPanelText(1, "选中" + std::to_string(Size() > 0 ? count : 0) + "个字节");
+}
 
 void RawView::SetEnd(RawCell cell) {
   Selection.end = StrGridExtend.Limit(cell);

@@ -11,7 +11,10 @@
 namespace kelm::gui {
 namespace {
 
-constexpr int kPanelWidth = 230;
+// Beside the whole grid (its 33 columns and its scroll bar) in a window
+// that fits the screen; its edits still show the longest float,
+// "-3.4028235E+38".
+constexpr int kPanelWidth = 212;
 
 }  // namespace
 
@@ -20,6 +23,7 @@ QWidget* BuildRawPage(RawView& raw, ViewBuilder& builder, QWidget* parent) {
   page->setObjectName(QStringLiteral("RawPage"));
   auto* row = new QHBoxLayout(page);
   row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
   row->addWidget(new RawGridView(raw, page), 1);
 
   auto* panel = new QWidget(page);

@@ -24,6 +24,7 @@
 #include "gui/colors.h"
 #include "gui/form_window.h"
 #include "gui/model_link.h"
+#include "gui/tech_tab_layout.h"
 #include "gui/views.h"
 #include "tech/tech_dialogs.h"
 #include "tech/tech_layout.h"
@@ -248,6 +249,7 @@ void RegisterTechViews(QtUi& ui, ViewBuilder& builder, TMainForm& form) {
       for (int i = 0; i < tabs->count(); ++i)
         tabs->widget(i)->setMinimumHeight(std::max(tabs->widget(i)->minimumHeight(), height));
     }
+    ArrangeTechnicalTab(builder, form);
   }
   ui.AddWindowFactory("TechCForm", [&builder](TForm& f, QWidget* parent) -> FormWindow* {
     auto* d = dynamic_cast<TTechCForm*>(&f);

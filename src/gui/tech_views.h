@@ -30,9 +30,10 @@ class TechLayoutCanvas : public QWidget {
   std::vector<QWidget*> panels_;
 };
 
-// Puts the canvas in the place of ImgTechLayout's generated view, makes the
-// dialogs' windows when the model shows them, and shows the spin edits'
-// hints as the mouse reaches them.
+// Puts the canvas in the place of ImgTechLayout's generated view and
+// arranges the tab (tech_tab_layout.h), makes the dialogs' windows when the
+// model shows them, and shows the spin edits' hints as the mouse reaches
+// them.
 void RegisterTechViews(QtUi& ui, ViewBuilder& builder, TMainForm& form);
 
 }  // namespace kelm::gui

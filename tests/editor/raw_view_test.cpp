@@ -1,10 +1,12 @@
-// The raw view of the extended bytes: the page sized by the block, cells
-// and addresses, the range selection, hex typing, the address jump, the
-// typed values with their range keeping, the writer, the popup's copy,
-// paste and fills, the text files, and the change flash; no operation
-// changes the block's size.
+// The raw view of the extended bytes: the page sized by the block, the
+// status line counting the selected bytes on its page, cells and
+// addresses, the range selection, hex typing, the address jump, the typed
+// values with their range keeping, the writer, the popup's copy, paste and
+// fills, the text files, and the change flash; no operation changes the
+// block's size.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "common/hex.h"
@@ -70,10 +72,11 @@ TEST_F(RawViewTest, ShowingThePageSizesTheGridByTheBlock) {
     int rows;
     bool enabled;
     const char* status;
+    const char* selected;
   } cases[] = {
-      {kScenarioBlock, 8193, true, "共262144个字节"},
-      {kSaveBlock, 24577, true, "共786432个字节"},
-      {0, 2, false, "共0个字节"},
+      {kScenarioBlock, 8193, true, "共262144个字节", "选中1个字节"},
+      {kSaveBlock, 24577, true, "共786432个字节", "选中1个字节"},
+      {0, 2, false, "共0个字节", "选中0个字节"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
@@ -86,7 +89,7 @@ TEST_F(RawViewTest, ShowingThePageSizesTheGridByTheBlock) {
              &raw.PnlExtendData})
       EXPECT_EQ(control->Enabled(), c.enabled) << control->Name();
     EXPECT_EQ(Panel(0), c.status);
-    EXPECT_EQ(Panel(1), "选中0个对象");
+    EXPECT_EQ(Panel(1), c.selected);
     EXPECT_EQ(raw.StrGridExtend.Current(), (RawCell{1, 1}));
     EXPECT_EQ(raw.Selection.anchor, (RawCell{1, 1}));
     EXPECT_EQ(raw.Selection.end, (RawCell{1, 1}));
@@ -103,11 +106,49 @@ TEST_F(RawViewTest, ShowingThePageSizesTheGridByTheBlock) {
 TEST_F(RawViewTest, ShownFromAnotherPageTheStatusLineStays) {
   editor.PageCtrl.SetActivePageIndex(0);
   editor.StsBar.SetPanelText(0, "共4个对象");
+  editor.StsBar.SetPanelText(1, "选中2个对象");
   editor.ExtendedBytes.assign(kScenarioBlock, 0);
   editor.TSExtendShow();
   EXPECT_EQ(raw.StrGridExtend.RowCount(), 8193);
   EXPECT_TRUE(raw.StrGridExtend.Enabled());
   EXPECT_EQ(Panel(0), "共4个对象");
+  EXPECT_EQ(Panel(1), "选中2个对象");
+}
+
+// On the raw page the status line counts the selected bytes, as the panel's
+// count does; back on a list it counts the list's selected rows again.
+TEST_F(RawViewTest, TheStatusLineCountsTheSelectedBytesOnItsPage) {
+  ShowCountingBlock(kScenarioBlock);
+  const struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* selected;
+  } steps[] = {
+      {"a drag", [this] { Drag({30, 1}, {2, 2}); }, "选中5个字节"},
+      {"a shift press", [this] { raw.StrGridExtendMouseDown({4, 2}, true); }, "选中7个字节"},
+      {"select all", [this] { raw.NSelectAllClick(); }, "选中262144个字节"},
+      {"an address", [this] { GoTo("1F"); }, "选中1个字节"},
+      {"a drag again", [this] { Drag({1, 1}, {32, 2}); }, "选中64个字节"},
+      {"a typed byte", [this] { Type("A7"); }, "选中1个字节"},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(Panel(1), step.selected) << step.what;
+    EXPECT_EQ("选中" + raw.EdSelCount.Text() + "个字节", step.selected) << step.what;
+  }
+
+  General(3, "张", "甲");
+  editor.Source = EditorSource::Scenario;
+  editor.ListRecords();  // page 0 and its list
+  editor.LstVwGeneral.Select(0);
+  editor.LstVwClick(editor.LstVwGeneral);
+  EXPECT_EQ(Panel(1), "选中1个对象");
+  raw.NSelectAllClick();  // the raw view's state changes off its page
+  EXPECT_EQ(Panel(1), "选中1个对象");
+  editor.PageCtrl.SetActivePageIndex(kExtendPage);
+  EXPECT_EQ(Panel(1), "选中1个字节");
+  editor.PageCtrl.SetActivePageIndex(0);
+  EXPECT_EQ(Panel(1), "选中1个对象");
 }
 
 TEST_F(RawViewTest, CellsAndAddresses) {

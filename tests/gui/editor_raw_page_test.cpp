@@ -2,12 +2,14 @@
 // whole save block changes and flashes at once; the mouse moves the current
 // cell and selects ranges, keys type bytes and move through them, the
 // popup's shortcuts run while the grid has the focus, and the panel's edits
-// let through only what their handlers keep; and its picture.
+// let through only what their handlers keep; the whole grid shows in the
+// window as it opens; and its picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -27,8 +29,7 @@ constexpr std::size_t kSaveBlock = 0xC0000;
 struct RawPageFixture : MainFixture {
   RawPageFixture() {
     Start();
-    Window()->show();  // the recording Ui shows no window
-    Window()->resize(1080, 600);
+    Window()->show();  // the recording Ui shows no window, and at the size it opens at
   }
   TEditorForm& Editor() { return static_cast<TEditorForm&>(*form.EditorForm); }
   RawView& Raw() { return Editor().Raw; }
@@ -88,7 +89,6 @@ TEST(RawPage, AWholeBlockChangesAtOnceAndOnlyTheCellsInViewArePainted) {
 
 TEST(RawPage, TheMouseMovesTheCurrentCellAndSelectsRanges) {
   RawPageFixture f;
-  f.Window()->resize(1440, 600);  // every column in view
   f.ShowBlock(0x40000);
   f.Click({3, 2});
   EXPECT_EQ(f.Raw().StrGridExtend.Current(), (RawCell{3, 2}));
@@ -182,6 +182,46 @@ TEST(RawPage, PanelEditsTakeOnlyWhatTheirHandlersKeep) {
   signedWord->PasteKept();
   EXPECT_EQ(signedWord->text(), "-12");
   EXPECT_TRUE(f.ui.messages.empty());
+}
+
+// The window as it opens fits the screen and shows the whole grid: the
+// address column and the 32 byte columns in the viewport, no horizontal
+// scrolling; the panel beside it shows the longest float and the status
+// line the largest count.
+TEST(RawPage, TheWholeGridShowsInTheWindowAsItOpens) {
+  RawPageFixture f;
+  f.ShowBlock(kSaveBlock);
+  EditorWindow* window = f.Window();
+  EXPECT_LE(window->width(), kWindowRoom.width());
+  EXPECT_LE(window->height(), kWindowRoom.height());
+  const TExtendGrid& model = f.Raw().StrGridExtend;
+  EXPECT_EQ(model.ColWidth(0), 2 * model.DefaultColWidth);
+  RawGridView* grid = f.Grid();
+  int columns = 0;
+  for (int col = 0; col < model.ColCount(); ++col) columns += model.ColWidth(col);
+  EXPECT_GE(grid->viewport()->width(), columns);
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+  for (int col = 1; col < model.ColCount(); ++col) {
+    const QRect cell = grid->CellRect({col, 1});
+    EXPECT_EQ(cell.width(), model.ColWidth(col)) << "column " << col;
+  }
+  QWidget* panel = window->findChild<QWidget*>("PnlExtendData");
+  EXPECT_LE(panel->mapTo(window, QPoint(panel->width(), 0)).x(), window->width());
+
+  // Scrolled to its end, the longest float still begins in view.
+  RawLineEdit* number = f.Edit("EdNumFloat");
+  number->setText(QStringLiteral("-3.4028235E+38"));
+  number->end(false);
+  EXPECT_EQ(number->cursorPositionAt(QPoint(3, number->height() / 2)), 0);
+
+  QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);  // select all
+  auto* status = window->findChild<QWidget*>("StsBar");
+  ASSERT_NE(status, nullptr);
+  QList<QLabel*> panels = status->findChildren<QLabel*>();
+  ASSERT_GE(panels.size(), 2);
+  EXPECT_EQ(panels[1]->text(), "选中786432个字节");
+  EXPECT_LE(panels[1]->fontMetrics().horizontalAdvance(panels[1]->text()), panels[1]->contentsRect().width());
 }
 
 TEST(RawPage, AnEmptyBlockLeavesThePageDisabled) {

@@ -1,4 +1,5 @@
-// The technology tab in the window: the layout page's canvas with the
+// The technology tab in the window: the tables and the grid beside the
+// rules, whole at the window's size; the layout page's canvas with the
 // grid's panels where the model puts them, the hover reveal, the grid's
 // menu as the model enables it, and the common-technology dialog opened
 // from the list, which stores the row on OK.
@@ -15,11 +16,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "gui/form_window.h"
 #include "gui/main_fixture.h"
 #include "tech/tech_tables.h"
 
@@ -124,6 +128,54 @@ TEST(TechViews, TheCommonDialogOpensFromTheListAndStoresTheRowOnOk) {
   EXPECT_TRUE(seen);
   EXPECT_EQ(f.form.LstVwTechC.Item(9).SubItems[0], "反射");
   EXPECT_EQ(f.form.TechGrid.FindTechPanel("0302")->Caption(), "反射");
+}
+
+// A widget's rectangle in the coordinates of `to`, one of its ancestors.
+QRect RectIn(QWidget* widget, QWidget* to) { return QRect(widget->mapTo(to, QPoint()), widget->size()); }
+
+// At the main window's own size the group with the tables spans the tab as
+// the group under it does, its rules at the left and the page control
+// beside them; every list shows all its columns and the layout page its
+// whole grid, with no scrolling across, and the tab needs none either.
+TEST(TechViews, TheTablesAndTheGridShareTheTabsWidthAndShowWhole) {
+  TechTabFixture f;
+  EXPECT_LE(f.Main().width(), kWindowRoom.width());
+  EXPECT_LE(f.Main().height(), kWindowRoom.height());
+  auto* tab = f.View<QScrollArea>("TSTechnical");
+  QWidget* content = tab->widget();
+  const QRect rules = RectIn(f.View<QWidget>("GroupBox4"), content);
+  const QRect fixed = RectIn(f.View<QWidget>("GroupBox55"), content);
+  EXPECT_EQ(rules.left(), fixed.left());
+  EXPECT_EQ(rules.right(), fixed.right());
+  EXPECT_GT(rules.width(), tab->viewport()->width() * 9 / 10);
+  const QRect tables = RectIn(f.View<QWidget>("PCTech"), content);
+  for (const char* row : {"CkBxSPGain", "CkBxExpandTech", "PnlTechSL"}) {
+    const QRect r = RectIn(f.View<QWidget>(row), content);
+    EXPECT_LT(r.right(), tables.left()) << row;
+    EXPECT_GE(r.top(), tables.top()) << row;
+  }
+  EXPECT_GT(tables.right(), rules.right() - 16);
+  EXPECT_EQ(tab->horizontalScrollBar()->maximum(), 0);
+
+  for (TListView* model : {&f.form.LstVwTechC, &f.form.LstVwTechE, &f.form.LstVwTechS}) {
+    SCOPED_TRACE(model->Name());
+    f.ShowPage(*static_cast<TTabSheet*>(model->Parent()));
+    auto* list = f.View<QTreeWidget>(model->Name().c_str());
+    int columns = 0;
+    for (int c = 0; c < list->columnCount(); ++c) {
+      EXPECT_GE(list->columnWidth(c), model->Columns[static_cast<std::size_t>(c)].width);
+      columns += list->columnWidth(c);
+    }
+    EXPECT_GE(list->viewport()->width(), columns);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    // The list fills its page's height.
+    EXPECT_GT(list->height(), list->parentWidget()->height() - 24);
+  }
+  f.ShowPage(f.form.TSTechLayout);
+  auto* page = f.View<QScrollArea>("TSTechLayout");
+  auto* canvas = f.View<TechLayoutCanvas>("ImgTechLayout");
+  EXPECT_TRUE(page->viewport()->rect().contains(RectIn(canvas, page->viewport())));
+  EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
 }
 
 // Pictures of the layout page and of the dialogs for a person to look at.
