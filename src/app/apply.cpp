@@ -265,13 +265,15 @@ void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const Run
   Show(form, text);
 }
 
+// A log that cannot be saved is told, but not while the window closes: no
+// message holds the closing up.
 void SaveLog(TMainForm& form, const ApplyLog& log) {
   std::string text;
   for (const std::string& line : log) text += GbkFromUtf8(line) + "\r\n";
   try {
     WriteFileAtomically(JoinAppPath(form.AppDir, ApplyLogFileName(ApplyClock()())), text);
   } catch (const std::exception& e) {
-    Show(form, e.what());
+    if (!form.Closing) Show(form, e.what());
   }
 }
 
@@ -335,7 +337,7 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
 
   // The game Apply was enabled for, not another one that runs beside it.
   if (!game_.StillThere()) {
-    Show(form, kGameGoneMessage);
+    Refuse(kGameGoneMessage);
     game_.AttachAnew();  // the panel as it is now
     return;
   }
@@ -343,22 +345,25 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
   // program applies into it or takes the hold for one left behind; taken
   // before the attach allocates anything in the game.
   if (game_.Lock() == platform::GameLock::Held) {
-    Show(form, kGameInUseMessage);
+    Refuse(kGameInUseMessage);
     return;
   }
   // The game is found and its build checked before anything is written into it.
   if (const int attached = game_.Attach(); attached != kAttached) {
-    Show(form, CannotApplyText(attached));
+    Refuse(CannotApplyText(attached));
     return;
   }
   if (form.ExtMem == 0) {
-    Show(form, kNoBlockMessage);
+    Refuse(kNoBlockMessage);
     return;
   }
   patch::SetHostCodeNamer(HostCodeName);
   if (beforeHold) beforeHold();
   // Asked to end during the questions: the game is not held at all.
-  if (form.Closing) return;
+  if (form.Closing) {
+    endText_ = kClosedBeforeHoldLogLine;
+    return;
+  }
   // Once written, the hold is released on every way out (before the lock goes).
   holdFailed_ = !game_.Hold();
   form.PnlStatus.SetCaption(kWaitingText);
@@ -368,28 +373,34 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
       break;
     case DataWait::GameExited:
       attachAfter_ = true;
-      Show(form, kGameExitedMessage);
+      Refuse(kGameExitedMessage);
       return;
     case DataWait::WindowClosing:
       form.PnlStatus.SetCaption(" 窗口关闭，未写入修改");
+      endText_ = kClosedDuringWaitLogLine;
       return;
     case DataWait::TimedOut:
       attachAfter_ = true;
-      Show(form, kDataNotLoadedMessage);
+      Refuse(kDataNotLoadedMessage);
       return;
   }
   // Still the game held for this run, not another that started meanwhile,
   // and holding the ExtMem block that the injected code needs.
   if (const int held = game_.Recheck(); held != kAttached) {
     attachAfter_ = true;  // what runs now, shown once the hold is off
-    Show(form, held == kGameNotRunning ? std::string(kGameExitedMessage) : CannotApplyText(held));
+    Refuse(held == kGameNotRunning ? std::string(kGameExitedMessage) : CannotApplyText(held));
     return;
   }
   if (form.ExtMem == 0) {
-    Show(form, kNoBlockMessage);
+    Refuse(kNoBlockMessage);
     return;
   }
   ready_ = true;
+}
+
+void GameHoldScope::Refuse(const std::string& text) {
+  endText_ = text;
+  Show(form_, text);
 }
 
 void GameHoldScope::GameEnded() {
@@ -422,8 +433,21 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     for (const ApplyStep& step : steps)
       if (step.writeWithLog == &ApplyAutoPackages) PrepareAutoPackages(form);
   };
+  // The button as the run began: switched during the wait, it changes
+  // nothing of this run's log.
+  const bool logging = form.SpBtnLog.Down();
   GameHoldScope hold(form, preparePackages);
-  if (!hold.Ready()) return;
+  if (!hold.Ready()) {
+    // The hold comes off before the log is saved, so that it can say how.
+    const ReleaseResult release = hold.Release();
+    if (release == ReleaseResult::Failed && !form.Closing) Show(form, kReleaseFailedMessage);
+    if (logging) {
+      ApplyLog log{"开始应用修改...", hold.EndText()};
+      if (release == ReleaseResult::Failed) log.emplace_back(kReleaseFailedMessage);
+      SaveLog(form, log);
+    }
+    return;
+  }
   int failed = hold.HoldFailed() ? 1 : 0;
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
@@ -492,7 +516,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     hold.GameEnded();
   }
   TellTheEnd(form, log, where, {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing});
-  if (form.SpBtnLog.Down()) SaveLog(form, log);
+  if (logging) SaveLog(form, log);
 }
 
 void TMainForm::BtnApplyClick() { RunApply(*this, ApplySteps()); }

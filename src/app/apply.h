@@ -27,6 +27,10 @@ inline constexpr const char* kGameInUseMessage =
     "另一个KELM正在向这个DORV8QX应用修改，请等它完成后再应用修改！";
 // The log's line where a run that was asked to end stopped writing.
 inline constexpr const char* kEndedLogLine = "程序正在关闭，其余步骤未写入";
+// The log's last line of a run asked to end before it wrote anything.
+inline constexpr const char* kClosedBeforeHoldLogLine = "程序正在关闭，应用修改在暂停游戏前结束，未写入任何修改";
+inline constexpr const char* kClosedDuringWaitLogLine =
+    "程序正在关闭，应用修改在等待DORV8QX加载数据时结束，未写入任何修改";
 // A run that ends before the hold: the attach's status, and a game that
 // gave no block for the injected code.
 inline constexpr const char* kCannotApplyHead = "无法应用修改：";
@@ -63,7 +67,7 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock();
 // held), writes the hold, waits for the game's data and checks that the
 // game it held still runs with the supported build. Ready() tells whether
 // writers may run; otherwise a message said why (none while the window
-// closes). The end releases the hold into the game it was written into
+// closes) and EndText() says it for the log. The end releases the hold into the game it was written into
 // (unless Release did, or the game was lost), says so when that failed
 // while the game runs, attaches anew where the game changed meanwhile,
 // restarts the timer and clears Busy.
@@ -74,6 +78,8 @@ class GameHoldScope {
   GameHoldScope(const GameHoldScope&) = delete;
   GameHoldScope& operator=(const GameHoldScope&) = delete;
   bool Ready() const { return ready_; }
+  // Why the scope is not ready: the message shown, or that the window closes.
+  const std::string& EndText() const { return endText_; }
   bool HoldFailed() const { return holdFailed_; }
   HeldGame& Game() { return game_; }
   // The game ended while held: nothing goes into it any more, and the
@@ -88,6 +94,9 @@ class GameHoldScope {
   bool attachAfter_ = false;
   bool holdFailed_ = false;
   bool ready_ = false;
+  std::string endText_;
+
+  void Refuse(const std::string& text);  // shows it and keeps it as EndText
 };
 
 // `writers` inside a GameHoldScope: the writes that did not go in whole
@@ -98,7 +107,8 @@ std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& wr
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
 // Refused while the form is busy or closing, when the game it has open has
 // ended, and while another copy of the program applies into the same game
-// (its lock). Once the window is closing, no further step runs. A step
+// (its lock). A run that began with the log on saves its log on every way
+// out past that first refusal, ending with how the run ended. Once the window is closing, no further step runs. A step
 // whose writes failed is followed by a look at the game: one that has ended
 // gets no further step and no release, and a message names the steps that
 // reached it. Writes nothing but the hold and its release unless the game's

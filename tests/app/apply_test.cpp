@@ -234,7 +234,7 @@ TEST_F(ApplyFixture, TheWaitEndsOnTheFirstLoadedPassAndWritesNothingAfterAHundre
     EXPECT_EQ(ui.messages, (std::vector<std::string>{kDataNotLoadedMessage}));
     EXPECT_EQ(game.Writes().size(), 2u);  // the hold and its release, nothing else
     EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
-    EXPECT_FALSE(fs::exists(LogFile()));
+    EXPECT_EQ(ReadLog(LogFile()), (std::vector<std::string>{"开始应用修改...", kDataNotLoadedMessage}));
     ExpectReleasedAndIdle();
   }
 }
@@ -243,20 +243,30 @@ TEST_F(ApplyFixture, TheWaitEndsWhenTheGameExitsOrTheWindowCloses) {
   SetLoaded(0, 0);
   const ApplyStep steps[] = {{"WritesAfter", "后续", &WritesAfter}};
 
-  ui.onSleep = [&](int) { form.Closing = true; };
+  // The log button switched off during the wait: the run began with it on
+  // and keeps its log, which says that nothing was written.
+  ui.onSleep = [&](int) {
+    form.SpBtnLog.SetDown(false);
+    form.Closing = true;
+  };
   RunApply(form, steps);
   EXPECT_TRUE(g_called.empty());
   EXPECT_EQ(ui.sleeps.size(), 1u);
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   ExpectReleasedAndIdle();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ReadLog(LogFile()), (std::vector<std::string>{"开始应用修改...", kClosedDuringWaitLogLine}));
 
   form.Closing = false;
+  form.SpBtnLog.SetDown(true);
+  fs::remove_all(LogFile());
   ui.sleeps.clear();
   ui.onSleep = [&](int) { game.Exit(); };
   RunApply(form, steps);
   EXPECT_TRUE(g_called.empty());
   EXPECT_EQ(ui.sleeps.size(), 1u);
   EXPECT_EQ(ui.messages, (std::vector<std::string>{kGameExitedMessage}));
+  EXPECT_EQ(ReadLog(LogFile()), (std::vector<std::string>{"开始应用修改...", kGameExitedMessage}));
   EXPECT_TRUE(form.TimerScan.Enabled());
   EXPECT_FALSE(form.Busy);
   EXPECT_NE(form.PnlStatus.Color(), kColorAttached);
@@ -275,6 +285,7 @@ TEST_F(ApplyFixture, AnEndAskedForMidRunWritesNoMoreAndReleasesTheGame) {
     SCOPED_TRACE("during the questions before the hold");
     GameHoldScope hold(form, [&] { form.Closing = true; });
     EXPECT_FALSE(hold.Ready());
+    EXPECT_EQ(hold.EndText(), kClosedBeforeHoldLogLine);
   }
   EXPECT_TRUE(HoldWrites().empty());
   EXPECT_TRUE(form.TimerScan.Enabled());
@@ -452,6 +463,7 @@ TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ui.messages.clear();
+    fs::remove_all(LogFile());
     form.GameProcess.reset();  // no game open yet, as at the program's start
     MemoryProcessSystem other;
     MemoryProcess& g = other.Add(c.running ? "DORV8QX.EXE" : "NOTEPAD.EXE");
@@ -462,7 +474,7 @@ TEST_F(ApplyFixture, NothingIsWrittenWhenTheGameIsMissingOrAnotherBuild) {
     EXPECT_TRUE(g.WritesOfStep("HoldPatch").empty());
     EXPECT_TRUE(form.TimerScan.Enabled());
     EXPECT_FALSE(form.Busy);
-    EXPECT_FALSE(fs::exists(LogFile()));
+    EXPECT_EQ(ReadLog(LogFile()), (std::vector<std::string>{"开始应用修改...", c.message}));
     EXPECT_FALSE(form.BtnApply.Enabled());
     EXPECT_EQ(ui.messages, (std::vector<std::string>{c.message}));
   }
@@ -476,7 +488,8 @@ TEST_F(ApplyFixture, AGameThatChangesDuringTheWaitStillGetsItsHoldReleased) {
   EXPECT_TRUE(g_called.empty());
   EXPECT_EQ(HoldWrites(), (std::vector<Bytes>{kHeld, kReleased}));
   ExpectReleasedAndIdle();
-  EXPECT_FALSE(fs::exists(LogFile()));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ReadLog(LogFile()), (std::vector<std::string>{"开始应用修改...", ui.messages[0]}));
 }
 
 TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {

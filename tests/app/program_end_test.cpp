@@ -1,5 +1,6 @@
 // The running program ended from outside while Apply waits for the game's
-// data: the program ends by itself, and the game it held runs on, released.
+// data: the program ends by itself, the game it held runs on, released, and
+// the Apply's log says that it wrote nothing.
 #include <gtest/gtest.h>
 
 #ifdef KELM_ENDING_PROGRAM
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/apply.h"
 #include "app/held_game.h"
+#include "common/file_io.h"
+#include "common/gbk.h"
+#include "common/temp_dir.h"
 #include "standin/standin_runner.h"
 #include "support/deadline.h"
 
@@ -31,7 +37,8 @@ constexpr std::uint32_t kReleasedWord = 0x00C2850F;  // 0F 85 C2 00
 // still runs) with it; it dies with the test's process too.
 class RunningProgram {
  public:
-  explicit RunningProgram(std::uint32_t gameId) {
+  // With a folder, the Apply log goes into its "log" folder.
+  explicit RunningProgram(std::uint32_t gameId, const std::string& logFolder = "") {
     const std::string id = std::to_string(gameId);
     const pid_t parent = ::getpid();
     // Built before the fork: the child only calls what is safe after it.
@@ -45,7 +52,11 @@ class RunningProgram {
     if (pid_ == 0) {
       ::prctl(PR_SET_PDEATHSIG, SIGKILL);
       if (::getppid() != parent) ::_exit(126);
-      ::execle(KELM_ENDING_PROGRAM, KELM_ENDING_PROGRAM, id.c_str(), static_cast<char*>(nullptr), env.data());
+      if (logFolder.empty())
+        ::execle(KELM_ENDING_PROGRAM, KELM_ENDING_PROGRAM, id.c_str(), static_cast<char*>(nullptr), env.data());
+      else
+        ::execle(KELM_ENDING_PROGRAM, KELM_ENDING_PROGRAM, id.c_str(), logFolder.c_str(), static_cast<char*>(nullptr),
+                 env.data());
       ::_exit(127);
     }
   }
@@ -90,11 +101,29 @@ bool HoldReads(test::StandIn& game, std::uint32_t word, int deadlineMs = test::k
   }
 }
 
+// The lines of the one Apply log in `folder`, or nothing when there is not
+// exactly one.
+std::optional<std::vector<std::string>> OnlyLog(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> logs;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("ApplyMain", 0) == 0) logs.push_back(entry.path());
+  if (logs.size() != 1) return std::nullopt;
+  const std::optional<std::string> bytes = ReadFileBytes(logs[0].string());
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string_view rest = *bytes;
+  for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos; rest.remove_prefix(end + 2))
+    lines.push_back(Utf8FromGbk(rest.substr(0, end)));
+  return lines;
+}
+
 TEST(ProgramEnd, ASignalDuringTheDataWaitEndsTheProgramWithTheGameReleased) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(::strsignal(signal));
+    test::TempDir folder;
+    std::filesystem::create_directory(folder.path() / "log");
     test::StandIn game({.dataLoaded = false});  // the wait goes on until the program is ended
-    RunningProgram program(game.Id());
+    RunningProgram program(game.Id(), folder.str());
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(HoldReads(game, kHeldWord)) << "Apply holds the game while it waits";
     program.Signal(signal);
@@ -103,6 +132,8 @@ TEST(ProgramEnd, ASignalDuringTheDataWaitEndsTheProgramWithTheGameReleased) {
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by its signal, not by itself";
     EXPECT_EQ(game.WordAt(kHoldPatchAddress), kReleasedWord);
     EXPECT_TRUE(game.Responds());
+    EXPECT_EQ(OnlyLog(folder.path() / "log"),
+              (std::vector<std::string>{"开始应用修改...", kClosedDuringWaitLogLine}));
   }
 }
 
