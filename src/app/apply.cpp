@@ -449,6 +449,9 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     return;
   }
   int failed = hold.HoldFailed() ? 1 : 0;
+  // The steps write over one another's bytes in their order; the package
+  // tab's own apply goes on this run, after its last step.
+  patch::Installed().BeginRun(form.GameProcess->Id());
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
   CountingProcess* counter = counting.get();

@@ -74,11 +74,13 @@ bool InstalledStore::Covered(std::uint32_t process, std::uint32_t address,
 void InstalledStore::Forget(std::uint32_t process) {
   blocks_.erase(process);
   spans_.erase(process);
+  layers_.erase(process);
 }
 
 void InstalledStore::Clear() {
   blocks_.clear();
   spans_.clear();
+  layers_.clear();
 }
 
 InstalledStore& Installed() {

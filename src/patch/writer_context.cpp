@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 
 #include "common/edition.h"
@@ -17,7 +18,8 @@
 
 namespace kelm::patch {
 
-WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), writer_(writer) {
+WriterContext::WriterContext(TMainForm& f, std::string_view writer, std::string_view item)
+    : form(f), writer_(writer), item_(item) {
   if (form.GameProcess) form.GameProcess->BeginStep(writer_);
 }
 
@@ -46,6 +48,16 @@ int WriterContext::Commit() {
   }
   int failed = 0;
   platform::Process* process = form.GameProcess.get();
+  // Where this writer's bytes and those of other writers of the run lie
+  // over one another (see installed.h); one writer's own writes alone when
+  // they are not merged.
+  const std::string layer = item_.empty() ? writer_ : writer_ + "[" + item_ + "]";
+  std::deque<std::vector<std::uint8_t>> layered;
+  if (process && coalesce_)
+    Installed().LayOver(process->Id(), layer, runs, layered,
+                        [this](std::uint32_t address, std::uint8_t* to, std::size_t size) {
+                          return ReadGame(address, to, size);
+                        });
   if (!runs.empty()) {
     if (!process) {
       failed = static_cast<int>(runs.size());
@@ -64,6 +76,7 @@ int WriterContext::Commit() {
     spans.reserve(runs.size());
     for (const platform::WriteRun& r : runs) spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
     Installed().Written(process->Id(), spans);
+    Installed().WrittenBy(process->Id(), layer, runs);
   }
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
@@ -325,7 +338,7 @@ int RunWriter(TMainForm& form, std::string_view writer,
 
 int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
               const std::function<void(WriterContext&)>& body) {
-  WriterContext w(form, writer);
+  WriterContext w(form, writer, item);
   WriterOutcome outcome;
   outcome.writer = std::string(writer);
   outcome.item = std::string(item);

@@ -554,3 +554,115 @@ TEST_F(HostFixture, InPlaceCodeOutsideBlocksCountsOnceACommittedWriterWroteIt) {
 
 }  // namespace
 }  // namespace kelm::patch
+
+namespace kelm::patch {
+namespace {
+
+// Writers of one run writing over one another's bytes, in their order: the
+// earlier writes its code, a later one a value inside it.
+struct LayerFixture : WriterFixture {
+  LayerFixture() {
+    Installed().Clear();
+    Installed().BeginRun(game->id);
+  }
+  ~LayerFixture() override { Installed().Clear(); }
+
+  static constexpr std::uint32_t kCode = 0x500000;   // the earlier writer's eight bytes
+  static constexpr std::uint32_t kValue = 0x500003;  // the later writer's two among them
+  const ContextBytes code{0x90, 0x90, 0xB8, 0x11, 0x11, 0x90, 0x90, 0xC3};
+
+  void Earlier(const ContextBytes& bytes) {
+    RunWriter(form, "Earlier", [&](WriterContext& w) { w.Bytes(kCode, bytes); });
+  }
+  void Later(std::optional<ContextBytes> value, bool stop = false) {
+    RunWriter(form, "Later", [&](WriterContext& w) {
+      if (value) w.Bytes(kValue, *value);
+      if (stop) w.Stop("bad");
+    });
+  }
+  void NextRun() { Installed().BeginRun(game->id); }
+  ContextBytes Game() const { return game->Peek(kCode, 8); }
+};
+
+TEST_F(LayerFixture, AnEarlierWriterRewritingItsCodeKeepsTheLaterWritersBytes) {
+  Earlier(code);
+  Later(ContextBytes{0x22, 0x33});
+  const ContextBytes applied{0x90, 0x90, 0xB8, 0x22, 0x33, 0x90, 0x90, 0xC3};
+  ASSERT_EQ(Game(), applied);
+
+  struct Case {
+    const char* what;
+    std::optional<ContextBytes> value;
+    bool stop;
+    ContextBytes expected;
+  } cases[] = {
+      {"the later writer stops at a bad value: its bytes stay", ContextBytes{0x44, 0x55}, true, applied},
+      {"it writes them anew", ContextBytes{0x44, 0x55}, false, {0x90, 0x90, 0xB8, 0x44, 0x55, 0x90, 0x90, 0xC3}},
+      {"it writes them no more: what lay under them comes back", std::nullopt, false, code},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Installed().Clear();
+    game->memory.clear();
+    NextRun();
+    Earlier(code);
+    Later(ContextBytes{0x22, 0x33});
+    NextRun();
+    Earlier(code);
+    // The earlier writer's own commit leaves the later writer's bytes in.
+    EXPECT_EQ(Game(), applied);
+    Later(c.value, c.stop);
+    EXPECT_EQ(Game(), c.expected);
+  }
+}
+
+TEST_F(LayerFixture, AnEarlierWriterThatWritesOtherCodeThereNowTakesTheBytesOver) {
+  Earlier(code);
+  Later(ContextBytes{0x22, 0x33});
+  NextRun();
+  // Another instruction where the value lay: the earlier writer's now.
+  const ContextBytes other{0x90, 0x90, 0xE8, 0x01, 0x02, 0x03, 0x04, 0xC3};
+  Earlier(other);
+  EXPECT_EQ(Game(), other);
+  Later(ContextBytes{0x22, 0x33}, true);
+  EXPECT_EQ(Game(), other);
+  // And with the bytes beside the value alone changed, too.
+  NextRun();
+  Earlier(code);
+  Later(ContextBytes{0x22, 0x33});
+  NextRun();
+  ContextBytes shifted = code;
+  shifted[1] = 0xCC;
+  Earlier(shifted);
+  EXPECT_EQ(Game(), shifted);
+}
+
+// A writer earlier in the run that now writes bytes a later writer wrote in
+// the run before is under them, not over them.
+TEST_F(LayerFixture, OnlyBytesWrittenEarlierInTheSameRunAreWrittenOver) {
+  RunWriter(form, "Earlier", [&](WriterContext& w) { w.Bytes(kCode, {0x90}); });  // not yet where the value goes
+  Later(ContextBytes{0x22, 0x33});
+  NextRun();
+  Earlier(code);
+  Later(ContextBytes{0x44, 0x55});
+  EXPECT_EQ(game->Peek(kValue, 2), (ContextBytes{0x44, 0x55}));
+  NextRun();
+  Earlier(code);
+  Later(ContextBytes{0x66, 0x77}, true);
+  EXPECT_EQ(game->Peek(kValue, 2), (ContextBytes{0x44, 0x55}));
+}
+
+// Each package written by one step is a layer of its own.
+TEST_F(LayerFixture, ItemsOfOneStepAreLayersOfTheirOwn) {
+  Earlier(code);
+  RunWriter(form, "Packages", "A", [&](WriterContext& w) { w.Bytes(kValue, {0x22}); });
+  RunWriter(form, "Packages", "B", [&](WriterContext& w) { w.Bytes(kValue + 1, {0x33}); });
+  NextRun();
+  Earlier(code);
+  RunWriter(form, "Packages", "A", [&](WriterContext& w) { w.Bytes(kValue, {0x22}); });
+  RunWriter(form, "Packages", "B", [&](WriterContext& w) { w.Stop("bad"); });
+  EXPECT_EQ(game->Peek(kValue, 2), (ContextBytes{0x22, 0x33}));
+}
+
+}  // namespace
+}  // namespace kelm::patch
