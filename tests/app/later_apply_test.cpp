@@ -54,18 +54,34 @@ OthersBytes BytesInOthersBlocks(const std::vector<platform::WriteRecord>& writes
   return found;
 }
 
+// A game of the supported build with its data loaded.
+platform::MemoryProcess& GameWithItsData(platform::MemoryProcessSystem& system) {
+  platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
+  game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+  game.PresetU32(kDataLoadedFirst, 0);
+  game.PresetU32(kDataLoadedSecond, 1);
+  return game;
+}
+
+// The game's bytes at every address its writes reached.
+std::map<std::uint32_t, std::uint8_t> BytesReached(const platform::MemoryProcess& game,
+                                            const std::vector<platform::WriteRecord>& writes) {
+  std::map<std::uint32_t, std::uint8_t> image;
+  for (const platform::WriteRecord& w : writes)
+    for (std::uint32_t a = w.address; a < w.address + w.bytes.size(); ++a) image.emplace(a, 0);
+  for (auto& [address, byte] : image) byte = game.Peek(address, 1)[0];
+  return image;
+}
+
 struct LaterApply : ::testing::Test {
   platform::MemoryProcessSystem system;
-  platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
+  platform::MemoryProcess& game = GameWithItsData(system);
   TMainForm form;
   FakeUi ui;
   fs::path appDir = fs::temp_directory_path() / ("kelm-later-apply-" + std::to_string(::getpid()));
 
   LaterApply() {
     patch::Installed().Clear();
-    game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-    game.PresetU32(kDataLoadedFirst, 0);
-    game.PresetU32(kDataLoadedSecond, 1);
     form.Processes = &system;
     form.ui = &ui;
     fs::create_directories(appDir);
@@ -75,15 +91,6 @@ struct LaterApply : ::testing::Test {
   ~LaterApply() override {
     patch::Installed().Clear();
     fs::remove_all(appDir);
-  }
-
-  // The game's bytes at every address the writes reached.
-  std::map<std::uint32_t, std::uint8_t> Image(const std::vector<platform::WriteRecord>& writes) {
-    std::map<std::uint32_t, std::uint8_t> image;
-    for (const platform::WriteRecord& w : writes)
-      for (std::uint32_t a = w.address; a < w.address + w.bytes.size(); ++a) image.emplace(a, 0);
-    for (auto& [address, byte] : image) byte = game.Peek(address, 1)[0];
-    return image;
   }
 };
 
@@ -140,7 +147,7 @@ TEST_F(LaterApply, AWriterStoppedByABadValueLeavesItsBytesInOtherWritersBlocks) 
   form.BtnApplyClick();
   ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
   const std::vector<platform::WriteRecord> first = game.Writes();
-  const std::map<std::uint32_t, std::uint8_t> before = Image(first);
+  const std::map<std::uint32_t, std::uint8_t> before = BytesReached(game, first);
 
   // Every writer with bytes in another's block has its case.
   std::set<std::string> covered = kNeverStopped;
@@ -167,7 +174,7 @@ TEST_F(LaterApply, AWriterStoppedByABadValueLeavesItsBytesInOtherWritersBlocks) 
     EXPECT_EQ(ui.messages.back(), "应用修改未完成：" + named + "未写入游戏，其余各项已写入。");
 
     // The game holds every byte as the first Apply left it.
-    const std::map<std::uint32_t, std::uint8_t> after = Image(first);
+    const std::map<std::uint32_t, std::uint8_t> after = BytesReached(game, first);
     std::vector<std::uint32_t> changed;
     for (const auto& [address, byte] : before)
       if (after.at(address) != byte) changed.push_back(address);
@@ -231,10 +238,7 @@ TEST_F(LaterApply, AnApplyAfterAnotherLeavesWhatItAloneLeaves) {
   const auto run = [&](std::vector<std::size_t> sequence) {
     patch::Installed().Clear();
     platform::MemoryProcessSystem own;
-    platform::MemoryProcess& g = own.Add("DORV8QX.EXE");
-    g.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-    g.PresetU32(kDataLoadedFirst, 0);
-    g.PresetU32(kDataLoadedSecond, 1);
+    platform::MemoryProcess& g = GameWithItsData(own);
     TMainForm f;
     f.Processes = &own;
     f.ui = &ui;
@@ -243,11 +247,7 @@ TEST_F(LaterApply, AnApplyAfterAnotherLeavesWhatItAloneLeaves) {
       states[s].second(f);
       f.BtnApplyClick();
     }
-    std::map<std::uint32_t, std::uint8_t> image;
-    for (const platform::WriteRecord& w : g.Writes())
-      for (std::uint32_t a = w.address; a < w.address + w.bytes.size(); ++a) image[a] = 0;
-    for (auto& [address, byte] : image) byte = g.Peek(address, 1)[0];
-    return image;
+    return BytesReached(g, g.Writes());
   };
   for (std::size_t to = 0; to < states.size(); ++to) {
     const std::map<std::uint32_t, std::uint8_t> alone = run({to});

@@ -52,26 +52,14 @@ struct Capstone {
   ~Capstone() { cs_close(&handle); }
 };
 
-}  // namespace
-
-std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* const> all) {
-  std::vector<std::string> problems;
-  auto problem = [&](std::uint32_t offset, const std::string& what) {
-    problems.push_back(std::string(b.name) + " +" + Hex(offset) + " (" + Hex(b.address + offset) +
-                       "): " + what);
-  };
-  std::set<std::uint32_t> others;
-  for (const Block* o : all)
-    if (o != &b)
-      for (const BlockLabel& e : o->entries) others.insert(o->address + e.offset);
-
+// Decodes the block's code in order, stepping over its data spans and 0xCC
+// padding: visit(handle, offset, instruction) for each instruction. The
+// offset where an instruction does not decode, which ends it, or nothing.
+template <typename Visit>
+std::optional<std::uint32_t> ForEachInstruction(const Block& b, Visit visit) {
   Capstone cs;
   cs_insn* insn = cs_malloc(cs.handle);
-  std::set<std::uint32_t> starts;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> branches;  // offset, target
-  // Immediate and displacement fields of the instructions: offset -> size.
-  std::map<std::uint32_t, std::uint32_t> operands;
-  std::map<std::uint32_t, std::uint32_t> spans;  // instruction start -> its end
+  std::optional<std::uint32_t> undecoded;
   const std::uint32_t length = b.length();
   std::uint32_t off = 0;
   while (off < length) {
@@ -87,25 +75,51 @@ std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* c
     std::size_t size = length - off;
     std::uint64_t address = b.address + off;
     if (!cs_disasm_iter(cs.handle, &code, &size, &address, insn)) {
-      problem(off, "does not decode");
+      undecoded = off;
       break;
     }
-    const std::uint32_t next = off + insn->size;
-    for (std::uint32_t i = off + 1; i < next; ++i)
-      if (DataAt(b, i)) problem(off, std::string(insn->mnemonic) + " runs into a data span");
-    starts.insert(off);
-    spans[off] = next;
-    const cs_x86_encoding& enc = insn->detail->x86.encoding;
-    if (enc.imm_offset) operands[off + enc.imm_offset] = enc.imm_size;
-    if (enc.disp_offset) operands[off + enc.disp_offset] = enc.disp_size;
-    if (IsRelativeBranch(cs.handle, *insn))
-      branches.emplace_back(off, static_cast<std::uint32_t>(insn->detail->x86.operands[0].imm));
-    if (!EndsFlow(*insn) && next < length && (b.bytes[next] == 0xCC || DataAt(b, next)))
-      problem(off, std::string(insn->mnemonic) + " " + insn->op_str + " falls through into " +
-                       (b.bytes[next] == 0xCC ? "0xCC padding" : "data"));
-    off = next;
+    visit(cs.handle, off, *insn);
+    off += insn->size;
   }
   cs_free(insn, 1);
+  return undecoded;
+}
+
+}  // namespace
+
+std::vector<std::string> DecodeProblems(const Block& b, std::span<const Block* const> all) {
+  std::vector<std::string> problems;
+  auto problem = [&](std::uint32_t offset, const std::string& what) {
+    problems.push_back(std::string(b.name) + " +" + Hex(offset) + " (" + Hex(b.address + offset) +
+                       "): " + what);
+  };
+  std::set<std::uint32_t> others;
+  for (const Block* o : all)
+    if (o != &b)
+      for (const BlockLabel& e : o->entries) others.insert(o->address + e.offset);
+
+  std::set<std::uint32_t> starts;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> branches;  // offset, target
+  // Immediate and displacement fields of the instructions: offset -> size.
+  std::map<std::uint32_t, std::uint32_t> operands;
+  std::map<std::uint32_t, std::uint32_t> spans;  // instruction start -> its end
+  const std::uint32_t length = b.length();
+  const auto undecoded = ForEachInstruction(b, [&](csh cs, std::uint32_t off, const cs_insn& insn) {
+    const std::uint32_t next = off + insn.size;
+    for (std::uint32_t i = off + 1; i < next; ++i)
+      if (DataAt(b, i)) problem(off, std::string(insn.mnemonic) + " runs into a data span");
+    starts.insert(off);
+    spans[off] = next;
+    const cs_x86_encoding& enc = insn.detail->x86.encoding;
+    if (enc.imm_offset) operands[off + enc.imm_offset] = enc.imm_size;
+    if (enc.disp_offset) operands[off + enc.disp_offset] = enc.disp_size;
+    if (IsRelativeBranch(cs, insn))
+      branches.emplace_back(off, static_cast<std::uint32_t>(insn.detail->x86.operands[0].imm));
+    if (!EndsFlow(insn) && next < length && (b.bytes[next] == 0xCC || DataAt(b, next)))
+      problem(off, std::string(insn.mnemonic) + " " + insn.op_str + " falls through into " +
+                       (b.bytes[next] == 0xCC ? "0xCC padding" : "data"));
+  });
+  if (undecoded) problem(*undecoded, "does not decode");
 
   for (auto [at, target] : branches) {
     if (target >= b.address && target < b.end()) {
@@ -165,56 +179,37 @@ struct TableStep {
 }  // namespace
 
 std::vector<RoutineTableCall> RoutineTableCalls(const Block& b, std::span<const std::uint32_t> slots) {
-  // Decode as DecodeProblems does: outside data, 0xCC bytes skipped.
+  // Decoded as DecodeProblems decodes: outside data, 0xCC bytes skipped;
+  // an instruction that does not decode ends it (DecodeProblems reports it).
   std::map<std::uint32_t, TableStep> steps;
-  {
-    Capstone cs;
-    cs_insn* insn = cs_malloc(cs.handle);
-    const std::uint32_t length = b.length();
-    std::uint32_t off = 0;
-    while (off < length) {
-      if (const BlockSpan* d = DataAt(b, off)) {
-        off = d->offset + d->length;
-        continue;
-      }
-      if (b.bytes[off] == 0xCC) {
-        ++off;
-        continue;
-      }
-      const std::uint8_t* code = b.bytes.data() + off;
-      std::size_t size = length - off;
-      std::uint64_t address = b.address + off;
-      if (!cs_disasm_iter(cs.handle, &code, &size, &address, insn)) break;  // DecodeProblems reports it
-      const cs_x86& x = insn->detail->x86;
-      TableStep& s = steps[off];
-      s.next = off + insn->size;
-      s.call = insn->id == X86_INS_CALL;
-      cs_regs read, written;
-      std::uint8_t readCount = 0, writtenCount = 0;
-      if (cs_regs_access(cs.handle, insn, read, &readCount, written, &writtenCount) == CS_ERR_OK)
-        for (std::uint8_t i = 0; i < writtenCount; ++i) s.written |= RegisterBit(written[i]);
-      if (s.call) s.written |= kCallerSaved;
-      const auto plain = [](const x86_op_mem& m) {
-        return m.segment == X86_REG_INVALID && m.index == X86_REG_INVALID && RegisterBit(m.base) != 0 &&
-               RegisterBit(m.base) != kStackBit;
-      };
-      if (s.call && x.op_count == 1 && x.operands[0].type == X86_OP_MEM && plain(x.operands[0].mem) &&
-          std::find(slots.begin(), slots.end(), static_cast<std::uint64_t>(x.operands[0].mem.disp)) != slots.end()) {
-        s.callBase = RegisterBit(x.operands[0].mem.base);
-        s.callSlot = static_cast<std::uint32_t>(x.operands[0].mem.disp);
-      }
-      if (insn->id == X86_INS_MOV && x.op_count == 2 && x.operands[0].type == X86_OP_REG &&
-          x.operands[0].size == 4 && x.operands[1].type == X86_OP_MEM && plain(x.operands[1].mem) &&
-          x.operands[1].mem.disp == 0)
-        s.loadsTable = RegisterBit(x.operands[0].reg);
-      if (IsRelativeBranch(cs.handle, *insn)) {
-        const auto target = static_cast<std::uint32_t>(x.operands[0].imm);
-        if (target >= b.address && target < b.end()) s.target = target - b.address;
-      }
-      off = s.next;
+  ForEachInstruction(b, [&](csh cs, std::uint32_t off, const cs_insn& insn) {
+    const cs_x86& x = insn.detail->x86;
+    TableStep& s = steps[off];
+    s.next = off + insn.size;
+    s.call = insn.id == X86_INS_CALL;
+    cs_regs read, written;
+    std::uint8_t readCount = 0, writtenCount = 0;
+    if (cs_regs_access(cs, &insn, read, &readCount, written, &writtenCount) == CS_ERR_OK)
+      for (std::uint8_t i = 0; i < writtenCount; ++i) s.written |= RegisterBit(written[i]);
+    if (s.call) s.written |= kCallerSaved;
+    const auto plain = [](const x86_op_mem& m) {
+      return m.segment == X86_REG_INVALID && m.index == X86_REG_INVALID && RegisterBit(m.base) != 0 &&
+             RegisterBit(m.base) != kStackBit;
+    };
+    if (s.call && x.op_count == 1 && x.operands[0].type == X86_OP_MEM && plain(x.operands[0].mem) &&
+        std::find(slots.begin(), slots.end(), static_cast<std::uint64_t>(x.operands[0].mem.disp)) != slots.end()) {
+      s.callBase = RegisterBit(x.operands[0].mem.base);
+      s.callSlot = static_cast<std::uint32_t>(x.operands[0].mem.disp);
     }
-    cs_free(insn, 1);
-  }
+    if (insn.id == X86_INS_MOV && x.op_count == 2 && x.operands[0].type == X86_OP_REG &&
+        x.operands[0].size == 4 && x.operands[1].type == X86_OP_MEM && plain(x.operands[1].mem) &&
+        x.operands[1].mem.disp == 0)
+      s.loadsTable = RegisterBit(x.operands[0].reg);
+    if (IsRelativeBranch(cs, insn)) {
+      const auto target = static_cast<std::uint32_t>(x.operands[0].imm);
+      if (target >= b.address && target < b.end()) s.target = target - b.address;
+    }
+  });
 
   // Registers that may hold a routine table before each instruction: loaded
   // on some path through the block's branches and calls, or through the
