@@ -196,8 +196,9 @@ void InstalledStore::LayOver(std::uint32_t process, std::string_view writer, std
         o.under.resize(b - a);
         if (!read(static_cast<std::uint32_t>(a), o.under.data(), o.under.size())) continue;
       }
+      const std::uint64_t from = a;
       const auto at = std::partition_point(overlays.begin(), overlays.end(),
-                                           [a](const Overlay& e) { return e.start < a; });
+                                           [from](const Overlay& e) { return e.start < from; });
       overlays.insert(at, std::move(o));
     }
 
