@@ -67,10 +67,10 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock();
 // held), writes the hold, waits for the game's data and checks that the
 // game it held still runs with the supported build. Ready() tells whether
 // writers may run; otherwise a message said why (none while the window
-// closes) and EndText() says it for the log. The end releases the hold into the game it was written into
-// (unless Release did, or the game was lost), says so when that failed
-// while the game runs, attaches anew where the game changed meanwhile,
-// restarts the timer and clears Busy.
+// closes) and EndText() says it for the log. The end releases the hold
+// into the game it was written into (unless Release did, or the game was
+// lost), says so when that failed while the game runs, attaches anew where
+// the game changed meanwhile, restarts the timer and clears Busy.
 class GameHoldScope {
  public:
   explicit GameHoldScope(TMainForm& form, const std::function<void()>& beforeHold = {});
@@ -107,11 +107,11 @@ std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& wr
 // One run over `steps` (TMainForm::BtnApplyClick runs ApplySteps()).
 // Refused while the form is busy or closing, when the game it has open has
 // ended, and while another copy of the program applies into the same game
-// (its lock). A run that began with the log on saves its log on every way
-// out past that first refusal, ending with how the run ended. Once the window is closing, no further step runs. A step
-// whose writes failed is followed by a look at the game: one that has ended
-// gets no further step and no release, and a message names the steps that
-// reached it. Writes nothing but the hold and its release unless the game's
+// (its lock). A run begun with the log on, busy and closing aside, saves
+// its log on every way out, ending with how it ended. Once the window is
+// closing, no further step runs. A step whose writes failed is followed by
+// a look at the game: one that has ended gets no further step and no
+// release, and a message names the steps that reached it. Writes nothing but the hold and its release unless the game's
 // data loaded; logs per step how its writers ended, and ends with
 // "应用修改完成！" only when every step reached the game whole and the hold
 // came off; otherwise one message names the steps whose writes failed and
