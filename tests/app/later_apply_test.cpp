@@ -36,21 +36,24 @@ void CheckEveryBox(TMainForm& form, bool on) {
   });
 }
 
-// Per writer, the bytes it wrote inside blocks that another writer owns:
-// "block+offset" for each.
-using OthersBytes = std::map<std::string, std::set<std::string>>;
-
-OthersBytes BytesInOthersBlocks(const std::vector<platform::WriteRecord>& writes) {
-  OthersBytes found;
+// The writers whose bytes lie where another writer's do: inside a block
+// another writer owns, or over bytes an earlier writer of the Apply wrote.
+std::set<std::string> WritersOverOthers(const std::vector<platform::WriteRecord>& writes) {
+  std::set<std::string> found;
+  // Each writer's spans (start, end), in the order the writers came.
+  std::vector<std::pair<std::string, std::vector<std::pair<std::uint64_t, std::uint64_t>>>> spans;
   for (const platform::WriteRecord& w : writes) {
-    const std::uint64_t end = std::uint64_t{w.address} + w.bytes.size();
-    for (const patch::Block* b : patch::AllBlocks()) {
-      if (b->owner == w.step || b->address >= end || b->end() <= w.address) continue;
-      for (std::uint64_t a = std::max<std::uint64_t>(w.address, b->address); a < std::min<std::uint64_t>(end, b->end());
-           ++a)
-        found[w.step].insert(std::string(b->name) + "+" + std::to_string(a - b->address));
-    }
+    const std::uint64_t start = w.address, end = start + w.bytes.size();
+    for (const patch::Block* b : patch::AllBlocks())
+      if (b->owner != w.step && b->address < end && b->end() > start) found.insert(w.step);
+    for (const auto& [step, earlier] : spans)
+      if (step != w.step)
+        for (const auto& [a, z] : earlier)
+          if (a < end && z > start) found.insert(w.step);
+    if (spans.empty() || spans.back().first != w.step) spans.push_back({w.step, {}});
+    spans.back().second.emplace_back(start, end);
   }
+  found.erase("HoldPatch");
   return found;
 }
 
@@ -94,7 +97,7 @@ struct LaterApply : ::testing::Test {
   }
 };
 
-// A bad value in each writer that writes inside another writer's block, with
+// A bad value in each writer whose bytes lie where another writer's do, with
 // the messages it stops with (a message beginning so, where its tail names
 // a table's cell); set(form, false) puts the good value back.
 struct StopCase {
@@ -131,13 +134,14 @@ std::vector<StopCase> StopCases(const TMainForm& form) {
       {"WritePoliticRules", Text(&TMainForm::EdDevelopSpeed, "501"), {"请正确填写内政实施建设速度倍率【0～500】!"}},
       {"WriteTechParameters", Text(&TMainForm::EdTechQAAtk, "51"), {"请正确填写科技增加枪兵攻击【0～50】!"}},
       {"WriteAiRules", Text(&TMainForm::EdAIEatDayDef, "101"), {"请正确填写AI防御带兵粮旬数【1～100】!"}},
+      {"WritePopulationRules", Text(&TMainForm::EdPopuIncDevelopCity, "101"), {"请正确填写城市发展度系数【0-100】!"}},
       // A technology of level 9 stops both technology steps that read the tables.
       {"WriteExpandedTechTree", Cell(&TMainForm::LstVwTechC, common_col::kLevel, "9"),
        {"扩展科技树未写入游戏：", "科技数据表未写入游戏："}},
   };
 }
 
-// Writers with bytes in other writers' blocks that no value can stop.
+// Writers with bytes where other writers' lie that no value can stop.
 const std::set<std::string> kNeverStopped = {"WriteTreasureRules", "WriteTechTables"};
 
 std::string Caption(const char* writer) { return StepOfWriter(writer)->caption; }
@@ -149,11 +153,11 @@ TEST_F(LaterApply, AWriterStoppedByABadValueLeavesItsBytesInOtherWritersBlocks) 
   const std::vector<platform::WriteRecord> first = game.Writes();
   const std::map<std::uint32_t, std::uint8_t> before = BytesReached(game, first);
 
-  // Every writer with bytes in another's block has its case.
+  // Every writer with bytes where another writer's lie has its case.
   std::set<std::string> covered = kNeverStopped;
   for (const StopCase& c : StopCases(form)) covered.insert(c.writer);
-  for (const auto& [writer, bytes] : BytesInOthersBlocks(first))
-    EXPECT_TRUE(covered.count(writer)) << writer << " writes into other writers' blocks and has no bad value here";
+  for (const std::string& writer : WritersOverOthers(first))
+    EXPECT_TRUE(covered.count(writer)) << writer << " writes where other writers' bytes lie and has no bad value here";
 
   // The window of the first Apply, as a player changes one value in it.
   for (const StopCase& c : StopCases(form)) {
