@@ -8,6 +8,7 @@
 #include "form/main_form.h"
 #include "platform/game_check.h"
 #include "records/byte_source.h"
+#include "records/city_force.h"
 #include "records/game_file.h"
 #include "records/layouts.h"
 
@@ -175,12 +176,9 @@ bool TEditorForm::ValidateRecords(std::vector<std::string>& messages) {
 }
 
 std::int32_t TEditorForm::CityForceByte(std::int32_t city) const {
-  const records::CityObject* place = SlotOf(Records.CityTable, city);
-  if (!place || place->corps < 0 || place->corps > 41) return -1;
-  const records::GroupObject* corps = SlotOf(Records.GroupTable, place->corps);
-  if (!corps || !corps->InUse() || corps->force < 0 || corps->force > 41) return -1;
-  const records::CountryObject* force = SlotOf(Records.CountryTable, corps->force);
-  return force && force->InUse() ? force->colour : -1;
+  return records::CityForceColour(
+      SlotOf(Records.CityTable, city), [this](std::int32_t id) { return SlotOf(Records.GroupTable, id); },
+      [this](std::int32_t id) { return SlotOf(Records.CountryTable, id); });
 }
 
 // --- Saves --------------------------------------------------------------------

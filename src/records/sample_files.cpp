@@ -7,6 +7,7 @@
 #include "common/gbk.h"
 #include "common/paths.h"
 #include "records/army_object.h"
+#include "records/city_force.h"
 #include "records/city_object.h"
 #include "records/country_object.h"
 #include "records/game_file.h"
@@ -144,23 +145,16 @@ void FillArmy(ArmyObject& a) {
 }
 
 // The force colour a scenario keeps for each city, as the editor's save
-// computes it: that of the force (0-41) holding the city through a corps
-// (0-41) that is in use, else 0xFF.
+// computes it.
 std::vector<std::uint8_t> CityForceBytes(const std::vector<CityObject>& cities,
                                          const std::vector<GroupObject>& corps,
                                          const std::vector<CountryObject>& forces) {
+  const auto at = [](const auto& records) {
+    return [&records](std::int32_t id) { return &records.at(static_cast<std::size_t>(id)); };
+  };
   std::vector<std::uint8_t> bytes;
-  for (const CityObject& city : cities) {
-    std::int32_t colour = -1;
-    if (city.corps >= 0 && city.corps <= 41) {
-      const GroupObject& holder = corps[static_cast<std::size_t>(city.corps)];
-      if (holder.InUse() && holder.force >= 0 && holder.force <= 41) {
-        const CountryObject& force = forces[static_cast<std::size_t>(holder.force)];
-        if (force.InUse()) colour = force.colour;
-      }
-    }
-    bytes.push_back(static_cast<std::uint8_t>(colour));
-  }
+  for (const CityObject& city : cities)
+    bytes.push_back(static_cast<std::uint8_t>(CityForceColour(&city, at(corps), at(forces))));
   return bytes;
 }
 

@@ -23,6 +23,7 @@
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
+#include "support/apply_log.h"
 #include "support/fake_ui.h"
 #include "support/forwarding.h"
 #include "support/program_folder.h"
@@ -52,19 +53,7 @@ std::chrono::system_clock::time_point LocalTime(int month, int day, int hour, in
   return std::chrono::system_clock::from_time_t(std::mktime(&t)) + std::chrono::milliseconds(ms);
 }
 
-std::vector<std::string> ReadLog(const fs::path& path) {
-  auto bytes = ReadFileBytes(path.string());
-  std::vector<std::string> lines;
-  if (!bytes) return lines;
-  std::string_view rest = *bytes;
-  while (!rest.empty()) {
-    auto end = rest.find("\r\n");
-    lines.push_back(Utf8FromGbk(rest.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 2);
-  }
-  return lines;
-}
+std::vector<std::string> ReadLog(const fs::path& path) { return test::ReadApplyLog(path); }
 
 // Steps of a test run, recorded as they are called.
 std::vector<std::string> g_called;

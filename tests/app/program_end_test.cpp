@@ -21,10 +21,9 @@
 
 #include "app/apply.h"
 #include "app/held_game.h"
-#include "common/file_io.h"
-#include "common/gbk.h"
 #include "common/temp_dir.h"
 #include "standin/standin_runner.h"
+#include "support/apply_log.h"
 #include "support/deadline.h"
 
 namespace kelm {
@@ -108,13 +107,7 @@ std::optional<std::vector<std::string>> OnlyLog(const std::filesystem::path& fol
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().filename().string().rfind("ApplyMain", 0) == 0) logs.push_back(entry.path());
   if (logs.size() != 1) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFileBytes(logs[0].string());
-  if (!bytes) return std::nullopt;
-  std::vector<std::string> lines;
-  std::string_view rest = *bytes;
-  for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos; rest.remove_prefix(end + 2))
-    lines.push_back(Utf8FromGbk(rest.substr(0, end)));
-  return lines;
+  return test::ReadApplyLog(logs[0]);
 }
 
 TEST(ProgramEnd, ASignalDuringTheDataWaitEndsTheProgramWithTheGameReleased) {

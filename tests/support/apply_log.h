@@ -1,0 +1,29 @@
+#pragma once
+// An Apply log as the program saves it (GBK, CR LF after every line), read
+// back as UTF-8 lines; none when the file cannot be read.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/gbk.h"
+
+namespace kelm::test {
+
+inline std::vector<std::string> ReadApplyLog(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  const auto bytes = ReadFileBytes(path.string());
+  if (!bytes) return lines;
+  std::string_view rest = *bytes;
+  while (!rest.empty()) {
+    const auto end = rest.find("\r\n");
+    lines.push_back(Utf8FromGbk(rest.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+}  // namespace kelm::test
