@@ -4,11 +4,15 @@
 // rows) included, though those writers rewrite their blocks on every Apply.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/apply.h"
@@ -36,22 +40,50 @@ void CheckEveryBox(TMainForm& form, bool on) {
   });
 }
 
+// Spans [start, end) in address order, touching ones joined.
+using Spans = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+
+Spans Joined(Spans spans) {
+  std::sort(spans.begin(), spans.end());
+  Spans joined;
+  for (const auto& [a, z] : spans)
+    if (!joined.empty() && a <= joined.back().second)
+      joined.back().second = std::max(joined.back().second, z);
+    else
+      joined.emplace_back(a, z);
+  return joined;
+}
+
+bool Overlaps(const Spans& joined, std::uint64_t start, std::uint64_t end) {
+  auto it = std::upper_bound(joined.begin(), joined.end(), std::pair{start, ~std::uint64_t{0}});
+  if (it != joined.begin() && std::prev(it)->second > start) return true;
+  return it != joined.end() && it->first < end;
+}
+
 // The writers whose bytes lie where another writer's do: inside a block
 // another writer owns, or over bytes an earlier writer of the Apply wrote.
 std::set<std::string> WritersOverOthers(const std::vector<platform::WriteRecord>& writes) {
   std::set<std::string> found;
-  // Each writer's spans (start, end), in the order the writers came.
-  std::vector<std::pair<std::string, std::vector<std::pair<std::uint64_t, std::uint64_t>>>> spans;
+  std::map<std::string, Spans> earlier;  // each writer's spans before its current run of writes
+  std::string current;
+  Spans pending;
+  const auto fold = [&] {
+    Spans& spans = earlier[current];
+    spans.insert(spans.end(), pending.begin(), pending.end());
+    spans = Joined(std::move(spans));
+    pending.clear();
+  };
   for (const platform::WriteRecord& w : writes) {
     const std::uint64_t start = w.address, end = start + w.bytes.size();
     for (const patch::Block* b : patch::AllBlocks())
       if (b->owner != w.step && b->address < end && b->end() > start) found.insert(w.step);
-    for (const auto& [step, earlier] : spans)
-      if (step != w.step)
-        for (const auto& [a, z] : earlier)
-          if (a < end && z > start) found.insert(w.step);
-    if (spans.empty() || spans.back().first != w.step) spans.push_back({w.step, {}});
-    spans.back().second.emplace_back(start, end);
+    if (w.step != current) {
+      fold();
+      current = w.step;
+    }
+    for (const auto& [step, spans] : earlier)
+      if (step != w.step && Overlaps(spans, start, end)) found.insert(w.step);
+    pending.emplace_back(start, end);
   }
   found.erase("HoldPatch");
   return found;
@@ -66,14 +98,32 @@ platform::MemoryProcess& GameWithItsData(platform::MemoryProcessSystem& system) 
   return game;
 }
 
-// The game's bytes at every address its writes reached.
-std::map<std::uint32_t, std::uint8_t> BytesReached(const platform::MemoryProcess& game,
-                                            const std::vector<platform::WriteRecord>& writes) {
-  std::map<std::uint32_t, std::uint8_t> image;
-  for (const platform::WriteRecord& w : writes)
-    for (std::uint32_t a = w.address; a < w.address + w.bytes.size(); ++a) image.emplace(a, 0);
-  for (auto& [address, byte] : image) byte = game.Peek(address, 1)[0];
+// The game's bytes at every address its writes reached: runs in address
+// order.
+using GameImage = std::vector<std::pair<std::uint64_t, Bytes>>;
+
+GameImage BytesReached(const platform::MemoryProcess& game, const std::vector<platform::WriteRecord>& writes) {
+  Spans spans;
+  for (const platform::WriteRecord& w : writes) spans.emplace_back(w.address, w.address + w.bytes.size());
+  GameImage image;
+  for (const auto& [a, z] : Joined(std::move(spans))) image.emplace_back(a, game.Peek(static_cast<std::uint32_t>(a), z - a));
   return image;
+}
+
+// The addresses both images hold whose bytes differ.
+std::vector<std::uint64_t> Differing(const GameImage& one, const GameImage& other) {
+  std::vector<std::uint64_t> differ;
+  auto i = one.begin(), j = other.begin();
+  while (i != one.end() && j != other.end()) {
+    const std::uint64_t iEnd = i->first + i->second.size(), jEnd = j->first + j->second.size();
+    for (std::uint64_t a = std::max(i->first, j->first); a < std::min(iEnd, jEnd); ++a)
+      if (i->second[a - i->first] != j->second[a - j->first]) differ.push_back(a);
+    if (iEnd < jEnd)
+      ++i;
+    else
+      ++j;
+  }
+  return differ;
 }
 
 struct LaterApply : ::testing::Test {
@@ -151,7 +201,7 @@ TEST_F(LaterApply, AWriterStoppedByABadValueLeavesItsBytesInOtherWritersBlocks) 
   form.BtnApplyClick();
   ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
   const std::vector<platform::WriteRecord> first = game.Writes();
-  const std::map<std::uint32_t, std::uint8_t> before = BytesReached(game, first);
+  const GameImage before = BytesReached(game, first);
 
   // Every writer with bytes where another writer's lie has its case.
   std::set<std::string> covered = kNeverStopped;
@@ -178,10 +228,7 @@ TEST_F(LaterApply, AWriterStoppedByABadValueLeavesItsBytesInOtherWritersBlocks) 
     EXPECT_EQ(ui.messages.back(), "应用修改未完成：" + named + "未写入游戏，其余各项已写入。");
 
     // The game holds every byte as the first Apply left it.
-    const std::map<std::uint32_t, std::uint8_t> after = BytesReached(game, first);
-    std::vector<std::uint32_t> changed;
-    for (const auto& [address, byte] : before)
-      if (after.at(address) != byte) changed.push_back(address);
+    const std::vector<std::uint64_t> changed = Differing(before, BytesReached(game, first));
     EXPECT_TRUE(changed.empty()) << changed.size() << " bytes changed, the first at 0x" << std::hex
                                  << (changed.empty() ? 0 : changed.front());
   }
@@ -254,17 +301,12 @@ TEST_F(LaterApply, AnApplyAfterAnotherLeavesWhatItAloneLeaves) {
     return BytesReached(g, g.Writes());
   };
   for (std::size_t to = 0; to < states.size(); ++to) {
-    const std::map<std::uint32_t, std::uint8_t> alone = run({to});
+    const GameImage alone = run({to});
     for (std::size_t from = 0; from < states.size(); ++from) {
       if (from == to) continue;
       SCOPED_TRACE(states[from].first + ", then " + states[to].first);
-      const std::map<std::uint32_t, std::uint8_t> after = run({from, to});
-      std::vector<std::uint32_t> differ;
-      for (const auto& [address, byte] : after) {
-        const auto it = alone.find(address);
-        // A byte only the first Apply reached keeps what it wrote.
-        if (it != alone.end() && it->second != byte) differ.push_back(address);
-      }
+      // A byte only the first Apply reached keeps what it wrote.
+      const std::vector<std::uint64_t> differ = Differing(run({from, to}), alone);
       EXPECT_TRUE(differ.empty()) << differ.size() << " bytes differ, the first at 0x" << std::hex
                                   << (differ.empty() ? 0 : differ.front());
     }
