@@ -111,8 +111,9 @@ std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& wr
 // its log on every way out, ending with how it ended. Once the window is
 // closing, no further step runs. A step whose writes failed is followed by
 // a look at the game: one that has ended gets no further step and no
-// release, and a message names the steps that reached it. Writes nothing but the hold and its release unless the game's
-// data loaded; logs per step how its writers ended, and ends with
+// release, and a message names the steps that reached it. Writes nothing
+// but the hold and its release unless the game's data loaded; logs per
+// step how its writers ended, and ends with
 // "应用修改完成！" only when every step reached the game whole and the hold
 // came off; otherwise one message names the steps whose writes failed and
 // those that did not wholly reach the game, by their captions.
