@@ -2,6 +2,7 @@
 // The game-process layer: every reader and writer of the game goes through it.
 // Addresses are the game's 32-bit addresses.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,13 @@ struct RunsResult {
   int calls = 0;
 };
 
+// One game process among all that ran: its id and when it started.
+struct ProcessKey {
+  std::uint32_t id = 0;
+  std::uint64_t start = 0;
+  friend auto operator<=>(const ProcessKey&, const ProcessKey&) = default;
+};
+
 // One opened game process. Closing is destruction.
 class Process {
  public:
@@ -48,6 +56,11 @@ class Process {
   // Committed read-write-execute memory whose address fits 32 bits; nullopt on failure.
   virtual std::optional<std::uint32_t> Allocate(std::size_t size) = 0;
   virtual std::uint32_t Id() const = 0;
+  // When the process started, in the system's own units, as read when it was
+  // opened; with Id() it tells a game from a later one given the same id.
+  // 0 where the system tells none.
+  virtual std::uint64_t StartTime() const { return 0; }
+  ProcessKey Key() const { return {Id(), StartTime()}; }
   // Names the step whose writes follow (the in-memory backend records it).
   virtual void BeginStep(const std::string& /*name*/) {}
 };

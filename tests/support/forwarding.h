@@ -22,6 +22,7 @@ class ForwardingProcess : public platform::Process {
   platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override { return inner_->WriteRuns(runs); }
   std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
   std::uint32_t Id() const override { return inner_->Id(); }
+  std::uint64_t StartTime() const override { return inner_->StartTime(); }
   void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
 
  private:

@@ -70,6 +70,21 @@ struct StatName {
   bool kernelThread = false;
 };
 
+// Field 22 of /proc/PID/stat: the start in clock ticks after boot; 0 when
+// it cannot be read.
+std::uint64_t StartTimeOf(std::uint32_t pid) {
+  const std::string stat = ReadProcFile(ProcPath(pid, "stat"), 4096, WholeLine);
+  std::size_t at = stat.rfind(')');
+  if (at == std::string::npos) return 0;
+  // After the name: state (field 3) up to starttime (field 22).
+  for (int field = 2; field < 22 && at != std::string::npos; ++field) at = stat.find(' ', at + 1);
+  if (at == std::string::npos) return 0;
+  std::uint64_t start = 0;
+  for (++at; at < stat.size() && stat[at] >= '0' && stat[at] <= '9'; ++at)
+    start = start * 10 + static_cast<unsigned>(stat[at] - '0');
+  return start;
+}
+
 StatName CommOfLiving(std::uint32_t pid) {
   const std::string stat = ReadProcFile(ProcPath(pid, "stat"), 4096, WholeLine);
   const std::size_t open = stat.find('(');
@@ -96,7 +111,7 @@ StatName CommOfLiving(std::uint32_t pid) {
 
 class LinuxProcess final : public Process {
  public:
-  LinuxProcess(std::uint32_t pid, int memFd) : pid_(pid), fd_(memFd) {}
+  LinuxProcess(std::uint32_t pid, int memFd, std::uint64_t start) : pid_(pid), fd_(memFd), start_(start) {}
   ~LinuxProcess() override { close(fd_); }
   LinuxProcess(const LinuxProcess&) = delete;
   LinuxProcess& operator=(const LinuxProcess&) = delete;
@@ -183,6 +198,7 @@ class LinuxProcess final : public Process {
   }
 
   std::uint32_t Id() const override { return pid_; }
+  std::uint64_t StartTime() const override { return start_; }
 
  private:
   template <typename Move>
@@ -345,6 +361,7 @@ class LinuxProcess final : public Process {
 
   std::uint32_t pid_;
   int fd_;
+  std::uint64_t start_;
   std::optional<std::vector<Span>> writable_;  // the writable mappings, while they hold
   std::vector<std::uint8_t> spanBytes_;          // code spans read back, see WriteCodeSpans
 };
@@ -422,7 +439,7 @@ class LinuxProcessSystem final : public ProcessSystem {
     const int fd = open(ProcPath(id, "mem").c_str(), O_RDWR | O_CLOEXEC);
     denied_ = fd < 0 && (errno == EACCES || errno == EPERM);
     if (fd < 0) return nullptr;
-    return std::make_unique<LinuxProcess>(id, fd);
+    return std::make_unique<LinuxProcess>(id, fd, StartTimeOf(id));
   }
   bool OpenDenied() const override { return denied_; }
 

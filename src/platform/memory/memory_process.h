@@ -67,6 +67,8 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   IoResult Write(std::uint32_t address, const void* data, std::size_t size) override;
   std::optional<std::uint32_t> Allocate(std::size_t size) override;
   std::uint32_t Id() const override { return id_; }
+  // Each game made has a start of its own, so that two games of one id differ.
+  std::uint64_t StartTime() const override { return start_; }
   void BeginStep(const std::string& name) override { step_ = name; }
 
   // A handle as ProcessSystem::Open gives it: it keeps this game alive and
@@ -125,6 +127,7 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   void Load(std::uint32_t address, std::uint8_t* out, std::size_t size) const;
 
   std::uint32_t id_;
+  std::uint64_t start_;
   std::string exeName_;
   std::unordered_map<std::uint32_t, std::unique_ptr<Page>> pages_;
   std::map<std::uint32_t, std::unique_ptr<WrittenPage>> written_;

@@ -26,7 +26,11 @@ void* AddressOf(std::uint64_t address) { return reinterpret_cast<void*>(static_c
 
 class Win32Process final : public Process {
  public:
-  Win32Process(DWORD id, HANDLE handle) : id_(id), handle_(handle) {}
+  Win32Process(DWORD id, HANDLE handle) : id_(id), handle_(handle) {
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (GetProcessTimes(handle_, &created, &exited, &kernel, &user))
+      start_ = (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+  }
   ~Win32Process() override { CloseHandle(handle_); }
   Win32Process(const Win32Process&) = delete;
   Win32Process& operator=(const Win32Process&) = delete;
@@ -57,6 +61,7 @@ class Win32Process final : public Process {
   }
 
   std::uint32_t Id() const override { return id_; }
+  std::uint64_t StartTime() const override { return start_; }
 
  private:
   IoResult WriteOnce(std::uint32_t address, const void* data, std::size_t size) {
@@ -118,6 +123,7 @@ class Win32Process final : public Process {
 
   DWORD id_;
   HANDLE handle_;
+  std::uint64_t start_ = 0;  // creation time, 100 ns units since 1601
 };
 
 class Win32ProcessSystem final : public ProcessSystem {
