@@ -5,20 +5,19 @@
 
 namespace kelm::patch {
 
-void InstalledStore::InstallBlock(std::uint32_t process, const Block& block) {
-  auto& names = blocks_[process];
+void InstalledStore::InstallBlock(Key game, const Block& block) {
+  auto& names = blocks_[game];
   // Every later Apply installs the same blocks again: found, nothing is made.
   if (names.find(block.name) == names.end()) names.emplace(block.name);
 }
 
-void InstalledStore::Written(std::uint32_t process,
-                             std::span<const std::pair<std::uint32_t, std::uint32_t>> spans) {
+void InstalledStore::Written(Key game, std::span<const std::pair<std::uint32_t, std::uint32_t>> spans) {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> added;
   added.reserve(spans.size());
   for (const auto& [address, length] : spans)
     if (length > 0) added.emplace_back(address, std::uint64_t{address} + length);
   if (!std::is_sorted(added.begin(), added.end())) std::sort(added.begin(), added.end());
-  auto& known = spans_[process];
+  auto& known = spans_[game];
   // Every later Apply writes what an earlier one did: nothing new to join.
   // Both lists are in address order and the known spans lie apart (so their
   // ends are in order too): for each added span, a search on from the last
@@ -54,14 +53,13 @@ void InstalledStore::Written(std::uint32_t process,
   }
 }
 
-bool InstalledStore::HasBlock(std::uint32_t process, std::string_view name) const {
-  auto it = blocks_.find(process);
+bool InstalledStore::HasBlock(Key game, std::string_view name) const {
+  auto it = blocks_.find(game);
   return it != blocks_.end() && it->second.find(name) != it->second.end();
 }
 
-bool InstalledStore::Covered(std::uint32_t process, std::uint32_t address,
-                             std::uint32_t length) const {
-  auto p = spans_.find(process);
+bool InstalledStore::Covered(Key game, std::uint32_t address, std::uint32_t length) const {
+  auto p = spans_.find(game);
   if (p == spans_.end()) return false;
   const auto& spans = p->second;
   auto it = std::upper_bound(spans.begin(), spans.end(), std::uint64_t{address},
@@ -71,16 +69,30 @@ bool InstalledStore::Covered(std::uint32_t process, std::uint32_t address,
   return it->second >= std::uint64_t{address} + length;
 }
 
-void InstalledStore::Forget(std::uint32_t process) {
-  blocks_.erase(process);
-  spans_.erase(process);
-  layers_.erase(process);
+void InstalledStore::KeepSettings(Key game, std::string_view step, StepSettings settings) {
+  auto& steps = settings_[game];
+  auto it = steps.find(step);
+  if (it == steps.end()) steps.emplace(std::string(step), std::move(settings));
+  else it->second = std::move(settings);
+}
+
+const StepSettings* InstalledStore::SettingsOf(Key game, std::string_view step) const {
+  auto g = settings_.find(game);
+  if (g == settings_.end()) return nullptr;
+  auto it = g->second.find(step);
+  return it == g->second.end() ? nullptr : &it->second;
+}
+
+void InstalledStore::Forget(Key game) {
+  blocks_.erase(game);
+  spans_.erase(game);
+  settings_.erase(game);
 }
 
 void InstalledStore::Clear() {
   blocks_.clear();
   spans_.clear();
-  layers_.clear();
+  settings_.clear();
 }
 
 InstalledStore& Installed() {

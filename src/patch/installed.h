@@ -1,23 +1,15 @@
 #pragma once
-// What committed writers have put into each game process during this run of
-// the program: the code blocks they installed and the spans they wrote. A
-// writer that fills a slot of another writer's block, or rewrites a site of
-// its in-place code, asks here first (WriterContext::HostInstalled), so that
-// a host whose writer stopped at a bad value, or never ran, is not patched
-// into bytes that are not its code.
-//
-// It also knows where a writer's bytes lie over an earlier writer's of the
-// same run (a slot or a value in another writer's block, a byte in its
-// in-place code, a row of factors), and what lay under them. An earlier
-// writer that rewrites its code there as it was keeps the later writer's
-// bytes as the game holds them, so that a later writer stopped at a bad
-// value (or never reached) leaves its part of the game as its last run did;
-// one that writes other bytes there now takes them over. A later writer
-// that no longer writes such bytes puts back what lay under them.
+// What this run of the program knows of each game process: the code blocks
+// committed writers installed in it and the spans their runs that went in
+// wrote, and each step's settings as its last committed Apply into that
+// game had them. A writer that fills a slot of another writer's block, or
+// rewrites a site of its in-place code, asks here first
+// (WriterContext::HostInstalled), so that a host whose writer stopped at a
+// bad value, or never ran, is not patched into bytes that are not its code.
+// A game is known by its id and its start (platform::ProcessKey): a later
+// game given the same id starts with nothing known.
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -31,71 +23,43 @@
 
 namespace kelm::patch {
 
+// A step's settings at its last commit into a game: when that Apply ran
+// ("12:30:05") and the step's own configuration elements as text.
+struct StepSettings {
+  std::string time;
+  std::string elements;
+};
+
 class InstalledStore {
  public:
-  // A block whose bytes went in with the spans its writer wrote.
-  void InstallBlock(std::uint32_t process, const Block& block);
+  using Key = platform::ProcessKey;
+  // A block whose bytes all went in.
+  void InstallBlock(Key game, const Block& block);
   // Spans (address, length) a committed writer wrote.
-  void Written(std::uint32_t process, std::span<const std::pair<std::uint32_t, std::uint32_t>> spans);
-  void Written(std::uint32_t process, std::uint32_t address, std::uint32_t length) {
+  void Written(Key game, std::span<const std::pair<std::uint32_t, std::uint32_t>> spans);
+  void Written(Key game, std::uint32_t address, std::uint32_t length) {
     const std::pair<std::uint32_t, std::uint32_t> span{address, length};
-    Written(process, std::span(&span, 1));
+    Written(game, std::span(&span, 1));
   }
 
-  // A run of writers into the process begins (each Apply; the package
-  // tab's own apply goes on the last): a writer's bytes lie over those of
-  // the writers before it in it.
-  void BeginRun(std::uint32_t process);
-  using GameReader = std::function<bool(std::uint32_t address, std::uint8_t* to, std::size_t size)>;
-  // `writer`'s merged runs, in address order, before they go into the game:
-  // laid over with the later writers' bytes it keeps, joined by what lay
-  // under its own bytes that it no longer writes; notes its bytes that now
-  // lie over earlier writers' (reading what lay under them). Changed bytes
-  // live in `storage`.
-  void LayOver(std::uint32_t process, std::string_view writer, std::vector<platform::WriteRun>& runs,
-               std::deque<std::vector<std::uint8_t>>& storage, const GameReader& read);
-  // The runs the writer's commit wrote.
-  void WrittenBy(std::uint32_t process, std::string_view writer, std::span<const platform::WriteRun> runs);
-
-  bool HasBlock(std::uint32_t process, std::string_view name) const;
+  bool HasBlock(Key game, std::string_view name) const;
   // Whether committed writes cover address..address+length whole.
-  bool Covered(std::uint32_t process, std::uint32_t address, std::uint32_t length) const;
-  // Drops what is known of a process: it ended, and its id may come back
-  // as another game's.
-  void Forget(std::uint32_t process);
+  bool Covered(Key game, std::uint32_t address, std::uint32_t length) const;
+
+  // A step committed into the game with these settings.
+  void KeepSettings(Key game, std::string_view step, StepSettings settings);
+  // The settings of the step's last commit into the game, or nullptr.
+  const StepSettings* SettingsOf(Key game, std::string_view step) const;
+
+  // Drops what is known of a game: it ended.
+  void Forget(Key game);
   void Clear();
 
  private:
-  std::map<std::uint32_t, std::set<std::string, std::less<>>> blocks_;
-  // Per process: disjoint, non-touching spans (start, end) in address order.
-  std::map<std::uint32_t, std::vector<std::pair<std::uint64_t, std::uint64_t>>> spans_;
-
-  using Spans = std::vector<std::pair<std::uint64_t, std::uint64_t>>;  // (start, end), in address order
-  // A writer's bytes over earlier writers': where, the bytes its last commit
-  // wrote there, and what lay under them from `underStart` on (a few bytes
-  // either side, so that a rewrite of a different instruction there is told
-  // from the same one).
-  struct Overlay {
-    std::uint64_t start;
-    std::uint64_t end;
-    std::string writer;
-    std::vector<std::uint8_t> bytes;
-    std::uint64_t underStart;
-    std::vector<std::uint8_t> under;
-  };
-  struct WriterRuns {
-    std::uint64_t run = 0;  // the run of the writer's last commit
-    Spans spans;
-    Spans fresh;  // of those, the ones its commit before had not written
-  };
-  struct Layers {
-    std::uint64_t run = 0;
-    std::map<std::string, WriterRuns, std::less<>> writers;
-    std::vector<Overlay> overlays;  // apart from one another, in address order
-  };
-  std::map<std::uint32_t, Layers> layers_;
-
-  bool WrittenBefore(std::uint32_t process, std::uint64_t start, std::uint64_t end) const;
+  std::map<Key, std::set<std::string, std::less<>>> blocks_;
+  // Per game: disjoint, non-touching spans (start, end) in address order.
+  std::map<Key, std::vector<std::pair<std::uint64_t, std::uint64_t>>> spans_;
+  std::map<Key, std::map<std::string, StepSettings, std::less<>>> settings_;
 };
 
 // The program's store.

@@ -1,17 +1,23 @@
 #include "patch/originals.h"
 
+#include <iterator>
+
 namespace kelm::patch {
 
-const std::vector<std::uint8_t>* OriginalsStore::Find(std::uint32_t process, std::uint32_t address,
+const std::vector<std::uint8_t>* OriginalsStore::Find(platform::ProcessKey game, std::uint32_t address,
                                                       std::uint32_t length) const {
-  auto it = kept_.find({process, address, length});
+  auto it = kept_.find({game, address, length});
   return it == kept_.end() ? nullptr : &it->second;
 }
 
-void OriginalsStore::Keep(std::uint32_t process, std::uint32_t address,
-                          std::vector<std::uint8_t> bytes) {
+void OriginalsStore::Keep(platform::ProcessKey game, std::uint32_t address, std::vector<std::uint8_t> bytes) {
   auto length = static_cast<std::uint32_t>(bytes.size());
-  kept_.try_emplace({process, address, length}, std::move(bytes));
+  kept_.try_emplace({game, address, length}, std::move(bytes));
+}
+
+void OriginalsStore::Forget(platform::ProcessKey game) {
+  for (auto it = kept_.begin(); it != kept_.end();)
+    it = std::get<0>(it->first) == game ? kept_.erase(it) : std::next(it);
 }
 
 OriginalsStore& Originals() {

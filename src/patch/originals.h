@@ -11,19 +11,23 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/process.h"
+
 namespace kelm::patch {
 
 class OriginalsStore {
  public:
-  // The kept bytes of (process, address, length), or nullptr.
-  const std::vector<std::uint8_t>* Find(std::uint32_t process, std::uint32_t address,
+  // The kept bytes of (game, address, length), or nullptr.
+  const std::vector<std::uint8_t>* Find(platform::ProcessKey game, std::uint32_t address,
                                         std::uint32_t length) const;
   // Keeps bytes unless something is kept for the site already.
-  void Keep(std::uint32_t process, std::uint32_t address, std::vector<std::uint8_t> bytes);
+  void Keep(platform::ProcessKey game, std::uint32_t address, std::vector<std::uint8_t> bytes);
+  // Drops what is kept of a game: it ended.
+  void Forget(platform::ProcessKey game);
   void Clear() { kept_.clear(); }
 
  private:
-  std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, std::vector<std::uint8_t>> kept_;
+  std::map<std::tuple<platform::ProcessKey, std::uint32_t, std::uint32_t>, std::vector<std::uint8_t>> kept_;
 };
 
 // The program's store.

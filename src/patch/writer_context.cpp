@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <stdexcept>
 
 #include "common/edition.h"
@@ -18,8 +17,7 @@
 
 namespace kelm::patch {
 
-WriterContext::WriterContext(TMainForm& f, std::string_view writer, std::string_view item)
-    : form(f), writer_(writer), item_(item) {
+WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), writer_(writer) {
   if (form.GameProcess) form.GameProcess->BeginStep(writer_);
 }
 
@@ -48,16 +46,6 @@ int WriterContext::Commit() {
   }
   int failed = 0;
   platform::Process* process = form.GameProcess.get();
-  // Where this writer's bytes and those of other writers of the run lie
-  // over one another (see installed.h); one writer's own writes alone when
-  // they are not merged.
-  const std::string layer = item_.empty() ? writer_ : writer_ + "[" + item_ + "]";
-  std::deque<std::vector<std::uint8_t>> layered;
-  if (process && coalesce_)
-    Installed().LayOver(process->Id(), layer, runs, layered,
-                        [this](std::uint32_t address, std::uint8_t* to, std::size_t size) {
-                          return ReadGame(address, to, size);
-                        });
   if (!runs.empty()) {
     if (!process) {
       failed = static_cast<int>(runs.size());
@@ -69,14 +57,23 @@ int WriterContext::Commit() {
     }
   }
   if (process) {
+    const platform::ProcessKey game = process->Key();
     // A block counts as installed only when all of it went in.
     if (failed == 0)
-      for (const patch::Block* b : blocks_) Installed().InstallBlock(process->Id(), *b);
+      for (const patch::Block* b : blocks_) Installed().InstallBlock(game, *b);
+    // Only what went in is known as written: after a failure, the runs the
+    // game now holds.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
     spans.reserve(runs.size());
-    for (const platform::WriteRun& r : runs) spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
-    Installed().Written(process->Id(), spans);
-    Installed().WrittenBy(process->Id(), layer, runs);
+    std::vector<std::uint8_t> back;
+    for (const platform::WriteRun& r : runs) {
+      if (failed > 0) {
+        back.resize(r.size);
+        if (!ReadGame(r.address, back.data(), r.size) || !std::equal(back.begin(), back.end(), r.data)) continue;
+      }
+      spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
+    }
+    Installed().Written(game, spans);
   }
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
@@ -218,10 +215,10 @@ bool WriterContext::HostInstalled(std::uint32_t address, std::uint32_t length) c
   platform::Process* process = form.GameProcess.get();
   if (!process) return false;
   if (const patch::Block* host = BlockHolding(address, length)) {
-    if (Installed().HasBlock(process->Id(), host->name)) return true;
+    if (Installed().HasBlock(process->Key(), host->name)) return true;
     return std::find(blocks_.begin(), blocks_.end(), host) != blocks_.end();
   }
-  return Installed().Covered(process->Id(), address, length) || staged_.Covers(address, length);
+  return Installed().Covered(process->Key(), address, length) || staged_.Covers(address, length);
 }
 
 namespace {
@@ -317,9 +314,9 @@ void WriterContext::PatchKeepingOriginal(std::uint32_t address,
   platform::Process* process = form.GameProcess.get();
   const auto length = static_cast<std::uint32_t>(bytes.size());
   if (process && !form.GamePatchedBefore &&
-      !Originals().Find(process->Id(), address, length)) {
+      !Originals().Find(process->Key(), address, length)) {
     std::vector<std::uint8_t> original(length);
-    if (ReadGame(address, original.data(), length)) Originals().Keep(process->Id(), address, original);
+    if (ReadGame(address, original.data(), length)) Originals().Keep(process->Key(), address, original);
   }
   Bytes(address, bytes);
 }
@@ -327,7 +324,7 @@ void WriterContext::PatchKeepingOriginal(std::uint32_t address,
 void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length) {
   platform::Process* process = form.GameProcess.get();
   if (!process) return;
-  if (const auto* original = Originals().Find(process->Id(), address, length))
+  if (const auto* original = Originals().Find(process->Key(), address, length))
     Bytes(address, *original);
 }
 
@@ -338,7 +335,7 @@ int RunWriter(TMainForm& form, std::string_view writer,
 
 int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
               const std::function<void(WriterContext&)>& body) {
-  WriterContext w(form, writer, item);
+  WriterContext w(form, writer);
   WriterOutcome outcome;
   outcome.writer = std::string(writer);
   outcome.item = std::string(item);

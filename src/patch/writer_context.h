@@ -54,9 +54,7 @@ struct WriterStopped {
 
 class WriterContext {
  public:
-  // `item`: what of its step the writer writes, when it writes several
-  // (a package); its bytes over other writers' are the item's own.
-  WriterContext(TMainForm& form, std::string_view writer, std::string_view item = {});
+  WriterContext(TMainForm& form, std::string_view writer);
   ~WriterContext();  // an uncommitted context writes nothing
   WriterContext(const WriterContext&) = delete;
   WriterContext& operator=(const WriterContext&) = delete;
@@ -157,9 +155,8 @@ class WriterContext {
   void RestoreOriginal(std::uint32_t address, std::uint32_t length);
 
   // Writes everything staged in one batch, installs the staged blocks and
-  // sets the staged Tags; later writes stage anew. Where later writers'
-  // bytes lie over this writer's, the game's bytes stay (InstalledStore::
-  // LayOver). Returns the runs that did not go in whole.
+  // sets the staged Tags; later writes stage anew. Returns the runs that did
+  // not go in whole.
   int Commit();
   // Drops everything staged, and the notes made since the last commit.
   void Discard();
@@ -184,7 +181,6 @@ class WriterContext {
   std::int32_t StagedTag(const std::int32_t& tag) const;
 
   std::string writer_;
-  std::string item_;
   bool coalesce_ = true;
   StagedWrites staged_;  // merged at commit
   std::vector<const patch::Block*> blocks_;

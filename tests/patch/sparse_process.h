@@ -27,6 +27,7 @@ class SparseProcess : public platform::Process {
   std::uint32_t refuseFrom = 0, refuseTo = 0;  // writes touching [from, to) fail
   bool shortWrites = false;                    // writes move one byte less
   std::uint32_t id = 77;
+  std::uint64_t start = 1;
 
   platform::IoResult Read(std::uint32_t address, void* buffer, std::size_t size) override {
     auto* out = static_cast<std::uint8_t*>(buffer);
@@ -55,6 +56,7 @@ class SparseProcess : public platform::Process {
 
   std::optional<std::uint32_t> Allocate(std::size_t) override { return std::nullopt; }
   std::uint32_t Id() const override { return id; }
+  std::uint64_t StartTime() const override { return start; }
   void BeginStep(const std::string& name) override {
     step_ = name;
     steps.push_back(name);

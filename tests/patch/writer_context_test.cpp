@@ -421,19 +421,22 @@ TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) 
 
 // The spans known written in a game: a later commit of the same spans adds
 // nothing; one reaching past a known span, or between two, joins them.
+constexpr InstalledStore::Key kGame{5, 1};
+
 TEST(InstalledSpans, LaterWritesJoinWhatIsKnownAndTheSameWritesChangeNothing) {
   InstalledStore store;
   using Spans = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
-  store.Written(5, Spans{{0x1000, 0x10}, {0x2000, 0x10}});
-  store.Written(5, Spans{{0x1000, 0x10}, {0x2004, 4}});  // known: nothing new
-  EXPECT_TRUE(store.Covered(5, 0x1000, 0x10));
-  EXPECT_FALSE(store.Covered(5, 0x1000, 0x11));
-  EXPECT_FALSE(store.Covered(6, 0x1000, 1));  // another game
-  store.Written(5, Spans{{0x1008, 0x10}});     // past the first span's end
-  EXPECT_TRUE(store.Covered(5, 0x1000, 0x18));
-  store.Written(5, Spans{{0x1018, 0x2000 - 0x18}});  // touching both: one span
-  EXPECT_TRUE(store.Covered(5, 0x1000, 0x1010));
-  EXPECT_FALSE(store.Covered(5, 0x0FFF, 2));
+  store.Written(kGame, Spans{{0x1000, 0x10}, {0x2000, 0x10}});
+  store.Written(kGame, Spans{{0x1000, 0x10}, {0x2004, 4}});  // known: nothing new
+  EXPECT_TRUE(store.Covered(kGame, 0x1000, 0x10));
+  EXPECT_FALSE(store.Covered(kGame, 0x1000, 0x11));
+  EXPECT_FALSE(store.Covered({6, 1}, 0x1000, 1));  // another game
+  EXPECT_FALSE(store.Covered({5, 2}, 0x1000, 1));  // a later game of the same id
+  store.Written(kGame, Spans{{0x1008, 0x10}});     // past the first span's end
+  EXPECT_TRUE(store.Covered(kGame, 0x1000, 0x18));
+  store.Written(kGame, Spans{{0x1018, 0x2000 - 0x18}});  // touching both: one span
+  EXPECT_TRUE(store.Covered(kGame, 0x1000, 0x1010));
+  EXPECT_FALSE(store.Covered(kGame, 0x0FFF, 2));
 }
 
 // Against many known spans, a commit is new where any one of its spans is:
@@ -460,11 +463,11 @@ TEST(InstalledSpans, ASpanNotHeldWholeByOneKnownSpanIsAddedAmongMany) {
     InstalledStore store;
     Spans known;
     for (std::uint32_t i = 0; i < 100; ++i) known.emplace_back(0x10000 + i * 0x1000, 0x100);
-    store.Written(5, known);
-    EXPECT_FALSE(store.Covered(5, c.newlyCovered.first, c.newlyCovered.second));
-    store.Written(5, c.commit);
-    EXPECT_TRUE(store.Covered(5, c.newlyCovered.first, c.newlyCovered.second));
-    for (const auto& [address, length] : known) EXPECT_TRUE(store.Covered(5, address, length));
+    store.Written(kGame, known);
+    EXPECT_FALSE(store.Covered(kGame, c.newlyCovered.first, c.newlyCovered.second));
+    store.Written(kGame, c.commit);
+    EXPECT_TRUE(store.Covered(kGame, c.newlyCovered.first, c.newlyCovered.second));
+    for (const auto& [address, length] : known) EXPECT_TRUE(store.Covered(kGame, address, length));
   }
 }
 
@@ -544,124 +547,44 @@ TEST_F(HostFixture, ABlockStagedByTheSameWriterCountsAsInstalled) {
   EXPECT_EQ(game->Peek(RateAddress(), 4), (ContextBytes{9, 0, 0, 0}));
 }
 
+// What is known is only what went in, and only of the game it went into.
+TEST_F(HostFixture, OnlyRunsThatWentInCountAndOnlyInTheirOwnGame) {
+  const std::uint32_t site = 0x4a6d62;  // no block holds it
+  const std::uint32_t apart = 0x4b0000;
+  game->refuseFrom = site;
+  game->refuseTo = site + 5;
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
+    w.Jump(site, host.address);
+    w.U8(apart, 1);
+  });
+  EXPECT_FALSE(Installed().Covered(game->Key(), site, 5)) << "the refused run";
+  EXPECT_TRUE(Installed().Covered(game->Key(), apart, 1)) << "the run beside it went in";
+  // A block whose bytes did not all go in is not installed.
+  game->refuseFrom = host.address;
+  game->refuseTo = host.address + 1;
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Block(host); });
+  EXPECT_FALSE(Installed().HasBlock(game->Key(), host.name));
+
+  game->refuseFrom = game->refuseTo = 0;
+  RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) {
+    w.Block(host);
+    w.Jump(site, host.address);
+  });
+  ASSERT_TRUE(Installed().HasBlock(game->Key(), host.name));
+  // A later game given the same id: none of it.
+  game->start = 2;
+  RunWriter(form, "WriteAuraRules", [&](WriterContext& w) {
+    EXPECT_FALSE(w.HostBlockValue(host, "rate", 7));
+    EXPECT_FALSE(w.HostInt(site + 1, 1, 0x44));
+  });
+}
+
 TEST_F(HostFixture, InPlaceCodeOutsideBlocksCountsOnceACommittedWriterWroteIt) {
   const std::uint32_t site = 0x4a6d62;  // no block holds it
   RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_FALSE(w.HostSlot(site, std::nullopt)); });
   RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Jump(site, host.address); });
   RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_TRUE(w.HostInt(site + 1, 1, 0x44)); });
   EXPECT_EQ(game->Peek(site + 1, 1), ContextBytes{0x44});
-}
-
-}  // namespace
-}  // namespace kelm::patch
-
-namespace kelm::patch {
-namespace {
-
-// Writers of one run writing over one another's bytes, in their order: the
-// earlier writes its code, a later one a value inside it.
-struct LayerFixture : WriterFixture {
-  LayerFixture() {
-    Installed().Clear();
-    Installed().BeginRun(game->id);
-  }
-  ~LayerFixture() override { Installed().Clear(); }
-
-  static constexpr std::uint32_t kCode = 0x500000;   // the earlier writer's eight bytes
-  static constexpr std::uint32_t kValue = 0x500003;  // the later writer's two among them
-  const ContextBytes code{0x90, 0x90, 0xB8, 0x11, 0x11, 0x90, 0x90, 0xC3};
-
-  void Earlier(const ContextBytes& bytes) {
-    RunWriter(form, "Earlier", [&](WriterContext& w) { w.Bytes(kCode, bytes); });
-  }
-  void Later(std::optional<ContextBytes> value, bool stop = false) {
-    RunWriter(form, "Later", [&](WriterContext& w) {
-      if (value) w.Bytes(kValue, *value);
-      if (stop) w.Stop("bad");
-    });
-  }
-  void NextRun() { Installed().BeginRun(game->id); }
-  ContextBytes Game() const { return game->Peek(kCode, 8); }
-};
-
-TEST_F(LayerFixture, AnEarlierWriterRewritingItsCodeKeepsTheLaterWritersBytes) {
-  Earlier(code);
-  Later(ContextBytes{0x22, 0x33});
-  const ContextBytes applied{0x90, 0x90, 0xB8, 0x22, 0x33, 0x90, 0x90, 0xC3};
-  ASSERT_EQ(Game(), applied);
-
-  struct Case {
-    const char* what;
-    std::optional<ContextBytes> value;
-    bool stop;
-    ContextBytes expected;
-  } cases[] = {
-      {"the later writer stops at a bad value: its bytes stay", ContextBytes{0x44, 0x55}, true, applied},
-      {"it writes them anew", ContextBytes{0x44, 0x55}, false, {0x90, 0x90, 0xB8, 0x44, 0x55, 0x90, 0x90, 0xC3}},
-      {"it writes them no more: what lay under them comes back", std::nullopt, false, code},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Installed().Clear();
-    game->memory.clear();
-    NextRun();
-    Earlier(code);
-    Later(ContextBytes{0x22, 0x33});
-    NextRun();
-    Earlier(code);
-    // The earlier writer's own commit leaves the later writer's bytes in.
-    EXPECT_EQ(Game(), applied);
-    Later(c.value, c.stop);
-    EXPECT_EQ(Game(), c.expected);
-  }
-}
-
-TEST_F(LayerFixture, AnEarlierWriterThatWritesOtherCodeThereNowTakesTheBytesOver) {
-  Earlier(code);
-  Later(ContextBytes{0x22, 0x33});
-  NextRun();
-  // Another instruction where the value lay: the earlier writer's now.
-  const ContextBytes other{0x90, 0x90, 0xE8, 0x01, 0x02, 0x03, 0x04, 0xC3};
-  Earlier(other);
-  EXPECT_EQ(Game(), other);
-  Later(ContextBytes{0x22, 0x33}, true);
-  EXPECT_EQ(Game(), other);
-  // And with the bytes beside the value alone changed, too.
-  NextRun();
-  Earlier(code);
-  Later(ContextBytes{0x22, 0x33});
-  NextRun();
-  ContextBytes shifted = code;
-  shifted[1] = 0xCC;
-  Earlier(shifted);
-  EXPECT_EQ(Game(), shifted);
-}
-
-// A writer earlier in the run that now writes bytes a later writer wrote in
-// the run before is under them, not over them.
-TEST_F(LayerFixture, OnlyBytesWrittenEarlierInTheSameRunAreWrittenOver) {
-  RunWriter(form, "Earlier", [&](WriterContext& w) { w.Bytes(kCode, {0x90}); });  // not yet where the value goes
-  Later(ContextBytes{0x22, 0x33});
-  NextRun();
-  Earlier(code);
-  Later(ContextBytes{0x44, 0x55});
-  EXPECT_EQ(game->Peek(kValue, 2), (ContextBytes{0x44, 0x55}));
-  NextRun();
-  Earlier(code);
-  Later(ContextBytes{0x66, 0x77}, true);
-  EXPECT_EQ(game->Peek(kValue, 2), (ContextBytes{0x44, 0x55}));
-}
-
-// Each package written by one step is a layer of its own.
-TEST_F(LayerFixture, ItemsOfOneStepAreLayersOfTheirOwn) {
-  Earlier(code);
-  RunWriter(form, "Packages", "A", [&](WriterContext& w) { w.Bytes(kValue, {0x22}); });
-  RunWriter(form, "Packages", "B", [&](WriterContext& w) { w.Bytes(kValue + 1, {0x33}); });
-  NextRun();
-  Earlier(code);
-  RunWriter(form, "Packages", "A", [&](WriterContext& w) { w.Bytes(kValue, {0x22}); });
-  RunWriter(form, "Packages", "B", [&](WriterContext& w) { w.Stop("bad"); });
-  EXPECT_EQ(game->Peek(kValue, 2), (ContextBytes{0x22, 0x33}));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void WriteModifiers(patch::WriterContext& w, TMainForm& form) {
 std::optional<std::vector<std::uint8_t>> FoodShareGameBytes(patch::WriterContext& w) {
   const platform::Process* process = w.form.GameProcess.get();
   if (!process) return std::nullopt;
-  if (const auto* kept = patch::Originals().Find(process->Id(), kFoodShareSite, kFoodShareLength)) return *kept;
+  if (const auto* kept = patch::Originals().Find(process->Key(), kFoodShareSite, kFoodShareLength)) return *kept;
   if (w.form.GamePatchedBefore) return std::nullopt;
   std::vector<std::uint8_t> bytes(kFoodShareLength);
   if (!w.ReadGame(kFoodShareSite, bytes.data(), kFoodShareLength)) return std::nullopt;

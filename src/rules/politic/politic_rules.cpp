@@ -27,7 +27,7 @@ std::uint8_t Byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
 void CopyCovered(patch::WriterContext& w, std::uint32_t site, std::span<const std::uint8_t> hook,
                  std::uint32_t copy) {
   const auto length = static_cast<std::uint32_t>(hook.size());
-  const std::uint32_t process = w.form.GameProcess->Id();
+  const platform::ProcessKey process = w.form.GameProcess->Key();
   std::vector<std::uint8_t> bytes(length);
   if (const auto* kept = patch::Originals().Find(process, site, length)) {
     bytes = *kept;

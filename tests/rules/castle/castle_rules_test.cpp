@@ -483,7 +483,7 @@ TEST_F(CastleRules, TheCityPropertyTestIsSwitchedOnlyWhereTheBasePatchesInstalle
 
   // With the test in the game (the base patches installed it), both jumps
   // go to the next instruction.
-  patch::Installed().InstallBlock(game->Id(), blocks::city_property_test);
+  patch::Installed().InstallBlock(game->Key(), blocks::city_property_test);
   WriteCastleRules(form);
   EXPECT_EQ(game->Peek(0x913841, 1), platform::Bytes{0x00});
   EXPECT_EQ(game->Peek(0x913861, 1), platform::Bytes{0x00});

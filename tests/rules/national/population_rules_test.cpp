@@ -359,7 +359,7 @@ ByteMap AllOnMap() {
 TEST_F(PopulationFixture, EverythingOnWritesTheUsersValuesAndThePopulationSystemsBytes) {
   SwitchEverythingOn(form);
   game->Preset(0x590717, FoodShareGame());
-  patch::Installed().InstallBlock(game->Id(), blocks::city_property_test);
+  patch::Installed().InstallBlock(game->Key(), blocks::city_property_test);
   WritePopulationRules(form);
   ASSERT_EQ(Outcome().state, WriterOutcome::State::Committed) << (ui.messages.empty() ? "" : ui.messages[0]);
   EXPECT_TRUE(Outcome().notes.empty()) << Outcome().notes.front();
@@ -512,7 +512,7 @@ TEST(PopulationWriter, EdgeValuesReachTheGame) {
   };
   ExpectEdgeValuesReachTheGame(cases, WritePopulationRules, [] {
     auto w = std::make_unique<PopulationWindow>();
-    patch::Installed().InstallBlock(w->game->Id(), blocks::city_property_test);
+    patch::Installed().InstallBlock(w->game->Key(), blocks::city_property_test);
     return w;
   });
 }

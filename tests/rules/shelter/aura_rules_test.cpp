@@ -72,7 +72,7 @@ ByteMap AllOffMap() {
 struct AuraRules : ShelterFixture {
   // As if each host's writer had committed its code into this game.
   void InstallHosts() {
-    const std::uint32_t id = form.GameProcess->Id();
+    const platform::ProcessKey id = form.GameProcess->Key();
     for (const HostSlot& h : kHostSlots) {
       if (const patch::Block* host = patch::BlockHolding(h.site, 5))
         patch::Installed().InstallBlock(id, *host);

@@ -237,7 +237,7 @@ TEST_F(TroopSpecialEffects, AllOnWritesEveryValueAtItsPlace) {
 }
 
 // As if the writer of that code had committed it into this game.
-void MarkInstalled(std::uint32_t process, std::uint32_t address, std::uint32_t length) {
+void MarkInstalled(platform::ProcessKey process, std::uint32_t address, std::uint32_t length) {
   if (const patch::Block* b = patch::BlockHolding(address, length))
     patch::Installed().InstallBlock(process, *b);
   else
@@ -245,8 +245,8 @@ void MarkInstalled(std::uint32_t process, std::uint32_t address, std::uint32_t l
 }
 
 TEST_F(TroopSpecialEffects, WritesIntoOtherWritersCodeOnlyWhenItIsThere) {
-  MarkInstalled(game->Id(), 0x56dd1f, 10);  // the common functions' TerrainCostRoutine
-  MarkInstalled(game->Id(), 0x91203c, 6);   // the army rules' block 0x912008
+  MarkInstalled(game->Key(), 0x56dd1f, 10);  // the common functions' TerrainCostRoutine
+  MarkInstalled(game->Key(), 0x91203c, 6);   // the army rules' block 0x912008
   WriteTroopSpecialEffects(form);
   EXPECT_EQ(game->Peek(0x56dd1f, 10), (platform::Bytes{0x83, 0xFE, 0x07, 0x74, 0x05, 0x83, 0xFE, 0x08, 0x75, 0x07}));
   EXPECT_EQ(game->Peek(0x91203c, 6), (platform::Bytes{0x0F, 0x85, 0x00, 0x00, 0x00, 0x00}));
