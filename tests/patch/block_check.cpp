@@ -170,8 +170,8 @@ struct TableStep {
   std::uint32_t next = 0;      // offset of the instruction behind it
   std::uint8_t written = 0;    // registers it writes
   std::uint8_t loadsTable = 0; // the register `mov reg, [other]` loads
-  std::uint8_t callBase = 0;   // call [reg+disp]: reg
-  std::uint32_t callSlot = 0;  //   and disp, when a slot asked for
+  std::uint8_t slotBase = 0;   // call or jmp [reg+disp]: reg
+  std::uint32_t slot = 0;      //   and disp, when a slot asked for
   bool call = false;
   std::optional<std::uint32_t> target;  // a relative branch or call into the block
 };
@@ -196,10 +196,12 @@ std::vector<RoutineTableCall> RoutineTableCalls(const Block& b, std::span<const 
       return m.segment == X86_REG_INVALID && m.index == X86_REG_INVALID && RegisterBit(m.base) != 0 &&
              RegisterBit(m.base) != kStackBit;
     };
-    if (s.call && x.op_count == 1 && x.operands[0].type == X86_OP_MEM && plain(x.operands[0].mem) &&
+    // A tail jump through a slot is a call whose return goes to the caller's caller.
+    if ((s.call || insn.id == X86_INS_JMP) && x.op_count == 1 && x.operands[0].type == X86_OP_MEM &&
+        plain(x.operands[0].mem) &&
         std::find(slots.begin(), slots.end(), static_cast<std::uint64_t>(x.operands[0].mem.disp)) != slots.end()) {
-      s.callBase = RegisterBit(x.operands[0].mem.base);
-      s.callSlot = static_cast<std::uint32_t>(x.operands[0].mem.disp);
+      s.slotBase = RegisterBit(x.operands[0].mem.base);
+      s.slot = static_cast<std::uint32_t>(x.operands[0].mem.disp);
     }
     if (insn.id == X86_INS_MOV && x.op_count == 2 && x.operands[0].type == X86_OP_REG &&
         x.operands[0].size == 4 && x.operands[1].type == X86_OP_MEM && plain(x.operands[1].mem) &&
@@ -236,7 +238,7 @@ std::vector<RoutineTableCall> RoutineTableCalls(const Block& b, std::span<const 
 
   std::vector<RoutineTableCall> calls;
   for (const auto& [at, s] : steps)
-    if (s.callBase && (before.at(at) & s.callBase)) calls.push_back({at, s.callSlot});
+    if (s.slotBase && (before.at(at) & s.slotBase)) calls.push_back({at, s.slot});
   return calls;
 }
 

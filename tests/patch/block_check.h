@@ -19,18 +19,19 @@ namespace kelm::patch::check {
 // displacement of the value's width.
 std::vector<std::string> DecodeProblems(const Block& block, std::span<const Block* const> all);
 
-// A call through a slot of a game object's routine table: `call [reg+slot]`
-// with reg holding the dword the object begins with.
+// A call through a slot of a game object's routine table: `call [reg+slot]`,
+// or the tail call `jmp [reg+slot]`, with reg holding the dword the object
+// begins with.
 struct RoutineTableCall {
-  std::uint32_t offset = 0;  // of the call, in the block
+  std::uint32_t offset = 0;  // of the call or jump, in the block
   std::uint32_t slot = 0;
 };
 
-// The block's calls through any of `slots`, in address order, found in its
-// bytes outside data: on some path through the block (its branches, its own
-// subroutines, or the bytes in order) the register was loaded by
-// `mov reg, [other]` (no displacement, not esp) and not written since; a
-// call ends eax, ecx and edx.
+// The block's calls and tail jumps through any of `slots`, in address order,
+// found in its bytes outside data: on some path through the block (its
+// branches, its own subroutines, or the bytes in order) the register was
+// loaded by `mov reg, [other]` (no displacement, not esp) and not written
+// since; a call ends eax, ecx and edx.
 std::vector<RoutineTableCall> RoutineTableCalls(const Block& block, std::span<const std::uint32_t> slots);
 
 // Blocks and sites of different owners overlap only inside a block's value,

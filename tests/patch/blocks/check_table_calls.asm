@@ -1,6 +1,6 @@
-; Calls through the game objects' routine-table slots 0x48, 0x58 and 0x60,
-; among accesses at the same displacements that are no such calls. The
-; block is never run.
+; Calls and tail jumps through the game objects' routine-table slots 0x48,
+; 0x58 and 0x60, among accesses at the same displacements that are no such
+; calls. The block is never run.
 ;@ owner TestWriter
 ;@ extern 0x401000
 bits 32
@@ -39,4 +39,10 @@ org 0x910100
         push 294
         call [edi+0x58]                 ; +0x5f: slot 0x58, the table of its caller
         ret
-        times 112-($-$$) db 0xCC
+        mov ecx, esi
+        mov edx, [esi]
+        jmp [edx+0x60]                  ; +0x67: a tail call through slot 0x60
+        jmp [edx+ecx*4+0x48]            ; a jump table
+        mov eax, [esi+0x58]
+        jmp [eax+0x48]                  ; the field +0x58 is no routine table
+        times 128-($-$$) db 0xCC

@@ -6,10 +6,11 @@
 ; Entry: eax the unit's answer for skill 127 + s, esi the unit, ebx the base
 ; cost; on the stack the caller's ebx and esi, the return address, s.
 ; Result in eax; ecx and edx are not kept, the rest is restored.
-; Assumes: as stra_point_patch, the unit's skill query is its method-table
-; entry 0x58.
+; Assumes: as stra_point_patch, the unit's skill query (reached by a tail
+; jump) is its routine-table slot 0x58 thiscall with one callee-removed
+; argument.
 ;@ owner WriteStratagemRules
-;@ assumes method-table entry 0x58 of the unit is its skill query, thiscall with one callee-removed argument
+;@ assumes the unit's skill query routine-table slot 0x58 thiscall with one callee-removed argument
 ;@ extern 0x8e8828
 %include "rules/stratagem/blocks/stratagem.inc"
 bits 32

@@ -9,12 +9,13 @@
 ; 0x5a5ed8: 0 when no unit is given.
 ; Assumes: the replaced calls are members of the unit (ecx) with the cell
 ; address as one callee-removed argument; the unit's value v is the dword at
-; +0xF4 and its queries the method at 0x58.
+; +0xF4; its queries (reached by a tail jump) are its
+; routine-table slot 0x58 thiscall with one callee-removed argument.
 ;@ owner WriteTroopSpecialEffects
 ;@ entry land_cost
 ;@ entry any_cost
 ;@ extern 0x5a459d 0x567731 0x5a5ed8 0x8e8898
-;@ assumes ecx the unit and one callee-removed cell argument at 0x5a4598, 0x56772c and 0x5a5ed3; v the dword at +0xF4; queries 0x2d and 0x2e through the method at 0x58
+;@ assumes ecx the unit and one callee-removed cell argument at 0x5a4598, 0x56772c and 0x5a5ed3; v the dword at +0xF4; the unit's queries 0x2d and 0x2e routine-table slot 0x58 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x912e78
