@@ -2,10 +2,11 @@
 ; for a place whose total population (city plus rural) is at most N (value
 ; slot `threshold`), the amount becomes percent(amount, 200 - 200 N / (N +
 ; total)); then the routine's own end, which the jump replaced.
-; N is 200000 as built in. The writer fills the slot only while the
-; population system is on, computing it from the cities' caps in force
-; (180000 with the default caps); with the system off, or before any Apply,
-; the block's own 200000 stays.
+; N is 200000 as built in, and every Apply writes the block with it; while
+; the population system is on the writer then fills the slot from the
+; cities' caps in force (180000 with the default caps). With the system off
+; the 200000 stays, but the jump at 0x5c3774 is then the game's own bytes,
+; so the block is not reached.
 ; Reached from the jump at 0x5c3774; goes on at 0x5c3779.
 ; Entry: esi the amount, edi the place; the routine's saved edi, ebx and ebp
 ; on the stack (ebx and ebp free before they are popped).
