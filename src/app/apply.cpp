@@ -12,6 +12,8 @@
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "common/paths.h"
+#include "config/config_file.h"
+#include "config/writer.h"
 #include "form/main_form.h"
 #include "packages/kcp/package_writer.h"
 #include "patch/installed.h"
@@ -52,6 +54,7 @@ class CountingProcess : public platform::Process {
   }
   std::optional<std::uint32_t> Allocate(std::size_t n) override { return inner_->Allocate(n); }
   std::uint32_t Id() const override { return inner_->Id(); }
+  std::uint64_t StartTime() const override { return inner_->StartTime(); }
   void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
   std::unique_ptr<platform::Process> Release() { return std::move(inner_); }
 
@@ -64,6 +67,20 @@ class CountingProcess : public platform::Process {
 
 std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
   return platform::ReadWord(form.GameProcess.get(), address).value_or(0);
+}
+
+// "15:30:05", local time.
+std::string ClockText(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
 }
 
 void Show(TMainForm& form, const std::string& text) {
@@ -101,14 +118,89 @@ struct StepResult {
   bool Whole() const { return committed && !failedWrites; }
 };
 
+// A step's own settings: its tab's configuration elements, as text, or
+// nothing when they cannot be written. Taken between the steps without
+// letting the window's events in.
+std::optional<std::string> SettingsText(TMainForm& form, const config::ElementGroup* group) {
+  if (!group) return std::nullopt;
+  const config::ElementGroup* const groups[] = {group};
+  Ui* const ui = form.ui;
+  form.ui = nullptr;
+  std::optional<std::string> text;
+  try {
+    text = config::ConfigDocumentText(form, groups);
+  } catch (const std::exception&) {
+    // such a step is not written again
+  }
+  form.ui = ui;
+  return text;
+}
+
+void ReadSettings(TMainForm& form, const config::ElementGroup& group, const std::string& text) {
+  const config::ElementGroup* const groups[] = {&group};
+  config::LoadConfigBytes(form, text, groups);
+}
+
+// The log's line under a stopped step: how its part of the game stands,
+// written again with the settings of the Apply at `time` (`again`, its
+// writer's outcome then) or not written at all.
+constexpr const char* kBuiltInLine = "该项在其他步骤代码中的钩子与数值为内置值";
+std::string NotBeforeLine() { return std::string("  本程序此前没有向这个游戏写入过该项，") + kBuiltInLine; }
+std::string AgainLine(const std::string& time, const WriterOutcome* again) {
+  if (again && again->state == WriterOutcome::State::Committed)
+    return "  已按" + time + "应用修改时的设置重新写入（" + std::to_string(again->processWrites) + "次进程写入" +
+           (again->failedWrites > 0 ? "，其中" + std::to_string(again->failedWrites) + "处失败" : "") + "）";
+  const std::string why = again && !again->message.empty() ? "（" + again->message + "）" : "";
+  return "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，" + kBuiltInLine;
+}
+
+// The step's writer once more with its own settings as its last committed
+// Apply into this game had them, every other control as it is now; then
+// its settings as they are now again. Quiet: its user saw the first stop.
+// The outcomes of that run.
+std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, const config::ElementGroup& group,
+                                      const std::string& now, const patch::StepSettings& then) {
+  form.WriterOutcomes.clear();
+  Ui* const ui = form.ui;
+  form.ui = nullptr;
+  struct PutBack {
+    TMainForm& form;
+    Ui* ui;
+    const config::ElementGroup& group;
+    const std::string& now;
+    ~PutBack() {
+      try {
+        ReadSettings(form, group, now);
+      } catch (const std::exception&) {
+        // the program's own text of them a moment ago reads back
+      }
+      form.ui = ui;
+    }
+  } putBack{form, ui, group, now};
+  try {
+    ReadSettings(form, group, then.elements);
+    if (step.write) step.write(form);
+  } catch (const std::exception&) {
+    // a writer's error: its outcome says it
+  }
+  std::vector<WriterOutcome> outcomes = std::move(form.WriterOutcomes);
+  form.WriterOutcomes.clear();
+  return outcomes;
+}
+
 // Runs one step and logs how each of its writers ended: a committed one
 // with its notes, one that did not commit with why (unless the step's own
-// lines say it already).
-StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
+// lines say it already). A step whose writer stopped at a bad value is
+// written again with its settings of its last committed Apply into this
+// game; a step that committed keeps its settings for that.
+StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const std::string& runTime) {
   if (!step.write && !step.writeWithLog) {
     if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
     return {};
   }
+  const config::ElementGroup* group = step.settings ? &step.settings() : nullptr;
+  const platform::ProcessKey game = form.GameProcess->Key();
+  const std::optional<std::string> settings = SettingsText(form, group);
   form.WriterOutcomes.clear();
   const std::size_t stepLines = log.size();
   bool whole = true;
@@ -129,18 +221,37 @@ StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log) {
     return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
                        [&](const std::string& line) { return line.ends_with(text); });
   };
-  StepResult result;
-  for (const WriterOutcome& o : form.WriterOutcomes) {
+  const auto logOutcome = [&](const WriterOutcome& o) {
     const bool committed = o.state == WriterOutcome::State::Committed;
-    const bool why = !committed && !o.message.empty() && !said(o.message);
     log.push_back(OutcomeLine(WriterLabel(step, o), o));
-    if (why) log.push_back("  " + o.message);
+    if (!committed && !o.message.empty() && !said(o.message)) log.push_back("  " + o.message);
     for (const std::string& note : o.notes) log.push_back("  " + note);
-    if (!committed) whole = false;
+  };
+  StepResult result;
+  bool stopped = false;
+  const std::vector<WriterOutcome> outcomes = std::move(form.WriterOutcomes);
+  form.WriterOutcomes.clear();
+  for (const WriterOutcome& o : outcomes) {
+    logOutcome(o);
+    if (o.state != WriterOutcome::State::Committed) whole = false;
+    if (o.state == WriterOutcome::State::Stopped) stopped = true;
     if (o.failedWrites > 0) result.failedWrites = true;
   }
-  form.WriterOutcomes.clear();
   result.committed = whole;
+  if (settings && whole) patch::Installed().KeepSettings(game, step.name, {runTime, *settings});
+  if (settings && stopped && step.write) {
+    if (const patch::StepSettings* then = patch::Installed().SettingsOf(game, step.name)) {
+      const std::vector<WriterOutcome> again = WriteAgain(form, step, *group, *settings, *then);
+      const WriterOutcome* last = again.empty() ? nullptr : &again.back();
+      log.push_back(AgainLine(then->time, last));
+      if (last && last->state == WriterOutcome::State::Committed)
+        for (const std::string& note : last->notes) log.push_back("  " + note);
+      for (const WriterOutcome& o : again)
+        if (o.failedWrites > 0) result.failedWrites = true;
+    } else {
+      log.push_back(NotBeforeLine());
+    }
+  }
   if (step.logAfter && result.Whole()) log.emplace_back(step.logAfter);
   if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
   return result;
@@ -449,9 +560,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     return;
   }
   int failed = hold.HoldFailed() ? 1 : 0;
-  // The steps write over one another's bytes in their order; the package
-  // tab's own apply goes on this run, after its last step.
-  patch::Installed().BeginRun(form.GameProcess->Id());
+  const std::string runTime = ClockText(ApplyClock()());
 
   auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
   CountingProcess* counter = counting.get();
@@ -479,7 +588,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     }
     const int failedBefore = counter->failed;
     const int wholeBefore = counter->whole;
-    const StepResult result = RunStep(form, step, log);
+    const StepResult result = RunStep(form, step, log, runTime);
     const bool processFailed = counter->failed > failedBefore;
     if (processFailed) where.failedAt.push_back(&step);
     if (!writes) continue;

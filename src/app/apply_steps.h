@@ -12,6 +12,9 @@ class TMainForm;
 namespace patch {
 struct SiteTable;
 }
+namespace config {
+struct ElementGroup;
+}
 
 using ApplyLog = std::vector<std::string>;
 
@@ -28,6 +31,10 @@ struct ApplyStep {
   int progressAfter = -1;          // position Apply sets after the step
   // The writer's declared patches and sites, for the registry checks.
   const patch::SiteTable& (*sites)() = nullptr;
+  // The configuration elements of the step's tab: its own settings, with
+  // which a step stopped at a bad value is written again as its last
+  // committed Apply had them. Null for a step without settings.
+  const config::ElementGroup& (*settings)() = nullptr;
 };
 
 // The twenty-five steps of an Apply run.
