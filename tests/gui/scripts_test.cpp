@@ -1,8 +1,12 @@
 // The scripts a new user runs from the README: starting the program without
-// a display, and the stand-in game to try the program with.
+// a display, and the stand-in game to try the program with and its help.
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -159,6 +163,42 @@ TEST(Scripts, StandInRunsUntilInterrupted) {
   kill(-standin.Pid(), SIGINT);
   const int status = standin.Wait();
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+}
+
+// The options the stand-in's own parser takes: the literals it compares
+// its arguments with, up to their "=".
+std::vector<std::string> StandInOptions() {
+  std::ifstream source(KELM_SOURCE_DIR "/tests/standin/standin.c");
+  const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  std::vector<std::string> options;
+  const std::regex compared(R"re(strn?cmp\(arg, "(--[a-z-]+=?)")re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), compared); it != std::sregex_iterator(); ++it)
+    options.push_back((*it)[1]);
+  return options;
+}
+
+// Help lists every option of the script and of the stand-in and ends well,
+// building and starting nothing.
+TEST(Scripts, StandInHelpListsEveryOption) {
+  const std::vector<std::string> standIn = StandInOptions();
+  ASSERT_GE(standIn.size(), 5u) << "the stand-in's parser was not found";
+  for (const char* flag : {"--help", "-h"}) {
+    SCOPED_TRACE(flag);
+    test::TempDir folder;
+    Script help("standin", {flag}, EnvironmentWithout({"KELM_STANDIN_DIR"}, {"KELM_STANDIN_DIR=" + folder.str()}));
+    ASSERT_GT(help.Pid(), 0);
+    help.ReadUntil("\x01", 60000);  // everything, until it ends
+    const int status = help.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << help.Output();
+    const std::string& text = help.Output();
+    EXPECT_TRUE(text.starts_with("usage: scripts/standin")) << text;
+    EXPECT_EQ(text.find("unknown option"), std::string::npos);
+    std::vector<std::string> options = standIn;
+    options.insert(options.end(), {"--build", "--help", "-h"});
+    for (const std::string& option : options) EXPECT_NE(text.find(" " + option), std::string::npos) << option;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.str())) << "help built the stand-in";
+  }
 }
 
 }  // namespace
