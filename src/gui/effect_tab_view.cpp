@@ -14,6 +14,8 @@ namespace kelm::gui {
 
 namespace {
 
+constexpr int kMinimumListHeight = 160;  // a few rows, as any list of a tab
+
 // The box layout under `layout` that holds `widget`; null for none.
 QBoxLayout* RowOf(QLayout* layout, QWidget* widget) {
   if (!layout) return nullptr;
@@ -35,6 +37,18 @@ void WidenNotice(QLabel* notice) {
   notice->setWordWrap(true);
 }
 
+// The list's own height is the rest of the tab at design size, more than
+// the page has once the notice shows: it takes what the rows above it leave
+// instead, so that the page never scrolls and its button row stays in view.
+void FillPageWithList(QWidget* content, QTreeWidget* list) {
+  auto* rows = qobject_cast<QBoxLayout*>(content->layout());
+  if (!rows || rows->indexOf(list) < 0) return;
+  const int last = rows->count() - 1;
+  if (rows->itemAt(last)->spacerItem()) delete rows->takeAt(last);
+  rows->setStretchFactor(list, 1);
+  list->setMinimumHeight(kMinimumListHeight);
+}
+
 }  // namespace
 
 void AttachEffectTabView(ViewBuilder& builder, TMainForm& form) {
@@ -42,6 +56,7 @@ void AttachEffectTabView(ViewBuilder& builder, TMainForm& form) {
   auto* list = qobject_cast<QTreeWidget*>(builder.ViewOf(form.LstVwSkillEffect));
   auto* page = qobject_cast<QScrollArea*>(builder.ViewOf(form.TSEffect));
   if (!list || !page || !page->widget()) return;
+  FillPageWithList(page->widget(), list);
   AttachParamEditor(list, page->widget(), form.SkillEffectParamEditor, [&form] { return form.ui; },
                     [&form](int row, int column, CellRect cell, int height) {
                       return OpenEffectParamEditor(form, row, column, cell, height);

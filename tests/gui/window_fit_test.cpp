@@ -4,8 +4,10 @@
 // taskbar (kScreenRoom). The windows made once are taken from the Ui's
 // registry as they are; each dialog made per use is opened the way the
 // program opens it, and a dialog the registry knows that this test cannot
-// open fails it.
+// open fails it. Inside the main window each tab's page shows whole, but
+// for the rule tabs that are longer than any window on the screen.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +17,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
 
 #include "common/gbk.h"
 #include "editor/editor_form.h"
@@ -151,6 +157,75 @@ TEST(WindowFit, EveryWindowFitsA1366By768Screen) {
     }
     ExpectFits(*measured, name);
   }
+}
+
+// A page of a tab widget never scrolls across, and it scrolls down only
+// when its controls are taller than any window on the screen could show
+// (the long rule tabs).
+void ExpectShowsWhole(QWidget* page, const QString& tab) {
+  SCOPED_TRACE(tab.toStdString());
+  auto* scroll = qobject_cast<QScrollArea*>(page);
+  if (!scroll) return;
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "scrolls across";
+  if (scroll->widget()->height() <= kWindowRoom.height()) {
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "scrolls down";
+  }
+}
+
+void ShowTab(QTabWidget* tabs, int index) {
+  tabs->setCurrentIndex(index);
+  QApplication::processEvents();
+}
+
+// At the main window's own size each tab's page shows whole, and so does
+// each page of a tab's own page control, but for the long rule tabs, which
+// scroll down; the skill-effect tab's buttons are where they show, and a
+// click there reaches them.
+TEST(WindowFit, EveryTabsPageShowsWholeInTheMainWindowAtItsOwnSize) {
+  MainFixture f(false);
+  f.Start();
+  QApplication::processEvents();
+  EXPECT_LE(f.Main().width(), kWindowRoom.width());
+  EXPECT_LE(f.Main().height(), kWindowRoom.height());
+  auto* tabs = f.View<QTabWidget>("PageCtrl");
+  ASSERT_EQ(tabs->count(), static_cast<int>(f.form.PageCtrl.Pages().size()));
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (!tabs->isTabVisible(i)) continue;
+    ShowTab(tabs, i);
+    ExpectShowsWhole(tabs->widget(i), tabs->tabText(i));
+    for (QTabWidget* inner : tabs->widget(i)->findChildren<QTabWidget*>()) {
+      for (int k = 0; k < inner->count(); ++k) {
+        ShowTab(inner, k);
+        ExpectShowsWhole(inner->widget(k), tabs->tabText(i) + " / " + inner->tabText(k));
+      }
+    }
+  }
+
+  const auto& pages = f.form.PageCtrl.Pages();
+  ShowTab(tabs, static_cast<int>(std::find(pages.begin(), pages.end(), &f.form.TSEffect) - pages.begin()));
+  auto* page = qobject_cast<QScrollArea*>(tabs->currentWidget());
+  ASSERT_EQ(page, f.View<QScrollArea>("TSEffect"));
+  page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());  // as far as a wheel goes
+  QApplication::processEvents();
+  const QRect shown(page->viewport()->mapTo(&f.Main(), QPoint()), page->viewport()->size());
+  std::vector<std::string> clicked;
+  for (TSpeedButton* button : {&f.form.SpBtnEffectRefresh, &f.form.SpBtnEffectExport, &f.form.SpBtnEffectImport,
+                               &f.form.SpBtnItemUpW, &f.form.SpBtnItemDownW}) {
+    SCOPED_TRACE(button->Name());
+    button->OnClick = [&clicked, button] { clicked.push_back(button->Name()); };
+    auto* view = f.View<QWidget>(button->Name().c_str());
+    ASSERT_TRUE(view->isVisible());
+    const QPoint center = view->mapTo(&f.Main(), view->rect().center());
+    EXPECT_TRUE(shown.contains(QRect(view->mapTo(&f.Main(), QPoint()), view->size())));
+    QWidget* under = f.Main().childAt(center);
+    ASSERT_TRUE(under == view || view->isAncestorOf(under)) << (under ? under->objectName().toStdString() : "none");
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&f.Main(), center));
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(clicked.back(), button->Name());
+  }
+  auto* number = f.View<QWidget>("EdItemNumber");
+  EXPECT_TRUE(shown.contains(QRect(number->mapTo(&f.Main(), QPoint()), number->size())));
+  EXPECT_EQ(f.Main().childAt(number->mapTo(&f.Main(), number->rect().center())), number);
 }
 
 }  // namespace
