@@ -130,7 +130,14 @@ QTabWidget* EditorWindow::BuildPages() {
     // The tab bar at the left turns its tabs a quarter to the left: the
     // icons are painted turned the other way, so they stand upright.
     tabs->addTab(page, EditorTabIcon(sheet.Name(), 90), QString());
-    new ModelLink(page, sheet, [tabs, page, &sheet] { tabs->setTabEnabled(tabs->indexOf(page), sheet.Enabled()); });
+    // Qt moves the current tab off a tab it disables: the raw tab, disabled
+    // while a load or save runs, stays current, its page greyed.
+    new ModelLink(page, sheet, [tabs, page, &sheet] {
+      const int current = tabs->currentIndex();
+      QSignalBlocker block(tabs);
+      tabs->setTabEnabled(tabs->indexOf(page), sheet.Enabled());
+      tabs->setCurrentIndex(current);
+    });
   }
   TPageControl& model = f.PageCtrl;
   Follow(tabs, model, [tabs, &model] {

@@ -3,7 +3,10 @@
 // cell and selects ranges, keys type bytes and move through them, the
 // popup's shortcuts run while the grid has the focus, and the panel's edits
 // let through only what their handlers keep; the whole grid shows in the
-// window as it opens; and its picture.
+// window as it opens; a save or a refused open keeps the page; and its
+// picture.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include "gui/main_fixture.h"
 #include "gui/raw_grid_view.h"
 #include "gui/raw_line_edit.h"
+#include "records/sample_files.h"
 #include "support/deadline.h"
 
 namespace kelm::gui {
@@ -230,6 +234,56 @@ TEST(RawPage, AnEmptyBlockLeavesThePageDisabled) {
   EXPECT_FALSE(f.Grid()->isEnabled());
   EXPECT_FALSE(f.Window()->findChild<QWidget*>("PnlExtendData")->isEnabled());
   EXPECT_EQ(f.Editor().StsBar.PanelText(0), "共0个字节");
+}
+
+// A save, and an open that is refused, keep the page the user was on, the
+// raw page too: while they run its tab stays current, greyed.
+TEST(RawPage, ASaveOrARefusedOpenStaysOnThePage) {
+  RawPageFixture f;
+  test::TempDir folder;
+  const std::vector<std::string> files = records::WriteSampleFiles(folder.str());
+  const std::string save = files.at(0);
+  ASSERT_TRUE(save.ends_with("save001.dr8"));
+  f.ui.openAnswers.push_back(save);
+  f.Editor().SpBtnReadSave.Click();
+  ASSERT_EQ(f.Editor().Source, EditorSource::Save);
+  auto* tabs = f.Window()->findChild<QTabWidget*>("PageCtrl");
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+    std::string message;
+  } cases[] = {
+      {"save", [&f] { f.Editor().SpBtnSave.Click(); }, "保存成功！"},
+      {"a save opened as a scenario",
+       [&f, save] {
+         f.ui.openAnswers.push_back(save);
+         f.Editor().SpBtnReadScen.Click();
+       },
+       "剧本文件类型不匹配，无法打开！"},
+  };
+  for (const Case& c : cases) {
+    for (int page : {3, kExtendPage}) {
+      SCOPED_TRACE(std::string(c.what) + " from page " + std::to_string(page));
+      tabs->setCurrentIndex(page);  // as a click on the tab does it
+      QApplication::processEvents();
+      ASSERT_EQ(f.Editor().PageCtrl.ActivePageIndex(), page);
+      f.ui.messages.clear();
+      bool seen = false;
+      f.ui.onMessage = [&](const std::string&) {
+        seen = true;
+        EXPECT_EQ(tabs->currentIndex(), page);
+        EXPECT_FALSE(tabs->widget(kExtendPage)->isEnabled());
+      };
+      c.run();
+      f.ui.onMessage = nullptr;
+      EXPECT_TRUE(seen);
+      EXPECT_EQ(f.ui.messages, std::vector<std::string>{c.message});
+      EXPECT_EQ(tabs->currentIndex(), page);
+      EXPECT_EQ(f.Editor().PageCtrl.ActivePageIndex(), page);
+      EXPECT_TRUE(tabs->widget(kExtendPage)->isEnabled());
+      EXPECT_TRUE(tabs->isTabEnabled(kExtendPage));
+    }
+  }
 }
 
 // As a person sees it: a scenario block with a selection and a typed byte.
