@@ -3,6 +3,8 @@
 // editor as it was; then it lists the records.
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/file_io.h"
 #include "common/gbk.h"
@@ -24,6 +26,19 @@ namespace {
 
 constexpr const char* kNotConnected = "未连接到DORV8内存区！";
 constexpr const char* kMemoryReadFailed = "读取DORV8内存失败，数据未载入！";
+
+// The program folder's samples/ (with its separator) when it holds game
+// files, as scripts/sample-files writes them there; else empty.
+std::string SampleFolder(const std::string& appDir) {
+  const std::string folder = JoinAppPath(appDir, "\\samples\\");
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(PathFromUtf8(folder), error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_regular_file(error) && LowerAscii(FileExtensionOf(Utf8FromPath(it->path().filename()))) == ".dr8")
+      return folder;
+  }
+  return {};
+}
 
 template <class Obj>
 bool ReadRecord(Obj& record, records::ByteSource& source) {
@@ -271,6 +286,8 @@ void TEditorForm::LoadFile(const EditorFileSource& source) {
   FileDialogSpec dialog = OpenDlg;
   dialog.fileName.clear();
   dialog.initialDir = settings.Line(source.settingsLine);
+  // Before a folder is remembered: the sample files, when there are any.
+  if (dialog.initialDir.empty()) dialog.initialDir = SampleFolder(Main.AppDir);
   dialog.filterIndex = source.filterIndex;
   const std::optional<std::string> chosen = Main.ui->OpenFile(dialog);
   if (!chosen || !CanStart()) return;

@@ -1,10 +1,12 @@
 // The five loads: what each source lists and keeps, the file tests in
-// their order, the extended bytes, the settings lines, and that a load
-// that is refused or fails leaves the editor as it was.
+// their order, the extended bytes, the settings lines and the folder of a
+// first dialog, and that a load that is refused or fails leaves the editor
+// as it was.
 #include <filesystem>
 
 #include "common/settings_file.h"
 #include "editor_fixture.h"
+#include "records/sample_files.h"
 
 namespace kelm::test {
 namespace {
@@ -294,6 +296,29 @@ TEST_F(Loads, DialogsOpenInTheRememberedFolders) {
     EXPECT_EQ(settings.Line(c.line), files.str() + "/");
   }
   EXPECT_EQ(settings.Line(0), "game.exe");
+}
+
+// With no folder remembered a dialog opens on the program folder's sample
+// files, once there are any; a remembered folder comes first.
+TEST_F(Loads, BeforeAFolderIsRememberedTheDialogsOpenOnTheSampleFiles) {
+  const std::filesystem::path samples = std::filesystem::path(main.AppDir) / "samples";
+  const auto shownFolder = [this](TSpeedButton& button) {
+    button.Click();  // cancelled
+    return ui.openDialogs.back().initialDir;
+  };
+  EXPECT_EQ(shownFolder(editor.SpBtnReadSave), "");
+  std::filesystem::create_directories(samples);
+  WriteFileAtomically((samples / "SampleEffect.kcp").string(), "<P/>");
+  std::filesystem::create_directories(samples / "folder.dr8");
+  EXPECT_EQ(shownFolder(editor.SpBtnReadSave), "") << "no game file there";
+
+  records::WriteSampleFiles(samples.string());
+  for (TSpeedButton* button : {&editor.SpBtnReadSave, &editor.SpBtnReadScen, &editor.SpBtnReadMake,
+                               &editor.SpBtnReadGlobal})
+    EXPECT_EQ(shownFolder(*button), main.AppDir + "/samples/");
+  Load(editor.SpBtnReadScen, PutFile("scen001.dr8", ScenarioFileBytes()));
+  EXPECT_EQ(shownFolder(editor.SpBtnReadScen), files.str() + "/");
+  EXPECT_EQ(shownFolder(editor.SpBtnReadSave), main.AppDir + "/samples/");
 }
 
 // The settings file only remembers the folder: one that cannot be written
