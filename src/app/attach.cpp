@@ -6,6 +6,7 @@
 #include "app/held_game.h"
 #include "form/main_form.h"
 #include "patch/installed.h"
+#include "patch/originals.h"
 #include "platform/find_process.h"
 
 namespace kelm {
@@ -64,7 +65,10 @@ void NameAmongSeveral(AttachStatus& status) {
 }
 
 // Attached to the opened `game` of `id`: its ExtMem from the slot, allocated
-// when the slot is empty.
+// when the slot is empty. An attach gives the game ExtMem, so a block found
+// tells only that some run attached; the record block's slot is set by an
+// Apply's first step (or the game button's base patches) alone, so it tells
+// that a run wrote rules into the game.
 AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
   std::uint32_t extMem = platform::ReadWord(game, kExtMemSlot).value_or(0);
   const bool found = extMem != 0;
@@ -72,6 +76,7 @@ AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
   AttachStatus status = StatusOf(kAttached, extMem);
   status.processId = id;
   status.extMemFound = found;
+  status.appliedBefore = platform::ReadWord(game, kExtRecordBlockSlot).value_or(0) != 0;
   return status;
 }
 
@@ -92,13 +97,15 @@ int ShowAttach(TMainForm& form, const AttachStatus& status, bool locked = false)
   form.TimerScan.SetInterval(status.timerPeriod);
   // The handle is kept when the game is not running, and so is its block.
   if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
-  // Decided once per game, the first time its block is known: whether an
-  // earlier run of the tool had already given it one (and so patched it).
-  if (status.extMem != 0) {
+  // Decided once per game, the first time its block is known, before this
+  // run can have written into it: whether an earlier run's Apply did. A new
+  // game given an old one's id is decided anew.
+  if (status.extMem != 0 && form.GameProcess) {
     auto& seen = form.AttachedGameIds;
-    if (std::find(seen.begin(), seen.end(), status.processId) == seen.end()) {
-      seen.push_back(status.processId);
-      form.GamePatchedBefore = status.extMemFound;
+    const platform::ProcessKey game = form.GameProcess->Key();
+    if (std::find(seen.begin(), seen.end(), game) == seen.end()) {
+      seen.push_back(game);
+      form.GamePatchedBefore = status.appliedBefore;
     }
   }
   if (status.switched && (showedAGame || status.gamesRunning > 1) && form.ui)
@@ -144,10 +151,15 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
                         bool check, std::optional<std::uint32_t> only,
                         const std::vector<platform::ProcessEntry>* listed) {
   const std::vector<platform::ProcessEntry> games = listed ? *listed : processes.ListNamed(platform::kGameExeName);
-  // A game that has ended takes what its writers installed with it: a later
-  // game given the same process id starts with none of our code.
-  if (game && std::none_of(games.begin(), games.end(), [&](const auto& g) { return g.id == game->Id(); }))
-    patch::Installed().Forget(game->Id());
+  // A game that has ended takes what is known of it with it; a later game
+  // given the same process id has another start, and so none of it.
+  const auto forget = [](platform::ProcessKey ended) {
+    patch::Installed().Forget(ended);
+    patch::Originals().Forget(ended);
+  };
+  const std::optional<platform::ProcessKey> before = game ? std::optional(game->Key()) : std::nullopt;
+  if (before && std::none_of(games.begin(), games.end(), [&](const auto& g) { return g.id == before->id; }))
+    forget(*before);
   std::optional<platform::ProcessEntry> entry;
   if (!only) {
     entry = ChooseGame(games, game.get());
@@ -168,6 +180,7 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
 
   // A game that cannot be opened leaves no handle and reads as zeros.
   game = processes.Open(entry->id);
+  if (before && game && game->Id() == before->id && game->Key() != *before) forget(*before);
   if (!game && processes.OpenDenied()) return finish(StatusOf(kNoAccess));
 
   // An unreadable build word counts as another build.

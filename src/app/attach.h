@@ -53,6 +53,7 @@ struct AttachStatus {
   std::uint32_t extMem = 0;    // attached: the block, 0 when it could not be had
   std::uint32_t processId = 0; // the game found, 0 when none runs
   bool extMemFound = false;    // the game already held its block (nothing allocated)
+  bool appliedBefore = false;  // an Apply has written into the game (its record block's slot is set)
   int gamesRunning = 0;        // processes of the game's name found
   bool switched = false;       // found another game than the handle had open
 };
@@ -90,11 +91,12 @@ std::optional<std::uint32_t> GameToAttach(platform::ProcessSystem& processes, co
 AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Process* game);
 
 // AttachGame on the main window's process system and handle; shows the
-// state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and
-// GamePatchedBefore; a switch to another game is shown in a message. A game
-// still held by a run that ended without releasing it (form.GameHeld off)
-// is released, with a message, unless a live copy of the program holds the
-// game's lock (its Apply is under way). Returns the result.
+// state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem and, once
+// per game (its id and start), GamePatchedBefore; a switch to another game
+// is shown in a message. A game still held by a run that ended without
+// releasing it (form.GameHeld off) is released, with a message, unless a
+// live copy of the program holds the game's lock (its Apply is under way).
+// Returns the result.
 int AttachToGame(TMainForm& form, bool check);
 
 // AttachToGame with the build check to game `id` alone, whose lock the

@@ -116,15 +116,74 @@ TEST_F(AttachTest, WithTheCheckOffAnyBuildIsAttached) {
   ExpectShown(form, {kAttachedPrefix + "10000000]", 0x50CF86, true, 10000});
 }
 
-TEST_F(AttachTest, AnExistingBlockIsReusedAndMarksTheGamePatched) {
+TEST_F(AttachTest, AnExistingBlockIsReused) {
   MemoryProcess& game = AddGame(system);
   game.PresetU32(kExtMemSlot, 0x0B5C0000);
   EXPECT_EQ(AttachToGame(form, true), kAttached);
   EXPECT_TRUE(game.Allocations().empty());
   EXPECT_TRUE(game.Writes().empty());
   EXPECT_EQ(form.ExtMem, 0x0B5C0000u);
-  EXPECT_TRUE(form.GamePatchedBefore);
+  EXPECT_FALSE(form.GamePatchedBefore) << "a block alone is what an attach leaves";
   ExpectShown(form, {kAttachedPrefix + "0B5C0000]", 0x50CF86, true, 10000});
+}
+
+// Whether an earlier run patched the game is decided at the first sight of
+// each game, by the record block's slot that only an Apply writes (an attach
+// leaves ExtMem alone), and is not decided again while that game runs, when
+// this run's own Apply has set the slot. Each game after the first ends the
+// one before and takes its process id.
+TEST(AttachPatchedBeforeTest, EachGameIsJudgedOnceByWhatAnEarlierApplyWrote) {
+  struct Sight {
+    std::uint32_t extMem;  // the words the game holds when first met
+    std::uint32_t record;
+    bool patched;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Sight> games;
+  };
+  const Case cases[] = {
+      {"a game no run met", {{0, 0, false}}},
+      {"an earlier run only attached", {{0x0B5C0000, 0, false}}},
+      {"an earlier run applied", {{0x0B5C0000, 0x0C000000, true}}},
+      {"the record slot alone tells", {{0, 0x0C000000, true}}},
+      {"a new game with a patched game's id", {{0x0B5C0000, 0x0C000000, true}, {0, 0, false}}},
+      {"a new game with an unpatched game's id", {{0, 0, false}, {0x0B5C0000, 0x0C000000, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryProcessSystem system;
+    TMainForm form;
+    form.Processes = &system;
+    std::uint32_t id = 0;  // the system's choice for the first game
+    MemoryProcess* previous = nullptr;
+    for (std::size_t k = 0; k < c.games.size(); ++k) {
+      SCOPED_TRACE("game " + std::to_string(k + 1));
+      const Sight& sight = c.games[k];
+      if (previous) {
+        previous->Exit();
+        ASSERT_EQ(AttachToGame(form, true), kGameNotRunning);
+      }
+      MemoryProcess& game = system.Add("DORV8QX.EXE", id);
+      id = game.Id();
+      game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+      game.PresetU32(kExtMemSlot, sight.extMem);
+      game.PresetU32(kExtRecordBlockSlot, sight.record);
+      form.GamePatchedBefore = !sight.patched;  // only a decision gives the value looked for
+      ASSERT_EQ(AttachToGame(form, true), kAttached);
+      ASSERT_EQ(form.GameProcess->Id(), id);
+      EXPECT_EQ(form.GamePatchedBefore, sight.patched);
+      EXPECT_EQ(form.ExtMem, game.PeekU32(kExtMemSlot));
+      EXPECT_EQ(game.Allocations().size(), sight.extMem == 0 ? 1u : 0u);
+
+      // This run's Apply sets the slot: the game is still the one first met.
+      game.PresetU32(kExtRecordBlockSlot, 0x0E000000);
+      ASSERT_EQ(AttachToGame(form, true), kAttached);
+      ASSERT_EQ(AttachToHeldGame(form), kAttached);
+      EXPECT_EQ(form.GamePatchedBefore, sight.patched);
+      previous = &game;
+    }
+  }
 }
 
 TEST_F(AttachTest, TheGameExitingShowsNotRunningAndKeepsTheOldHandle) {
@@ -324,6 +383,7 @@ TEST_F(AttachTest, ANewGameReplacesTheHandleAndIsJudgedOnItsOwn) {
   first.Exit();
   MemoryProcess& second = AddGame(system);
   second.PresetU32(kExtMemSlot, 0x0C000000);
+  second.PresetU32(kExtRecordBlockSlot, 0x0D000000);  // an earlier run applied into it
   ASSERT_EQ(AttachToGame(form, true), kAttached);
   EXPECT_EQ(form.GameProcess->Id(), second.Id());
   EXPECT_EQ(first.OpenHandles(), 0);
@@ -343,21 +403,31 @@ TEST_F(AttachTest, ANewGameReplacesTheHandleAndIsJudgedOnItsOwn) {
 // runs and goes when it ends, so a later game given the same process id is
 // not taken for one that holds our code.
 TEST_F(AttachTest, WhatWasInstalledEndsWithItsGameNotWithItsProcessId) {
-  patch::Installed().Clear();
-  MemoryProcess& first = AddGame(system, kSupportedVersionMarker);
-  const std::uint32_t id = first.Id();
-  ASSERT_EQ(AttachToGame(form, true), kAttached);
-  patch::Installed().Written(id, 0x480000, 16);
-  ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_TRUE(patch::Installed().Covered(id, 0x480000, 16)) << "a tick of the running game keeps it";
+  for (const bool seenEnding : {true, false}) {
+    SCOPED_TRACE(seenEnding ? "a scan sees the game end" : "a new game took its id before the next scan");
+    patch::Installed().Clear();
+    MemoryProcessSystem games;
+    form.Processes = &games;
+    MemoryProcess& first = AddGame(games, kSupportedVersionMarker);
+    const std::uint32_t id = first.Id();
+    ASSERT_EQ(AttachToGame(form, true), kAttached);
+    const platform::ProcessKey firstKey = form.GameProcess->Key();
+    patch::Installed().Written(firstKey, 0x480000, 16);
+    ASSERT_EQ(AttachToGame(form, true), kAttached);
+    EXPECT_TRUE(patch::Installed().Covered(firstKey, 0x480000, 16)) << "a tick of the running game keeps it";
 
-  first.Exit();
-  EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
-  MemoryProcess& second = system.Add("DORV8QX.EXE", id);
-  second.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-  ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_EQ(form.GameProcess->Id(), id);
-  EXPECT_FALSE(patch::Installed().Covered(id, 0x480000, 16));
+    first.Exit();
+    if (seenEnding) {
+      EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
+    }
+    MemoryProcess& second = games.Add("DORV8QX.EXE", id);
+    second.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    ASSERT_EQ(AttachToGame(form, true), kAttached);
+    EXPECT_EQ(form.GameProcess->Id(), id);
+    EXPECT_FALSE(patch::Installed().Covered(form.GameProcess->Key(), 0x480000, 16));
+    EXPECT_FALSE(patch::Installed().Covered(firstKey, 0x480000, 16)) << "dropped with its game";
+    form.GameProcess.reset();
+  }
 }
 
 TEST_F(AttachTest, TheCoreWorksWithoutTheWindow) {
@@ -367,10 +437,12 @@ TEST_F(AttachTest, TheCoreWorksWithoutTheWindow) {
   EXPECT_EQ(status.result, kAttached);
   EXPECT_EQ(status.processId, game.Id());
   EXPECT_FALSE(status.extMemFound);
+  EXPECT_FALSE(status.appliedBefore);
   EXPECT_EQ(status.extMem, game.PeekU32(kExtMemSlot));
   ASSERT_TRUE(handle);
   const AttachStatus again = AttachGame(system, handle, true);
   EXPECT_TRUE(again.extMemFound);
+  EXPECT_FALSE(again.appliedBefore);
   EXPECT_EQ(again.extMem, status.extMem);
 }
 
@@ -396,12 +468,20 @@ TEST(AttachStandInTest, AttachesFindsItsBlockAgainAndNoticesTheExit) {
   EXPECT_EQ(form.ExtMem, block);
   EXPECT_EQ(game.WordAt(kExtMemSlot), block);
 
-  // A later run of the tool finds the block through the slot.
+  // A later run of the tool finds the block through the slot; an attach
+  // alone did not patch the game, an Apply's record block does.
   TMainForm later;
   later.Processes = &game.Processes();
   ASSERT_EQ(AttachToGame(later, true), kAttached);
   EXPECT_EQ(later.ExtMem, block);
-  EXPECT_TRUE(later.GamePatchedBefore);
+  EXPECT_FALSE(later.GamePatchedBefore);
+  const std::uint8_t record[4] = {0x00, 0x00, 0x00, 0x0D};
+  ASSERT_TRUE(later.GameProcess->Write(kExtRecordBlockSlot, record, sizeof record).ok);
+  TMainForm afterApply;
+  afterApply.Processes = &game.Processes();
+  ASSERT_EQ(AttachToGame(afterApply, true), kAttached);
+  EXPECT_EQ(afterApply.ExtMem, block);
+  EXPECT_TRUE(afterApply.GamePatchedBefore);
 
   platform::Process* held = form.GameProcess.get();
   game.End();
