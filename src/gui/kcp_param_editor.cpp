@@ -95,7 +95,10 @@ class EditorOverlay : public QObject {
         entry->setCheckState(option.Checked ? Qt::Checked : Qt::Unchecked);
       }
     }
-    const CellRect place = editor_.Place();
+    // A one-line editor covers its cell, within its row; the check list
+    // goes where the model puts it, over the rows under or above.
+    const CellRect place =
+        opened == &editor_.Multi ? editor_.Place() : CellRect{at.x(), at.y(), cell.width(), cell.height()};
     widget->setGeometry(place.left, place.top, place.width, place.height);
     widget->setToolTip(Q(opened->Hint()));
     widget->show();

@@ -1,18 +1,23 @@
 // The windows of the packages: the parameter editor laid over a cell of the
-// package items, the Seal panel's guide picture from a bundle's bytes, the
-// cipher tool shown modeless and the Seal maker's window.
+// package items and within its row, the file box showing a long path's
+// end, the Seal panel's guide picture from a bundle's bytes, the cipher
+// tool shown modeless and the Seal maker's window.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "common/paths.h"
 #include "gui/crypt_window.h"
 #include "gui/main_fixture.h"
 #include "gui/package_form_window.h"
@@ -67,6 +72,81 @@ TEST(PackageViews, TheParameterEditorLiesOverTheCellAndKeepsARefusedValue) {
   EXPECT_TRUE(editor->isHidden());
   EXPECT_EQ(f.form.OpenedCMPackage->package.Items[0].Params[0].IntValue, 15);
   EXPECT_EQ(list->topLevelItem(0)->text(1), "n = 15");
+}
+
+// A package of two items with the parameters given, its file named `name`
+// in the program folder's customize/, opened on its tab.
+void OpenPackage(MainFixture& f, const std::string& name, const std::vector<std::string>& params) {
+  fs::create_directories(fs::path(f.form.AppDir) / "customize");
+  std::ofstream file(fs::path(f.form.AppDir) / "customize" / name);
+  file << "<P><CustomModifyItems><CustomModifyItem><Caption>c</Caption><Enabled>true</Enabled><Params>";
+  for (const std::string& param : params) file << "<Param>" << param << "</Param>";
+  file << "</Params></CustomModifyItem><CustomModifyItem><Caption>d</Caption><Enabled>true</Enabled><Params>";
+  for (const std::string& param : params) file << "<Param>" << param << "</Param>";
+  file << "</Params></CustomModifyItem></CustomModifyItems></P>";
+  file.close();
+  f.Start();
+  const auto& pages = f.form.PageCtrl.Pages();
+  f.form.PageCtrl.SetActivePageIndex(
+      static_cast<int>(std::find(pages.begin(), pages.end(), &f.form.TSKCP) - pages.begin()));
+  ListCustomPackages(f.form);
+  f.form.LstVwCMPackage.Selected = 0;
+  f.form.LstVwCMPackage.DblClick();
+  QApplication::processEvents();
+}
+
+// A path longer than the file box shows its end, the file name, and keeps
+// the whole path as its text.
+TEST(PackageViews, TheFileBoxShowsTheEndOfALongPath) {
+  MainFixture f;
+  const std::string name = std::string(60, 'p') + ".kcp";
+  OpenPackage(f, name, {});
+  auto* box = f.View<QLineEdit>("EdCMPFile");
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text().toStdString(), JoinAppPath(f.form.AppDir, "\\customize\\" + name));
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "the path fits";
+  box->repaint();
+  const int middle = box->height() / 2;
+  EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 6, middle)), box->text().size()) << "its end shows";
+  EXPECT_GT(box->cursorPositionAt(QPoint(4, middle)), 0) << "it shows from its start";
+  EXPECT_TRUE(box->selectedText().isEmpty());
+}
+
+// The in-place editors of a one-line value lie within their cell's row,
+// clear of the rows above and below.
+TEST(PackageViews, AParameterEditorFitsItsRow) {
+  MainFixture f;
+  OpenPackage(f, "p.kcp",
+              {"<Name>n</Name><Address>500000</Address><Length>4</Length><Type>Number</Type><Value>5</Value>"
+               "<Min>0</Min><Max>100</Max>",
+               "<Name>s</Name><Address>500010</Address><Length>8</Length><Type>String</Type><Value>ab</Value>",
+               "<Name>l</Name><Address>500020</Address><Length>1</Length><Type>ValueList</Type><Value>1</Value>"
+               "<ValueList><Item name=\"x\">00</Item><Item name=\"y\">01</Item></ValueList>"});
+  auto* list = f.View<QTreeWidget>("LstVwCMItems");
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  auto* page = f.View<QScrollArea>("TSKCP")->widget();
+  for (int column : {1, 2, 3}) {  // each editor closes as the next opens
+    SCOPED_TRACE(column);
+    QTreeWidgetItem* item = list->topLevelItem(0);
+    list->scrollTo(list->model()->index(0, column));  // as the user brings the cell into view
+    emit list->itemDoubleClicked(item, column);
+    QWidget* editor = nullptr;
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isHidden() && w->objectName().isEmpty() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+        editor = w;
+    ASSERT_NE(editor, nullptr);
+    QRect cell = list->visualItemRect(item);
+    cell.setLeft(list->header()->sectionViewportPosition(column));
+    cell.setWidth(list->header()->sectionSize(column));
+    const QRect row(list->viewport()->mapTo(page, cell.topLeft()), cell.size());
+    const QRect next(list->viewport()->mapTo(page, list->visualItemRect(list->topLevelItem(1)).topLeft()),
+                     list->visualItemRect(list->topLevelItem(1)).size());
+    EXPECT_GE(editor->geometry().top(), row.top());
+    EXPECT_LE(editor->geometry().bottom(), row.bottom());
+    EXPECT_FALSE(editor->geometry().intersects(next));
+    EXPECT_GE(editor->geometry().left(), row.left());
+    EXPECT_LE(editor->geometry().right(), row.right());
+  }
 }
 
 TEST(PackageViews, TheGuidePictureComesFromTheBundlesBytes) {
