@@ -34,7 +34,7 @@ struct Unit {
     object = e.Alloc(0x200);
     const std::uint32_t table = e.Alloc(0x100);
     e.WriteU32(object, table);
-    for (std::uint32_t slot : {0x54u, 0x58u, 0x5cu}) {
+    for (std::uint32_t slot : {0x54u, 0x58u, 0x60u}) {
       const std::uint32_t at = stubBase + slot;
       e.WriteU32(table + slot, at);
       e.Stub(at, slot == 0x54 ? 0 : 4, [answer, slot](Emu& e) { return answer(slot, slot == 0x54 ? 0 : e.Arg(0)); });
@@ -269,7 +269,7 @@ TEST(RangeFalloffBlock, LosesAShareOfTheDamagePerHexBeyondTheFirst) {
     e.WriteU8(blocks::range_falloff_block.at("step"), c.step);
     Unit unit(e, 0x00600000, [&](std::uint32_t slot, std::uint32_t arg) -> std::uint32_t {
       if (slot == 0x58) return arg == 299 && c.skill;
-      if (slot == 0x5c) return U(c.tech);
+      if (slot == 0x60) return U(c.tech);
       return 0;
     });
     e.WriteU32(unit.object + 0x3c, Emu::PackedPos(20, 20));

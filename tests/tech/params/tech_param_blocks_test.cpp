@@ -387,7 +387,7 @@ TEST(LogisticsBlock, TakesThePercentOfTheFoodWhenTheForceHasTheTechnology) {
     const std::int32_t rel = static_cast<std::int32_t>(b.address - (slot + 10));
     for (int i = 0; i < 4; ++i) enter.push_back(static_cast<std::uint8_t>(rel >> (8 * i)));
     e.Write(slot, enter);
-    const Object unit(e, 0x7b0000, {0x5c}, [has](std::uint32_t, std::uint32_t n) { return has && n == 12 ? 1u : 0u; });
+    const Object unit(e, 0x7b0000, {0x60}, [has](std::uint32_t, std::uint32_t n) { return has && n == 12 ? 1u : 0u; });
     Regs regs;
     regs.esi = unit.address;
     e.Run(Cdecl(slot, {}, regs));
@@ -501,7 +501,7 @@ TEST(SpearStatusBlock, GivesTheAttackerTheStatusWhenAllTestsPass) {
     e.WriteU8(b.at("status"), 4);
     e.WriteU8(b.at("turns"), 2);
     e.WriteU8(b.at("chance"), 35);
-    const Object target(e, 0x7d0000, {0x5c}, [&c](std::uint32_t, std::uint32_t n) { return c.researched && n == 30 ? 1u : 0u; });
+    const Object target(e, 0x7d0000, {0x60}, [&c](std::uint32_t, std::uint32_t n) { return c.researched && n == 30 ? 1u : 0u; });
     e.WriteU32(target.address + 0xa8, c.targetKind);
     const std::uint32_t attacker = e.Alloc(0x100);
     e.WriteU32(attacker + 0x24, 0);
@@ -548,8 +548,8 @@ TEST(CavalryChargeBlock, GrowsTheDamageWithTheTilesMoved) {
     e.WriteF32(0x8e8020, 1.0f);
     e.WriteF32(0x8e821c, 0.05f);
     e.WriteF32(0x8e8220, 0.5f);
-    const Object unit(e, 0x7e0000, {0x58, 0x5c}, [&c](std::uint32_t slot, std::uint32_t n) {
-      if (slot == 0x5c) return c.researched && n == 31 ? 1u : 0u;
+    const Object unit(e, 0x7e0000, {0x58, 0x60}, [&c](std::uint32_t slot, std::uint32_t n) {
+      if (slot == 0x60) return c.researched && n == 31 ? 1u : 0u;
       return c.skill && n == 216 ? 1u : 0u;
     });
     e.WriteU32(unit.address + 0xa8, c.kind);
@@ -578,7 +578,7 @@ TEST(PierceDamageBlock, TakesTheRateWithTheTechnologyUnsignedUpTo200Percent) {
     e.Load(blocks::percent_routine);
     e.WriteU8(b.at("technology"), 8);
     e.WriteU8(b.at("technology_rate"), c.rate);  // rate without it: 25 as written
-    const Object unit(e, 0x7f0000, {0x5c}, [&c](std::uint32_t, std::uint32_t n) { return c.researched && n == 8 ? 1u : 0u; });
+    const Object unit(e, 0x7f0000, {0x60}, [&c](std::uint32_t, std::uint32_t n) { return c.researched && n == 8 ? 1u : 0u; });
     Continuation back(e, 0x5b153a);
     Regs regs;
     regs.esi = unit.address;

@@ -3,11 +3,11 @@
 ; writer puts its cavalry technology there.
 ; Called by FrontTroopsBlock. Entry: the unit as the one stack argument,
 ; which the caller removes. Result in eax; ecx and edx are not kept.
-; Assumes: the unit's technology test is its method at 0x5c with one
-; callee-removed argument.
+; Assumes: the unit's technology test is its
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteTacticsRules
 ;@ value technology 0x10 1
-;@ assumes the unit's technology test is its method at 0x5c with one callee-removed argument
+;@ assumes the unit's technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x913688

@@ -4,13 +4,13 @@
 ; +0xCC and state 3. +0x48 (`accepts`, ecx the unit): 1 for a unit of
 ; troop kind 4 in state 3 or 7, else 0. The technology writer fills +0x11.
 ; Called by the hit-and-run hooks. Result in eax; keeps ebx, esi, edi, ebp.
-; Assumes: the unit's technology test is its method at 0x5c with one
-; callee-removed argument.
+; Assumes: the unit's technology test is its
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteTroopSpecialEffects
 ;@ entry accepts
 ;@ extern 0x8e8840
 ;@ value technology 0x11 1
-;@ assumes the unit's technology test is its method at 0x5c with one callee-removed argument
+;@ assumes the unit's technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x8eac28

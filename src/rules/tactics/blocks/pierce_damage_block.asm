@@ -5,14 +5,15 @@
 ; Reached from the jump at 0x5b14ef; goes where the covered game jump leads,
 ; 0x5b153a.
 ; Assumes: esi the unit's damage record (its unit the object at esi, whose
-; technology test is its method at 0x5c) and eax the damage at 0x5b14ef.
+; technology test is its routine-table slot 0x60 thiscall with one
+; callee-removed argument) and eax the damage at 0x5b14ef.
 ;@ owner WriteTroopSpecialEffects
 ;@ extern 0x8e8828 0x5b153a
 ;@ value technology 0x09 1
 ;@ data rates 2
 ;@ value rate 0x28 1
 ;@ value technology_rate 0x29 1
-;@ assumes esi the unit object and eax the damage at 0x5b14ef; technology test the method at 0x5c
+;@ assumes esi the unit object and eax the damage at 0x5b14ef; the technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x8eae18

@@ -8,13 +8,13 @@
 ; The technology writer fills the technology number and the step.
 ; Assumes: the unit's skill test is its
 ; routine-table slot 0x58 thiscall with one callee-removed argument; its
-; technology test its slot 0x5c likewise.
+; technology test its slot 0x60 likewise.
 ;@ owner WriteTacticsRules
 ;@ extern 0x8e8970 0x8e8828
 ;@ value reduce 0x3e 1
 ;@ value technology 0x44 1
 ;@ value step 0x4a 1
-;@ assumes the unit's skill test routine-table slot 0x58 thiscall with one callee-removed argument; its technology test slot 0x5c likewise
+;@ assumes the unit's skill test routine-table slot 0x58 thiscall with one callee-removed argument; its technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x911928

@@ -7,8 +7,8 @@
 ; Called by the technology call patches at 0x5b0128 and 0x5b09e2.
 ; Entry: the address of the floating damage and the unit as stack arguments,
 ; which it removes. Keeps ebx, esi, edi, ebp.
-; Assumes: the unit's technology test is its method at 0x5c with one
-; callee-removed argument.
+; Assumes: the unit's technology test is its
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteTacticsRules
 ;@ entry routine
 ;@ extern 0x8e8800
@@ -37,7 +37,7 @@
 ;@ value bonus_b3 48 4
 ;@ value bonus_b4 52 4
 ;@ value bonus_b5 56 4
-;@ assumes the unit's technology test is its method at 0x5c with one callee-removed argument
+;@ assumes the unit's technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "rules/tactics/blocks/tactics.inc"
 bits 32
 org 0x8ec368

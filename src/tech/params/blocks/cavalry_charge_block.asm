@@ -9,11 +9,11 @@
 ; Assumes: the tiles the unit moved before its tactic are the byte at +0xcc of
 ; the unit (where the hit-and-run state keeps its movement); the unit's
 ; skill-effect test is routine-table slot 0x58 and its technology test its
-; slot 0x5c, each thiscall with the number as its one argument, which it
+; slot 0x60, each thiscall with the number as its one argument, which it
 ; removes.
 ;@ owner WriteTechParameters
 ;@ value technology 0x25 1
-;@ assumes the tiles moved are the byte at +0xcc of the unit; the unit's skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument; its technology test slot 0x5c likewise
+;@ assumes the tiles moved are the byte at +0xcc of the unit; the unit's skill-effect test routine-table slot 0x58 thiscall with one callee-removed argument; its technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "tech/params/blocks/tech.inc"
 %define UNIT_TILES_MOVED 0xcc
 %define CHARGE_RATE     0x8e821c

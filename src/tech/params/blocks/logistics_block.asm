@@ -5,13 +5,13 @@
 ; writer's base supply block (0x912135); goes on behind it, at 0x91213a.
 ; Entry: [esp] the food S, esi the unit, edi the base. Keeps ebx, esi, edi
 ; and ebp.
-; Assumes: the unit's technology test is its method 0x5c taking the number
-; as one removed argument.
+; Assumes: the unit's technology test (the number) is its
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteTechParameters
 ;@ extern 0x8e8828 0x91213a
 ;@ value technology 0x05 1
 ;@ value percent 0x12 1
-;@ assumes the unit's technology test is its method 0x5c with one removed argument
+;@ assumes the unit's technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "tech/params/blocks/tech.inc"
 bits 32
 org 0x9136a0

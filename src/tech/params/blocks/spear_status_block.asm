@@ -9,7 +9,8 @@
 ; the attacking unit and +0x18 the unit attacked; the seven bytes the call
 ; replaces hold nothing the game needs afterwards; a unit's status and its
 ; turns are the dwords at +0x24 and +0x28 of its record (the data editor's
-; layout).
+; layout); its technology test is its
+; routine-table slot 0x60 thiscall with one callee-removed argument.
 ;@ owner WriteTechParameters
 ;@ extern 0x4721d0
 ;@ value technology 0x25 1
@@ -17,7 +18,7 @@
 ;@ value turns 0x3e 1
 ;@ value status 0x40 1
 ;@ data tactic_flags 32
-;@ assumes ecx the game routine's frame at 0x5864ba with the tactic at +0x10, the attacker at +0x14 and the unit attacked at +0x18; the seven bytes replaced are not needed; status and turns at +0x24 and +0x28 of the unit
+;@ assumes ecx the game routine's frame at 0x5864ba with the tactic at +0x10, the attacker at +0x14 and the unit attacked at +0x18; the seven bytes replaced are not needed; status and turns at +0x24 and +0x28 of the unit; the technology test routine-table slot 0x60 thiscall with one callee-removed argument
 %include "tech/params/blocks/tech.inc"
 %define FRAME_TACTIC    0x10
 %define FRAME_ATTACKER  0x14
