@@ -99,7 +99,9 @@ Move EveryBox(bool on) {
   return {on ? "every box on" : "every box off", [on](TMainForm& f) -> Undo {
             for (TCheckBox* box : Boxes(f)) box->SetChecked(on);
             return {};
-          }};
+          },
+          {},
+          {}};
 }
 
 Move Box(const char* name, bool on) {
@@ -107,7 +109,9 @@ Move Box(const char* name, bool on) {
             for (TCheckBox* box : Boxes(f))
               if (box->Name() == name) box->SetChecked(on);
             return {};
-          }};
+          },
+          {},
+          {}};
 }
 
 Move BoxAt(std::size_t index) {
@@ -115,7 +119,9 @@ Move BoxAt(std::size_t index) {
             TCheckBox* box = Boxes(f).at(index);
             box->SetChecked(!box->Checked());
             return {};
-          }};
+          },
+          {},
+          {}};
 }
 
 Move Text(TEdit TMainForm::*edit, const char* name, const char* text, std::vector<std::string> stops = {}) {
@@ -125,7 +131,7 @@ Move Text(TEdit TMainForm::*edit, const char* name, const char* text, std::vecto
             (f.*edit).SetText(text);
             return [edit, was](TMainForm& g) { (g.*edit).SetText(was); };
           },
-          std::move(stops)};
+          std::move(stops), {}};
 }
 
 Move Cell(TListView TMainForm::*list, const char* name, int row, int sub, const char* text,
@@ -136,7 +142,7 @@ Move Cell(TListView TMainForm::*list, const char* name, int row, int sub, const 
             (f.*list).SetSubItem(row, sub, text);
             return [list, row, sub, was](TMainForm& g) { (g.*list).SetSubItem(row, sub, was); };
           },
-          std::move(stops)};
+          std::move(stops), {}};
 }
 
 Move RowChecked(TListView TMainForm::*list, const char* name, int row, bool on) {
@@ -144,7 +150,9 @@ Move RowChecked(TListView TMainForm::*list, const char* name, int row, bool on) 
           [list, row, on](TMainForm& f) -> Undo {
             (f.*list).SetChecked(row, on);
             return {};
-          }};
+          },
+          {},
+          {}};
 }
 
 // The two packages' load orders ("" leaves one out).
@@ -155,7 +163,9 @@ Move Orders(const char* first, const char* second) {
             f.LstVwCMPackage.SetSubItem(RowOf(f, "Second"), 0, second);
             f.LstVwCMPackage.Sort();
             return {};
-          }};
+          },
+          {},
+          {}};
 }
 
 Move ByHand(const char* package) { return {std::string(package) + " applied in its tab", {}, {}, package}; }
