@@ -63,9 +63,10 @@ void Records(GameFile& file, std::int32_t first, std::int32_t last, Write write,
 
 // The small game of the save and the scenario: force 0, whose first corps
 // (corps 0) holds city 0. Its ruler 甲子文 (general 0) commands the corps,
-// governs the city and carries treasure 0; 丙寅智 (2) is his adviser; 乙丑武
-// (1) leads army 0, out of the city in the save, and is in the city in the
-// scenario, which holds no armies.
+// carries treasure 0 and, in the save, governs the city (a scenario's
+// cities have no governor); 丙寅智 (2) is his adviser; 乙丑武 (1) leads
+// army 0, out of the city in the save, and is in the city in the scenario,
+// which holds no armies.
 constexpr std::int32_t kRuler = 0;
 constexpr std::int32_t kArmyLeader = 1;
 constexpr std::int32_t kAdviser = 2;

@@ -7,7 +7,7 @@
 // back just what was edited. Texts are in the codes of the edition the
 // editor reads by default (conversion on).
 //
-//   for (const std::string& path : WriteSampleFiles("build/samples")) ...
+//   for (const std::string& path : WriteSampleFiles("build/kelm/samples")) ...
 
 #include <cstdint>
 #include <string>
