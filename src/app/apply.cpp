@@ -69,8 +69,7 @@ std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
   return platform::ReadWord(form.GameProcess.get(), address).value_or(0);
 }
 
-// "15:30:05", local time.
-std::string ClockText(std::chrono::system_clock::time_point time) {
+std::tm LocalTime(std::chrono::system_clock::time_point time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
   std::tm local{};
 #ifdef _WIN32
@@ -78,6 +77,12 @@ std::string ClockText(std::chrono::system_clock::time_point time) {
 #else
   localtime_r(&seconds, &local);
 #endif
+  return local;
+}
+
+// "15:30:05", local time.
+std::string ClockText(std::chrono::system_clock::time_point time) {
+  const std::tm local = LocalTime(time);
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
   return text;
@@ -420,14 +425,8 @@ void SpecialSoldierModelCheck(TMainForm& form) {
 }
 
 std::string ApplyLogFileName(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
+  const std::tm local = LocalTime(time);
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%03d", local.tm_mon + 1, local.tm_mday,
                 local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms < 0 ? ms + 1000 : ms));

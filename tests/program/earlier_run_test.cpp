@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -18,18 +17,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
-
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/apply.h"
 #include "app/attach.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "patch/x86.h"
+#include "program/program_run.h"
 #include "rules/general/options.h"
 #include "rules/national/options.h"
 #include "standin/standin_runner.h"
@@ -47,59 +42,6 @@ constexpr const char* kDoneLine = "应用修改完成！";
 constexpr const char* kFoodShareNote = "  跳过写入0x00590717：该处的游戏代码不是预期的形式，港关的独立粮食收入未启用";
 // A run of the program applies twice into the whole game: well within this.
 constexpr int kProgramRunMs = 3 * test::kDeadlineMs;
-
-// One run of kelm_applying_program over one game, started for a test and
-// ended (killed, if it still runs) with it; it dies with the test's process too.
-class ProgramRun {
- public:
-  ProgramRun(std::uint32_t gameId, const fs::path& folder, const char* mode) {
-    const std::string id = std::to_string(gameId);
-    const std::string dir = folder.string();
-    const pid_t parent = ::getpid();
-    // Built before the fork: the child only calls what is safe after it.
-    char offscreen[] = "QT_QPA_PLATFORM=offscreen";
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(*e);
-    env.push_back(offscreen);
-    env.push_back(nullptr);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (::getppid() != parent) ::_exit(126);
-      ::execle(KELM_APPLYING_PROGRAM, KELM_APPLYING_PROGRAM, id.c_str(), dir.c_str(), mode,
-               static_cast<char*>(nullptr), env.data());
-      ::_exit(127);
-    }
-  }
-  ~ProgramRun() {
-    if (pid_ <= 0 || ended_) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
-
-  // Waits until the program has ended by itself: true when it exited with 0.
-  bool EndsWell(int deadlineMs = kProgramRunMs) {
-    if (pid_ <= 0) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-    for (;;) {
-      int status = 0;
-      const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-      if (r == pid_) {
-        ended_ = true;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-      }
-      if (r < 0 || std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool ended_ = false;
-};
 
 // A program folder with the layout files the writers apply and a log folder.
 void MakeProgramFolder(const fs::path& folder) {
@@ -182,8 +124,8 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
     ASSERT_EQ(original.size(), sites.size());
 
     {
-      ProgramRun run(game.Id(), first.path(), c.firstRun);
-      ASSERT_TRUE(run.EndsWell()) << c.firstRun << " run";
+      test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), c.firstRun});
+      ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << c.firstRun << " run";
     }
     if (c.patched) {
       const std::vector<std::vector<std::string>> logs = LogsOf(first.path());
@@ -205,8 +147,8 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
     }
 
     {
-      ProgramRun run(game.Id(), second.path(), "onoff");
-      ASSERT_TRUE(run.EndsWell()) << "on and off run";
+      test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "onoff"});
+      ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "on and off run";
     }
     const std::vector<std::vector<std::string>> logs = LogsOf(second.path());
     ASSERT_EQ(logs.size(), 2u);
