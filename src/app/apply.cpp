@@ -1,8 +1,6 @@
 #include "app/apply.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "app/attach.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
+#include "common/local_time.h"
 #include "common/paths.h"
 #include "config/config_file.h"
 #include "config/writer.h"
@@ -67,25 +66,6 @@ class CountingProcess : public platform::Process {
 
 std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
   return platform::ReadWord(form.GameProcess.get(), address).value_or(0);
-}
-
-std::tm LocalTime(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
-  return local;
-}
-
-// "15:30:05", local time.
-std::string ClockText(std::chrono::system_clock::time_point time) {
-  const std::tm local = LocalTime(time);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  return text;
 }
 
 void Show(TMainForm& form, const std::string& text) {
@@ -425,12 +405,7 @@ void SpecialSoldierModelCheck(TMainForm& form) {
 }
 
 std::string ApplyLogFileName(std::chrono::system_clock::time_point time) {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
-  const std::tm local = LocalTime(time);
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%03d", local.tm_mon + 1, local.tm_mday,
-                local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms < 0 ? ms + 1000 : ms));
-  return std::string("\\log\\ApplyMain") + stamp + ".log";
+  return "\\log\\ApplyMain" + LogFileStamp(time) + ".log";
 }
 
 std::function<std::chrono::system_clock::time_point()>& ApplyClock() {

@@ -1,10 +1,9 @@
 #include "packages/kcp/package_writer.h"
 
-#include <cstdio>
-#include <ctime>
 
 #include "common/file_io.h"
 #include "common/gbk.h"
+#include "common/local_time.h"
 #include "common/paths.h"
 #include "form/main_form.h"
 #include "packages/kcp/kcp_tab.h"
@@ -174,19 +173,7 @@ void BtnCustomizeApplyClick(TMainForm& form, const HeldWrites& held) {
 }
 
 std::string PackageLogFileName(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count() % 1000;
-  if (ms < 0) ms += 1000;
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%03d", local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                local.tm_min, local.tm_sec, static_cast<int>(ms));
-  return std::string("\\log\\ApplyCMP") + stamp + ".log";
+  return "\\log\\ApplyCMP" + LogFileStamp(time) + ".log";
 }
 
 }  // namespace kelm
