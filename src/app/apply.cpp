@@ -165,6 +165,8 @@ std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, co
   try {
     ReadSettings(form, group, then.elements);
     if (step.write) step.write(form);
+  } catch (const patch::WriterStopped&) {
+    // stopped again: its outcome says so
   } catch (const std::exception&) {
     // a writer's error: its outcome says it
   }
@@ -206,22 +208,18 @@ StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const 
     return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
                        [&](const std::string& line) { return line.ends_with(text); });
   };
-  const auto logOutcome = [&](const WriterOutcome& o) {
+  StepResult result;
+  bool stopped = false;
+  for (const WriterOutcome& o : form.WriterOutcomes) {
     const bool committed = o.state == WriterOutcome::State::Committed;
     log.push_back(OutcomeLine(WriterLabel(step, o), o));
     if (!committed && !o.message.empty() && !said(o.message)) log.push_back("  " + o.message);
     for (const std::string& note : o.notes) log.push_back("  " + note);
-  };
-  StepResult result;
-  bool stopped = false;
-  const std::vector<WriterOutcome> outcomes = std::move(form.WriterOutcomes);
-  form.WriterOutcomes.clear();
-  for (const WriterOutcome& o : outcomes) {
-    logOutcome(o);
-    if (o.state != WriterOutcome::State::Committed) whole = false;
+    if (!committed) whole = false;
     if (o.state == WriterOutcome::State::Stopped) stopped = true;
     if (o.failedWrites > 0) result.failedWrites = true;
   }
+  form.WriterOutcomes.clear();
   result.committed = whole;
   if (settings && whole) patch::Installed().KeepSettings(game, step.name, {runTime, *settings});
   if (settings && stopped && step.write) {
