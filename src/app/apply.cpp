@@ -106,19 +106,29 @@ struct StepResult {
 // A step's own settings: its tab's configuration elements, as text, or
 // nothing when they cannot be written. Taken between the steps without
 // letting the window's events in.
+// Keeps the window's view, and with it its events and messages, away from
+// the form while it lives.
+class QuietScope {
+ public:
+  explicit QuietScope(TMainForm& form) : form_(form), ui_(form.ui) { form_.ui = nullptr; }
+  ~QuietScope() { form_.ui = ui_; }
+  QuietScope(const QuietScope&) = delete;
+  QuietScope& operator=(const QuietScope&) = delete;
+
+ private:
+  TMainForm& form_;
+  Ui* ui_;
+};
+
 std::optional<std::string> SettingsText(TMainForm& form, const config::ElementGroup* group) {
   if (!group) return std::nullopt;
   const config::ElementGroup* const groups[] = {group};
-  Ui* const ui = form.ui;
-  form.ui = nullptr;
-  std::optional<std::string> text;
+  QuietScope quiet(form);
   try {
-    text = config::ConfigDocumentText(form, groups);
+    return config::ConfigDocumentText(form, groups);
   } catch (const std::exception&) {
-    // such a step is not written again
+    return std::nullopt;  // such a step is not written again
   }
-  form.ui = ui;
-  return text;
 }
 
 void ReadSettings(TMainForm& form, const config::ElementGroup& group, const std::string& text) {
@@ -146,11 +156,9 @@ std::string AgainLine(const std::string& time, const WriterOutcome* again) {
 std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, const config::ElementGroup& group,
                                       const std::string& now, const patch::StepSettings& then) {
   form.WriterOutcomes.clear();
-  Ui* const ui = form.ui;
-  form.ui = nullptr;
+  QuietScope quiet(form);
   struct PutBack {
     TMainForm& form;
-    Ui* ui;
     const config::ElementGroup& group;
     const std::string& now;
     ~PutBack() {
@@ -159,9 +167,8 @@ std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, co
       } catch (const std::exception&) {
         // the program's own text of them a moment ago reads back
       }
-      form.ui = ui;
     }
-  } putBack{form, ui, group, now};
+  } putBack{form, group, now};
   try {
     ReadSettings(form, group, then.elements);
     if (step.write) step.write(form);

@@ -70,10 +70,7 @@ bool InstalledStore::Covered(Key game, std::uint32_t address, std::uint32_t leng
 }
 
 void InstalledStore::KeepSettings(Key game, std::string_view step, StepSettings settings) {
-  auto& steps = settings_[game];
-  auto it = steps.find(step);
-  if (it == steps.end()) steps.emplace(std::string(step), std::move(settings));
-  else it->second = std::move(settings);
+  settings_[game].insert_or_assign(std::string(step), std::move(settings));
 }
 
 const StepSettings* InstalledStore::SettingsOf(Key game, std::string_view step) const {

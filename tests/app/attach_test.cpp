@@ -24,8 +24,8 @@ const std::string kOtherBuildText = " DORV8QX版本不是QX1.1";
 const std::string kNotRunningText = " 没有找到正运行的DORV8QX";
 
 MemoryProcess& AddGame(MemoryProcessSystem& system, std::uint32_t marker = kSupportedVersionMarker,
-                       const std::string& name = "DORV8QX.EXE") {
-  MemoryProcess& game = system.Add(name);
+                       const std::string& name = "DORV8QX.EXE", std::uint32_t id = 0) {
+  MemoryProcess& game = system.Add(name, id);
   game.PresetU32(kVersionMarkerAddress, marker);
   return game;
 }
@@ -164,9 +164,8 @@ TEST(AttachPatchedBeforeTest, EachGameIsJudgedOnceByWhatAnEarlierApplyWrote) {
         previous->Exit();
         ASSERT_EQ(AttachToGame(form, true), kGameNotRunning);
       }
-      MemoryProcess& game = system.Add("DORV8QX.EXE", id);
+      MemoryProcess& game = AddGame(system, kSupportedVersionMarker, "DORV8QX.EXE", id);
       id = game.Id();
-      game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
       game.PresetU32(kExtMemSlot, sight.extMem);
       game.PresetU32(kExtRecordBlockSlot, sight.record);
       form.GamePatchedBefore = !sight.patched;  // only a decision gives the value looked for
@@ -420,8 +419,7 @@ TEST_F(AttachTest, WhatWasInstalledEndsWithItsGameNotWithItsProcessId) {
     if (seenEnding) {
       EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
     }
-    MemoryProcess& second = games.Add("DORV8QX.EXE", id);
-    second.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
+    AddGame(games, kSupportedVersionMarker, "DORV8QX.EXE", id);
     ASSERT_EQ(AttachToGame(form, true), kAttached);
     EXPECT_EQ(form.GameProcess->Id(), id);
     EXPECT_FALSE(patch::Installed().Covered(form.GameProcess->Key(), 0x480000, 16));

@@ -79,11 +79,13 @@ TEST(PackageViews, TheParameterEditorLiesOverTheCellAndKeepsARefusedValue) {
 void OpenPackage(MainFixture& f, const std::string& name, const std::vector<std::string>& params) {
   fs::create_directories(fs::path(f.form.AppDir) / "customize");
   std::ofstream file(fs::path(f.form.AppDir) / "customize" / name);
-  file << "<P><CustomModifyItems><CustomModifyItem><Caption>c</Caption><Enabled>true</Enabled><Params>";
-  for (const std::string& param : params) file << "<Param>" << param << "</Param>";
-  file << "</Params></CustomModifyItem><CustomModifyItem><Caption>d</Caption><Enabled>true</Enabled><Params>";
-  for (const std::string& param : params) file << "<Param>" << param << "</Param>";
-  file << "</Params></CustomModifyItem></CustomModifyItems></P>";
+  file << "<P><CustomModifyItems>";
+  for (const char* caption : {"c", "d"}) {
+    file << "<CustomModifyItem><Caption>" << caption << "</Caption><Enabled>true</Enabled><Params>";
+    for (const std::string& param : params) file << "<Param>" << param << "</Param>";
+    file << "</Params></CustomModifyItem>";
+  }
+  file << "</CustomModifyItems></P>";
   file.close();
   f.Start();
   const auto& pages = f.form.PageCtrl.Pages();

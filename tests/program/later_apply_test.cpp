@@ -248,8 +248,9 @@ std::string Describe(const Sequence& sequence) {
 
 // ---- The game and the window ----------------------------------------------
 
-platform::MemoryProcess& GameWithItsData(platform::MemoryProcessSystem& system) {
-  platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
+// A game with its data loaded; `id` 0 leaves the process id to the system.
+platform::MemoryProcess& GameWithItsData(platform::MemoryProcessSystem& system, std::uint32_t id = 0) {
+  platform::MemoryProcess& game = system.Add("DORV8QX.EXE", id);
   game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
   game.PresetU32(kDataLoadedFirst, 0);
   game.PresetU32(kDataLoadedSecond, 1);
@@ -701,10 +702,7 @@ TEST_F(StoppedStepLog, ANewGameWithAnOldGamesIdIsWrittenAsAFirstGame) {
   ASSERT_EQ(call[0], 0xE8) << "the aura's call in the burst-damage code";
 
   window.game.Exit();
-  platform::MemoryProcess& next = window.system.Add("DORV8QX.EXE", id);
-  next.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-  next.PresetU32(kDataLoadedFirst, 0);
-  next.PresetU32(kDataLoadedSecond, 1);
+  platform::MemoryProcess& next = GameWithItsData(window.system, id);
   window.form.EdGHRange.SetText("3");
   ApplyAt(9, 30, 0);
   EXPECT_EQ(next.Peek(0x8ea195, 5), (Bytes{0xE9, 0, 0, 0, 0})) << "the burst-damage code's own empty slot";

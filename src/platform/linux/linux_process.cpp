@@ -70,19 +70,23 @@ struct StatName {
   bool kernelThread = false;
 };
 
-// Field 22 of /proc/PID/stat: the start in clock ticks after boot; 0 when
-// it cannot be read.
-std::uint64_t StartTimeOf(std::uint32_t pid) {
-  const std::string stat = ReadProcFile(ProcPath(pid, "stat"), 4096, WholeLine);
+// The decimal field `field` (4 or later, counted from 1) of a
+// /proc/PID/stat line, or nothing; the fields follow the name's last ')'.
+std::optional<std::uint64_t> StatNumber(const std::string& stat, int field) {
   std::size_t at = stat.rfind(')');
-  if (at == std::string::npos) return 0;
-  // After the name: state (field 3) up to starttime (field 22).
-  for (int field = 2; field < 22 && at != std::string::npos; ++field) at = stat.find(' ', at + 1);
-  if (at == std::string::npos) return 0;
-  std::uint64_t start = 0;
-  for (++at; at < stat.size() && stat[at] >= '0' && stat[at] <= '9'; ++at)
-    start = start * 10 + static_cast<unsigned>(stat[at] - '0');
-  return start;
+  for (int f = 2; f < field && at != std::string::npos; ++f) at = stat.find(' ', at + 1);
+  if (at == std::string::npos) return std::nullopt;
+  std::uint64_t value = 0;
+  bool digits = false;
+  for (++at; at < stat.size() && stat[at] >= '0' && stat[at] <= '9'; ++at, digits = true)
+    value = value * 10 + static_cast<unsigned>(stat[at] - '0');
+  if (!digits) return std::nullopt;
+  return value;
+}
+
+// The start in clock ticks after boot (field 22); 0 when it cannot be read.
+std::uint64_t StartTimeOf(std::uint32_t pid) {
+  return StatNumber(ReadProcFile(ProcPath(pid, "stat"), 4096, WholeLine), 22).value_or(0);
 }
 
 StatName CommOfLiving(std::uint32_t pid) {
@@ -93,19 +97,9 @@ StatName CommOfLiving(std::uint32_t pid) {
     return {};
   const char state = stat[paren + 2];
   if (state == 'Z' || state == 'X') return {};
-  // After the state, one space before each: ppid, pgrp, session, tty_nr,
-  // tpgid, flags (decimal).
-  std::size_t at = paren + 3;
-  for (int field = 0; field < 5 && at < stat.size(); ++field) {
-    at = stat.find(' ', at + 1);
-    if (at == std::string::npos) at = stat.size();
-  }
-  unsigned long long flags = 0;
-  bool digits = false;
-  for (++at; at < stat.size() && stat[at] >= '0' && stat[at] <= '9'; ++at, digits = true)
-    flags = flags * 10 + static_cast<unsigned>(stat[at] - '0');
+  const std::optional<std::uint64_t> flags = StatNumber(stat, 9);
   StatName name{stat.substr(open + 1, paren - open - 1), false};
-  name.kernelThread = digits && (flags & kKernelThreadFlag) != 0;
+  name.kernelThread = flags && (*flags & kKernelThreadFlag) != 0;
   return name;
 }
 
