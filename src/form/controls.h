@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ class ChangeSignal {
 
 class TPopupMenu;
 
+// What a control holds as the user or the program left it: its values,
+// texts, items, selection and check marks, with its caption, hint, colours,
+// size and enabled and shown state. Not its handlers, and not its Tag, in
+// which writers hand values on to later writers of the same Apply.
+struct ControlState {
+  virtual ~ControlState() = default;
+};
+
 class TControl {
  public:
   TControl(TControl* parent, ControlKind kind, std::string name, std::string caption = {});
@@ -64,6 +73,13 @@ class TControl {
 
   const std::string& Name() const { return name_; }
   ControlKind Kind() const { return kind_; }
+
+  virtual std::unique_ptr<ControlState> SaveState() const;
+  // Back to a state this control (or one of its class) saved, running no
+  // handler and telling no view: for a state that is put back the same way
+  // before the window shows again. A state of another class is refused
+  // (std::invalid_argument) with nothing changed.
+  virtual void RestoreState(const ControlState& state);
   TControl* Parent() const { return parent_; }
   const std::vector<TControl*>& Children() const { return children_; }
   // Re-parents the control (the page control adopts its tab sheets this way).
@@ -94,10 +110,38 @@ class TControl {
 
   ChangeSignal Changed;
 
+  // The state every control has; each class's state adds its own fields.
+  struct BaseState : ControlState {
+    std::string caption, hint;
+    bool enabled = true, visible = true;
+    int width = 0, height = 0;
+    std::int64_t color = -1, fontColor = -1;
+  };
+
  protected:
   void Notify() const { Changed.Emit(); }
+  // A class's SaveState and RestoreState: the base part, then `fields`
+  // saves or takes back the class's own.
+  template <typename State, typename Fields>
+  std::unique_ptr<ControlState> SaveAs(Fields fields) const {
+    auto s = std::make_unique<State>();
+    SaveBase(*s);
+    fields(*s);
+    return s;
+  }
+  template <typename State, typename Fields>
+  void RestoreAs(const ControlState& state, Fields fields) {
+    const auto* s = dynamic_cast<const State*>(&state);
+    if (!s) ThrowOtherState();
+    RestoreBase(*s);
+    fields(*s);
+  }
 
  private:
+  void SaveBase(BaseState& state) const;
+  void RestoreBase(const BaseState& state);
+  [[noreturn]] static void ThrowOtherState();
+
   std::string name_;
   ControlKind kind_;
   TControl* parent_ = nullptr;
@@ -150,6 +194,8 @@ std::uint32_t ContrastFontColor(std::uint32_t color);
 
 class TImage : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TImage(TControl* parent, std::string name, std::string picture = {})
       : TControl(parent, ControlKind::Image, std::move(name)), Picture(std::move(picture)) {}
   std::string Picture;  // resource name or file of the picture
@@ -170,6 +216,8 @@ class TImage : public TControl {
 
 class TCheckBox : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TCheckBox(TControl* parent, std::string name, std::string caption, bool checked = false);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);  // runs OnClick when the check changes
@@ -181,6 +229,8 @@ class TCheckBox : public TControl {
 
 class TRadioButton : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TRadioButton(TControl* parent, std::string name, std::string caption, bool checked = false);
   bool Checked() const { return checked_; }
   // Checking unchecks the other radio buttons of the same parent and runs OnClick;
@@ -199,6 +249,8 @@ inline constexpr int kDefaultEditLength = 255;
 
 class TEdit : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TEdit(TControl* parent, std::string name, std::string text = {},
         KeyFilter filter = KeyFilter::None, int maxLength = 0);
   const std::string& Text() const { return text_; }
@@ -218,6 +270,8 @@ class TEdit : public TControl {
 
 class TSpinEdit : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TSpinEdit(TControl* parent, std::string name, int minValue, int maxValue, int value);
   int Value() const { return value_; }
   // Clamped to MinValue..MaxValue when they differ; OnChange when the text changes.
@@ -239,6 +293,8 @@ class TSpinEdit : public TControl {
 
 class TComboBox : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TComboBox(TControl* parent, std::string name, std::vector<std::string> items = {},
             int itemIndex = -1);
   const std::vector<std::string>& Items() const { return items_; }
@@ -260,6 +316,8 @@ class TComboBox : public TControl {
 
 class TSpeedButton : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TSpeedButton(TControl* parent, std::string name, std::string caption, int groupIndex = 0,
                bool down = false, bool allowAllUp = false);
   bool Down() const { return down_; }
@@ -295,6 +353,8 @@ class TButton : public TControl {
 
 class TProgressBar : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TProgressBar(TControl* parent, std::string name);
   int Position() const { return position_; }
   void SetPosition(int position);
@@ -308,6 +368,8 @@ class TProgressBar : public TControl {
 // Key/value rows under a title row: Cells(col, row) with row 0 the titles.
 class TValueListEditor : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TValueListEditor(TControl* parent, std::string name, std::string keyTitle,
                    std::string valueTitle,
                    std::vector<std::pair<std::string, std::string>> rows = {},
@@ -328,6 +390,8 @@ class TValueListEditor : public TControl {
 
 class TCheckListBox : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TCheckListBox(TControl* parent, std::string name, std::vector<std::string> items = {});
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& Item(int i) const { return items_.at(i).text; }
@@ -349,6 +413,8 @@ class TCheckListBox : public TControl {
 
 class TStringGrid : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TStringGrid(TControl* parent, std::string name, int colCount, int rowCount,
               KeyFilter filter = KeyFilter::None);
   int ColCount() const { return cols_; }
@@ -383,6 +449,8 @@ struct TListColumn {
 // through inserts, deletes and sorts, and a sort keeps the selected row.
 class TListView : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TListView(TControl* parent, std::string name, std::vector<TListColumn> columns = {},
             bool checkBoxes = false);
   std::vector<TListColumn> Columns;
@@ -461,6 +529,8 @@ class TListView : public TControl {
 // Multi-line text; lines are joined with CR LF in Text().
 class TMemo : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TMemo(TControl* parent, std::string name, std::string text = {});
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);  // runs OnChange when the text changes
@@ -478,6 +548,8 @@ class TMemo : public TControl {
 // A window's status line: one text per panel.
 class TStatusBar : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TStatusBar(TControl* parent, std::string name, int panels = 1);
   int PanelCount() const { return static_cast<int>(texts_.size()); }
   const std::string& PanelText(int i) const { return texts_.at(i); }
@@ -519,6 +591,8 @@ class TTabSheet : public TControl {
 
 class TPageControl : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TPageControl(TControl* parent, std::string name)
       : TControl(parent, ControlKind::PageControl, std::move(name)) {}
   void AddPage(TTabSheet& sheet);
@@ -537,6 +611,8 @@ class TPageControl : public TControl {
 // Runs while Enabled(). Ticks come from the window's event loop or from a test.
 class TTimer : public TControl {
  public:
+  std::unique_ptr<ControlState> SaveState() const override;
+  void RestoreState(const ControlState& state) override;
   TTimer(TControl* parent, std::string name, int interval, bool enabled = true);
   int Interval() const { return interval_; }
   void SetInterval(int ms);
