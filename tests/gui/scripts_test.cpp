@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,25 @@ std::vector<std::string> EnvironmentWithout(std::initializer_list<std::string> n
   return env;
 }
 
+// What a Script starts when it is not one of scripts/: a program by its
+// path, and whether its error stream is read with its output or dropped.
+struct Program {
+  std::string path;
+  bool errorsToo = true;
+};
+
 // A script started in a process group of its own, its input closed
-// (/dev/null) and its output (both streams) read through a pipe.
+// (/dev/null) and its output (both streams, unless the Program drops its
+// errors) read through a pipe.
 class Script {
  public:
-  Script(const std::string& name, std::vector<std::string> args, std::vector<std::string> env) {
+  Script(const std::string& name, std::vector<std::string> args, std::vector<std::string> env)
+      : Script(Program{kScripts + name, true}, std::move(args), std::move(env)) {}
+
+  Script(const Program& program, std::vector<std::string> args, std::vector<std::string> env) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return;
-    args.insert(args.begin(), kScripts + name);
+    args.insert(args.begin(), program.path);
     std::vector<char*> argv, envp;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -63,7 +75,10 @@ class Script {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    if (program.errorsToo)
+      posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    else
+      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     // Ctrl+C ends it as in a terminal, whatever this test's own handling is.
@@ -101,10 +116,20 @@ class Script {
       if (poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
       char buffer[512];
       const ssize_t got = read(out_, buffer, sizeof buffer);
-      if (got <= 0) return output_.find(text) != std::string::npos;
+      if (got <= 0) {
+        ended_ = got == 0;
+        return output_.find(text) != std::string::npos;
+      }
       output_.append(buffer, static_cast<std::size_t>(got));
     }
     return true;
+  }
+
+  // Reads all the output, until the process has closed it (true) or the
+  // time is up.
+  bool ReadToEnd(int ms) {
+    ReadUntil(std::string(1, '\0'), ms);
+    return ended_;
   }
 
   // The exit status, as waitpid gives it; -1 when it cannot be had.
@@ -122,6 +147,7 @@ class Script {
  private:
   pid_t pid_ = -1;
   int out_ = -1;
+  bool ended_ = false;
   std::string output_;
 };
 
@@ -171,23 +197,44 @@ std::vector<std::string> StandInOptions() {
   std::ifstream source(KELM_SOURCE_DIR "/tests/standin/standin.c");
   const std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
   std::vector<std::string> options;
-  const std::regex compared(R"re(strn?cmp\(arg, "(--[a-z-]+=?)")re");
+  const std::regex compared(R"re(strn?cmp\(arg, "(--?[a-z-]+=?)")re");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), compared); it != std::sregex_iterator(); ++it)
     options.push_back((*it)[1]);
   return options;
 }
 
+// Whether `text` has a line of its own for `option`: indented, the option
+// (with its argument after an "=", or beside another name after ", ") in
+// the first column, a description after two blanks.
+bool ListedOnItsOwnLine(const std::string& text, const std::string& option) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == 0 || indent == std::string::npos) continue;
+    const std::size_t gap = line.find("  ", indent);
+    if (gap == std::string::npos || line.find_first_not_of(' ', gap) == std::string::npos) continue;
+    std::istringstream names(line.substr(indent, gap - indent));
+    for (std::string name; std::getline(names, name, ',');) {
+      if (name.starts_with(' ')) name.erase(0, 1);
+      if (option.ends_with('=') ? name.starts_with(option) && name.size() > option.size() : name == option)
+        return true;
+    }
+  }
+  return false;
+}
+
 // Help lists every option of the script and of the stand-in and ends well,
-// building and starting nothing.
+// building and starting nothing, also when it comes after other options.
 TEST(Scripts, StandInHelpListsEveryOption) {
   const std::vector<std::string> standIn = StandInOptions();
   ASSERT_GE(standIn.size(), 5u) << "the stand-in's parser was not found";
-  for (const char* flag : {"--help", "-h"}) {
-    SCOPED_TRACE(flag);
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"--records", "--help"}, {"--not-loaded", "--timeout=5", "-h"}, {"--build", "--help"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
     test::TempDir folder;
-    Script help("standin", {flag}, EnvironmentWithout({"KELM_STANDIN_DIR"}, {"KELM_STANDIN_DIR=" + folder.str()}));
+    Script help("standin", args, EnvironmentWithout({"KELM_STANDIN_DIR"}, {"KELM_STANDIN_DIR=" + folder.str()}));
     ASSERT_GT(help.Pid(), 0);
-    help.ReadUntil("\x01", 60000);  // everything, until it ends
+    ASSERT_TRUE(help.ReadToEnd(60000)) << "still running: " << help.Output();
     const int status = help.Wait();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << help.Output();
@@ -196,8 +243,35 @@ TEST(Scripts, StandInHelpListsEveryOption) {
     EXPECT_EQ(text.find("unknown option"), std::string::npos);
     std::vector<std::string> options = standIn;
     options.insert(options.end(), {"--build", "--help", "-h"});
-    for (const std::string& option : options) EXPECT_NE(text.find(" " + option), std::string::npos) << option;
+    for (const std::string& option : options) {
+      EXPECT_NE(text.find(" " + option), std::string::npos) << option;
+      EXPECT_TRUE(ListedOnItsOwnLine(text, option)) << option << " in\n" << text;
+    }
     EXPECT_TRUE(std::filesystem::is_empty(folder.str())) << "help built the stand-in";
+  }
+}
+
+// The stand-in itself answers help, alone or after other options (even one
+// it does not know), with every option it parses on a line of its own, on
+// its standard output; it ends at once instead of starting the game.
+TEST(Scripts, StandInProgramHelpListsEveryOptionItParses) {
+  const std::vector<std::string> standIn = StandInOptions();
+  ASSERT_GE(standIn.size(), 5u) << "the stand-in's parser was not found";
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"--records", "--help"}, {"--marker=1234", "--end-with-input", "-h"}, {"--bogus", "--help"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    Script help(Program{test::StandIn::Path(), false}, args, EnvironmentWithout({"KELM_STANDIN_PARENT"}));
+    ASSERT_GT(help.Pid(), 0);
+    ASSERT_TRUE(help.ReadToEnd(60000)) << "still running: " << help.Output();
+    const int status = help.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << help.Output();
+    const std::string& text = help.Output();
+    EXPECT_TRUE(text.starts_with("usage: ")) << text;
+    std::vector<std::string> options = standIn;
+    options.insert(options.end(), {"--help", "-h"});
+    for (const std::string& option : options)
+      EXPECT_TRUE(ListedOnItsOwnLine(text, option)) << option << " in\n" << text;
   }
 }
 

@@ -1,5 +1,6 @@
-// What only the Linux backend does: names from /proc, page protections it
-// leaves, and allocation through ptrace in 64-bit and i386 processes.
+// What only the Linux backend does: names and start times from /proc, page
+// protections it leaves, and allocation through ptrace in 64-bit and i386
+// processes.
 #include "platform/linux/proc_name.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,56 @@ TEST(LinuxProcessTest, ProcessesFoundByNameAreThoseOfTheListThatBearIt) {
     EXPECT_EQ(idsOfOurs(system->ListNamed(c.wanted)), expected);
     EXPECT_EQ(idsOfOurs(FindProcesses(system->List(), c.wanted)), expected);
   }
+}
+
+// The test's own reading of /proc/PID/stat: the name between the first
+// '(' and the last ')', and the fields after that, from field 3 on.
+struct StatLine {
+  std::string comm;
+  std::vector<std::string> fields;
+  // Field `n` (counted from 1, as in proc(5)), or "" when there is none.
+  std::string Field(std::size_t n) const { return n >= 3 && n - 3 < fields.size() ? fields[n - 3] : ""; }
+};
+
+StatLine ReadStat(std::uint32_t pid) {
+  const std::string text = ProcText(pid, "stat");
+  const std::size_t open = text.find('('), close = text.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close < open) return {};
+  StatLine line{text.substr(open + 1, close - open - 1), {}};
+  std::istringstream rest(text.substr(close + 1));
+  for (std::string field; rest >> field;) line.fields.push_back(field);
+  return line;
+}
+
+// A name may hold ") ", blanks, digits and a newline, all of which look
+// like the fields after it to a reading that stops at its first ')': the
+// start time is field 22 counted from the last one.
+TEST(LinuxProcessTest, TheStartTimeIsCountedFromTheLastParenthesisOfTheName) {
+  const char* const names[] = {"x) R 1 2", "a\n) S 9 9"};
+  const RenamedChild first(names[0]), second(names[1]);
+  ASSERT_TRUE(first.Started() && second.Started());
+  const StatLine self = ReadStat(static_cast<std::uint32_t>(getpid()));
+  ASSERT_FALSE(self.Field(22).empty());
+  std::unique_ptr<ProcessSystem> system = NativeProcessSystem();
+  std::uint64_t starts[2] = {};
+  const RenamedChild* const children[] = {&first, &second};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(testing::PrintToString(std::string(names[i])));
+    const std::uint32_t pid = children[i]->Id();
+    const StatLine stat = ReadStat(pid);
+    ASSERT_EQ(stat.comm, names[i]) << "the name did not reach /proc/PID/stat unescaped";
+    ASSERT_EQ(stat.Field(4), std::to_string(getpid())) << "not the fields of this test's child";
+    ASSERT_FALSE(stat.Field(22).empty());
+    starts[i] = std::stoull(stat.Field(22));
+    EXPECT_NE(starts[i], 0u);
+    EXPECT_GE(starts[i], std::stoull(self.Field(22))) << "started before this test program";
+
+    std::unique_ptr<Process> process = system->Open(pid);
+    ASSERT_TRUE(process);
+    EXPECT_EQ(process->StartTime(), starts[i]);
+    EXPECT_EQ(process->Key(), (ProcessKey{pid, starts[i]}));
+  }
+  EXPECT_GE(starts[1], starts[0]) << "the second child started first";
 }
 
 std::vector<std::uint8_t> ReadBack(Process& process, std::uint32_t address, std::size_t size) {

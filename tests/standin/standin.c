@@ -30,6 +30,8 @@
  *   --timeout=S       end after S seconds whatever happens; 0: no limit
  *                     (default: none when tied to its input or its parent,
  *                     else 3600)
+ *   -h, --help        prints these options to the standard output and
+ *                     ends, wherever among the others it comes
  *
  * It prints its process id on a line of its own, then answers lines on its
  * standard input: "ping" -> "pong"; "word HEX" -> the 32-bit word there, as
@@ -326,6 +328,29 @@ static int TieToParent(unsigned long parent) {
 #endif
 }
 
+/* The options, one a line, to standard output. */
+static void PrintHelp(void) {
+  fputs("usage: DORV8QX.EXE [option...]\n"
+        "\n"
+        "The stand-in game: holds the game's address ranges, prints its process id\n"
+        "and answers lines on its input (ping, word HEX, call HEX, load, marker).\n"
+        "\n"
+        "  --marker=HEX       the version marker it holds (default 0079C134)\n"
+        "  --no-marker        its version marker is 0 until the \"marker\" line\n"
+        "  --not-loaded       its data are not loaded until the \"load\" line\n"
+        "  --load-after=MS    its data load MS milliseconds after the start\n"
+        "  --marker-after=MS  its version marker is 0 for the first MS milliseconds\n"
+        "  --records          a small world in the record tables\n"
+        "  --end-with-input   end when its input closes (else it runs on)\n"
+        "  --parent=PID       end when process PID, the one that started it, ends\n"
+        "  --timeout=S        end after S seconds; 0: no limit (default 3600, see below)\n"
+        "  -h, --help         this text\n"
+        "\n"
+        "KELM_STANDIN_PARENT=PID in the environment does as --parent=PID. With\n"
+        "--end-with-input or a parent, the timeout is 0 unless given.\n",
+        stdout);
+}
+
 int main(int argc, char** argv) {
   uint32_t marker = 0x0079C134u;
   int loaded = 1;
@@ -337,6 +362,14 @@ int main(int argc, char** argv) {
   int i;
   const char* parentText = getenv("KELM_STANDIN_PARENT");
   if (parentText && *parentText) parent = strtoul(parentText, NULL, 10);
+  /* Before the others, so that help comes even after an unknown option. */
+  for (i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
+      PrintHelp();
+      return 0;
+    }
+  }
   for (i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (strncmp(arg, "--marker=", 9) == 0) {

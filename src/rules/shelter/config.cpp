@@ -10,7 +10,16 @@ namespace {
 // What the sixth aura restores: "m" morale while SpBtnMorale is down, else
 // "c" command power. Anything but "c", or no Type, puts SpBtnMorale down.
 void WriteEnergyType(TMainForm& form, ElementWriter& out) {
+  // False positive of GCC 12: it sizes SetAttr's copy for a value inside the old one's buffer; a literal never is.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
   out.SetAttr("Type", form.SpBtnMorale.Down() ? "m" : "c");
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 void ReadEnergyType(TMainForm& form, const ElementReader& in) {
