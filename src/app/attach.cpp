@@ -66,9 +66,7 @@ void NameAmongSeveral(AttachStatus& status) {
 
 // Attached to the opened `game` of `id`: its ExtMem from the slot, allocated
 // when the slot is empty. An attach gives the game ExtMem, so a block found
-// tells only that some run attached; the record block's slot is set by an
-// Apply's first step (or the game button's base patches) alone, so it tells
-// that a run wrote rules into the game.
+// tells only that some run attached.
 AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
   std::uint32_t extMem = platform::ReadWord(game, kExtMemSlot).value_or(0);
   const bool found = extMem != 0;
@@ -76,7 +74,6 @@ AttachStatus AttachedStatus(platform::Process* game, std::uint32_t id) {
   AttachStatus status = StatusOf(kAttached, extMem);
   status.processId = id;
   status.extMemFound = found;
-  status.appliedBefore = platform::ReadWord(game, kExtRecordBlockSlot).value_or(0) != 0;
   return status;
 }
 
@@ -97,17 +94,6 @@ int ShowAttach(TMainForm& form, const AttachStatus& status, bool locked = false)
   form.TimerScan.SetInterval(status.timerPeriod);
   // The handle is kept when the game is not running, and so is its block.
   if (status.result != kGameNotRunning) form.ExtMem = status.extMem;
-  // Decided once per game, the first time its block is known, before this
-  // run can have written into it: whether an earlier run's Apply did. A new
-  // game given an old one's id is decided anew.
-  if (status.extMem != 0 && form.GameProcess) {
-    auto& seen = form.AttachedGameIds;
-    const platform::ProcessKey game = form.GameProcess->Key();
-    if (std::find(seen.begin(), seen.end(), game) == seen.end()) {
-      seen.push_back(game);
-      form.GamePatchedBefore = status.appliedBefore;
-    }
-  }
   if (status.switched && (showedAGame || status.gamesRunning > 1) && form.ui)
     form.ui->ShowMessage(kSwitchedGameMessage + std::to_string(status.processId) + "）。");
   if (status.result == kAttached && !form.GameHeld && form.GameProcess) ReleaseLeftHold(form, locked);

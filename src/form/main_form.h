@@ -108,13 +108,9 @@ class TMainForm : public TForm,
 
   // Window state.
   std::unique_ptr<platform::Process> GameProcess;  // null until the first attach
-  // Set by AttachToGame when it first meets a game process: whether an
-  // earlier run's Apply had already written into it.
-  bool GamePatchedBefore = false;
   // The attached game's ExtMem block (0 while it has none), as AttachToGame
-  // found or allocated it, and the games whose block it has looked at.
+  // found or allocated it.
   std::uint32_t ExtMem = 0;
-  std::vector<platform::ProcessKey> AttachedGameIds;
   // How each writer run since Apply last cleared the list ended.
   std::vector<WriterOutcome> WriterOutcomes;
   // The program folder: the executable's folder from the first showing on

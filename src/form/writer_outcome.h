@@ -1,8 +1,9 @@
 #pragma once
 // How one rule writer ended, for the Apply log: committed (its process
 // writes, the runs that failed), stopped at a bad value or failed with an
-// error (nothing of it written either way, and why), and the notes its
-// committed writes left (host writes it skipped, say).
+// error (nothing of it written either way, and why), the notes its
+// committed writes left (host writes it skipped, say) and the options they
+// switched off whose bytes stay in the game until it restarts.
 
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct WriterOutcome {
   int processWrites = 0;
   int failedWrites = 0;
   std::vector<std::string> notes;
+  std::vector<std::string> stayInEffect;  // the options' captions, each once, in order
   std::string message;  // stopped or failed: the range message or the error's text
 };
 

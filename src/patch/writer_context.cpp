@@ -78,6 +78,7 @@ int WriterContext::Commit() {
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
   committedNotes_ = notes_.size();
+  committedStayInEffect_ = stayInEffect_.size();
   Discard();
   return failed;
 }
@@ -87,6 +88,7 @@ void WriterContext::Discard() {
   blocks_.clear();
   tags_.clear();
   notes_.resize(committedNotes_);
+  stayInEffect_.resize(committedStayInEffect_);
 }
 
 void WriterContext::Int(std::uint32_t address, std::uint32_t width, std::uint32_t value) {
@@ -313,19 +315,31 @@ void WriterContext::PatchKeepingOriginal(std::uint32_t address,
                                          std::span<const std::uint8_t> bytes) {
   platform::Process* process = form.GameProcess.get();
   const auto length = static_cast<std::uint32_t>(bytes.size());
-  if (process && !form.GamePatchedBefore &&
-      !Originals().Find(process->Key(), address, length)) {
+  if (process && !GamePatchedBefore(process) && !Originals().Find(process->Key(), address, length)) {
     std::vector<std::uint8_t> original(length);
     if (ReadGame(address, original.data(), length)) Originals().Keep(process->Key(), address, original);
   }
   Bytes(address, bytes);
 }
 
-void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length) {
+void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length, const TCheckBox& option,
+                                    std::span<const std::span<const std::uint8_t>> ruleForms) {
   platform::Process* process = form.GameProcess.get();
   if (!process) return;
-  if (const auto* original = Originals().Find(process->Key(), address, length))
+  if (const auto* original = Originals().Find(process->Key(), address, length)) {
     Bytes(address, *original);
+    return;
+  }
+  // Nothing kept in a game not patched before: no run changed the site.
+  if (!GamePatchedBefore(process)) return;
+  std::vector<std::uint8_t> site(length);
+  if (!Read(address, site.data(), length)) return;
+  const bool ruleBytes = std::any_of(ruleForms.begin(), ruleForms.end(), [&](std::span<const std::uint8_t> rule) {
+    return !rule.empty() && rule.size() <= length && std::equal(rule.begin(), rule.end(), site.begin());
+  });
+  const std::string& caption = option.Caption();
+  if (ruleBytes && std::find(stayInEffect_.begin(), stayInEffect_.end(), caption) == stayInEffect_.end())
+    stayInEffect_.push_back(caption);
 }
 
 int RunWriter(TMainForm& form, std::string_view writer,
@@ -344,6 +358,7 @@ int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
     outcome.processWrites = w.ProcessWrites();
     outcome.failedWrites = w.FailedWrites();
     outcome.notes = w.Notes();
+    outcome.stayInEffect = w.StayInEffect();
     form.WriterOutcomes.push_back(std::move(outcome));
   };
   try {

@@ -40,6 +40,7 @@
 
 namespace kelm {
 class TMainForm;
+class TCheckBox;
 class TEdit;
 class TSpinEdit;
 }  // namespace kelm
@@ -150,9 +151,18 @@ class WriterContext {
 
   // Sites whose unpatched bytes are not known: the first patch of such a site
   // in a game process keeps the game's bytes (see originals.h); the off form
-  // writes them back, or nothing when the game was patched before we met it.
+  // writes them back. Nothing is kept in a game patched before: there the
+  // off form writes nothing, and a site that still holds one of `ruleForms`
+  // (every form `option` may have left there; a form shorter than the site
+  // matches its first bytes) keeps the rule in effect until the game
+  // restarts: the option's caption joins StayInEffect().
   void PatchKeepingOriginal(std::uint32_t address, std::span<const std::uint8_t> bytes);
-  void RestoreOriginal(std::uint32_t address, std::uint32_t length);
+  void RestoreOriginal(std::uint32_t address, std::uint32_t length, const TCheckBox& option,
+                       std::span<const std::span<const std::uint8_t>> ruleForms);
+  void RestoreOriginal(std::uint32_t address, std::uint32_t length, const TCheckBox& option,
+                       std::initializer_list<std::span<const std::uint8_t>> ruleForms) {
+    RestoreOriginal(address, length, option, std::span(ruleForms.begin(), ruleForms.size()));
+  }
 
   // Writes everything staged in one batch, installs the staged blocks and
   // sets the staged Tags; later writes stage anew. Returns the runs that did
@@ -166,6 +176,9 @@ class WriterContext {
   int FailedWrites() const { return failed_; }
   int ProcessWrites() const { return processWrites_; }
   const std::vector<std::string>& Notes() const { return notes_; }
+  // Captions of the options switched off whose bytes stay in the game, each
+  // once; they go with the writes staged beside them, as the notes do.
+  const std::vector<std::string>& StayInEffect() const { return stayInEffect_; }
   // Merging of contiguous writes; on unless switched off (measurements and
   // tests that look at each write): off, the commit writes one run per call
   // in the order they were made.
@@ -187,6 +200,8 @@ class WriterContext {
   std::vector<TagSet> tags_;
   std::vector<std::string> notes_;
   std::size_t committedNotes_ = 0;  // notes_ made up to the last commit
+  std::vector<std::string> stayInEffect_;
+  std::size_t committedStayInEffect_ = 0;
   int failed_ = 0;
   int processWrites_ = 0;
 };
@@ -201,8 +216,9 @@ void SetHostCodeNamer(HostCodeNamer namer);
 // and commits what it staged when it ends normally. WriterStopped ends it
 // quietly with nothing written; other errors leave RunWriter, with nothing
 // written, for Apply to show. Either way the outcome joins
-// form.WriterOutcomes; a writer that did not commit keeps no notes (they
-// were about writes that did not happen), only why it ended. `item` names
+// form.WriterOutcomes; a writer that did not commit keeps no notes and
+// names no option left in effect (they were about writes that did not
+// happen), only why it ended. `item` names
 // what of its step the writer writes (a package), for the log. Returns the
 // runs that did not go in whole.
 int RunWriter(TMainForm& form, std::string_view writer,

@@ -26,6 +26,7 @@
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
+#include "app/patched_before.h"
 #include "common/file_io.h"
 #include "rules/support/stand_in_test.h"
 #include "support/forwarding.h"
@@ -182,6 +183,12 @@ using ApplyImage = test::StandInTest<test::ProgramFolder::ShippedLayouts>;
 // game: the first run allocates and keeps the game's originals, the second
 // finds them again, as every later Apply does.
 TEST_F(ApplyImage, AWholeApplyWritesTheGoldenBytes) {
+  // The mark of the rules' run: the same token on every run of the test.
+  struct SameToken {
+    std::uint32_t own = RunToken();
+    SameToken() { RunToken() = 0x4B454C4D; }
+    ~SameToken() { RunToken() = own; }
+  } sameToken;
   FixedAllocations system(game.Processes());
   form.Processes = &system;
   form.SpBtnLog.SetDown(false);

@@ -8,6 +8,7 @@
 
 #include "form/main_form.h"
 #include "patch/installed.h"
+#include "patch/originals.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
@@ -91,7 +92,6 @@ TEST_F(AttachTest, TheSupportedBuildGetsItsBlockAndTheAttachedState) {
   EXPECT_EQ(game.Writes(), (std::vector<platform::WriteRecord>{
                                {0x7201954, game.Peek(0x7201954, 4), ""}}));
   EXPECT_EQ(form.ExtMem, block.address);
-  EXPECT_FALSE(form.GamePatchedBefore);
   ASSERT_TRUE(form.GameProcess);
   EXPECT_EQ(form.GameProcess->Id(), game.Id());
   ExpectShown(form, {kAttachedPrefix + "10000000]", 0x50CF86, true, 10000});
@@ -123,66 +123,23 @@ TEST_F(AttachTest, AnExistingBlockIsReused) {
   EXPECT_TRUE(game.Allocations().empty());
   EXPECT_TRUE(game.Writes().empty());
   EXPECT_EQ(form.ExtMem, 0x0B5C0000u);
-  EXPECT_FALSE(form.GamePatchedBefore) << "a block alone is what an attach leaves";
   ExpectShown(form, {kAttachedPrefix + "0B5C0000]", 0x50CF86, true, 10000});
 }
 
-// Whether an earlier run patched the game is decided at the first sight of
-// each game, by the record block's slot that only an Apply writes (an attach
-// leaves ExtMem alone), and is not decided again while that game runs, when
-// this run's own Apply has set the slot. Each game after the first ends the
-// one before and takes its process id.
-TEST(AttachPatchedBeforeTest, EachGameIsJudgedOnceByWhatAnEarlierApplyWrote) {
-  struct Sight {
-    std::uint32_t extMem;  // the words the game holds when first met
-    std::uint32_t record;
-    bool patched;
-  };
-  struct Case {
-    const char* what;
-    std::vector<Sight> games;
-  };
-  const Case cases[] = {
-      {"a game no run met", {{0, 0, false}}},
-      {"an earlier run only attached", {{0x0B5C0000, 0, false}}},
-      {"an earlier run applied", {{0x0B5C0000, 0x0C000000, true}}},
-      {"the record slot alone tells", {{0, 0x0C000000, true}}},
-      {"a new game with a patched game's id", {{0x0B5C0000, 0x0C000000, true}, {0, 0, false}}},
-      {"a new game with an unpatched game's id", {{0, 0, false}, {0x0B5C0000, 0x0C000000, true}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    MemoryProcessSystem system;
-    TMainForm form;
-    form.Processes = &system;
-    std::uint32_t id = 0;  // the system's choice for the first game
-    MemoryProcess* previous = nullptr;
-    for (std::size_t k = 0; k < c.games.size(); ++k) {
-      SCOPED_TRACE("game " + std::to_string(k + 1));
-      const Sight& sight = c.games[k];
-      if (previous) {
-        previous->Exit();
-        ASSERT_EQ(AttachToGame(form, true), kGameNotRunning);
-      }
-      MemoryProcess& game = AddGame(system, kSupportedVersionMarker, "DORV8QX.EXE", id);
-      id = game.Id();
-      game.PresetU32(kExtMemSlot, sight.extMem);
-      game.PresetU32(kExtRecordBlockSlot, sight.record);
-      form.GamePatchedBefore = !sight.patched;  // only a decision gives the value looked for
-      ASSERT_EQ(AttachToGame(form, true), kAttached);
-      ASSERT_EQ(form.GameProcess->Id(), id);
-      EXPECT_EQ(form.GamePatchedBefore, sight.patched);
-      EXPECT_EQ(form.ExtMem, game.PeekU32(kExtMemSlot));
-      EXPECT_EQ(game.Allocations().size(), sight.extMem == 0 ? 1u : 0u);
-
-      // This run's Apply sets the slot: the game is still the one first met.
-      game.PresetU32(kExtRecordBlockSlot, 0x0E000000);
-      ASSERT_EQ(AttachToGame(form, true), kAttached);
-      ASSERT_EQ(AttachToHeldGame(form), kAttached);
-      EXPECT_EQ(form.GamePatchedBefore, sight.patched);
-      previous = &game;
-    }
+// An attach decides nothing about earlier runs, whatever the game holds:
+// not the record block's slot, which the base patches set too, nor the
+// mark an earlier run's rules left (Apply decides, patched_before.h).
+TEST_F(AttachTest, AnAttachLeavesTheGameUndecided) {
+  MemoryProcess& game = AddGame(system);
+  game.PresetU32(kExtMemSlot, 0x0B5C0000);
+  game.PresetU32(kExtRecordBlockSlot, 0x0C000000);
+  game.PresetU32(kRulesMarkAddress, 0x12345678);
+  for (int tick = 0; tick < 2; ++tick) {
+    ASSERT_EQ(AttachToGame(form, true), kAttached);
+    ASSERT_EQ(AttachToHeldGame(form), kAttached);
+    EXPECT_FALSE(patch::GamePatchedBefore(form.GameProcess.get()));
   }
+  EXPECT_TRUE(game.Writes().empty());
 }
 
 TEST_F(AttachTest, TheGameExitingShowsNotRunningAndKeepsTheOldHandle) {
@@ -216,7 +173,6 @@ TEST_F(AttachTest, ManyTicksHoldOneHandleAndOneBlock) {
   EXPECT_EQ(game.OpenCount(), 50);  // opened anew on every tick
   EXPECT_EQ(game.Allocations().size(), 1u);
   EXPECT_EQ(system.OpenHandles(), 1);
-  EXPECT_FALSE(form.GamePatchedBefore);  // its block was ours from the first tick
 }
 
 TEST_F(AttachTest, TheFirstOfTwoGamesIsUsedOnEveryTick) {
@@ -340,7 +296,6 @@ TEST_F(AttachTest, AFailedAllocationKeepsApplyOffAndIsRetriedNextTick) {
   form.TimerScanTimer();
   ASSERT_EQ(game.Allocations().size(), 1u);
   EXPECT_EQ(game.PeekU32(kExtMemSlot), game.Allocations()[0].address);
-  EXPECT_FALSE(form.GamePatchedBefore);
   ExpectShown(form, {kAttachedPrefix + "10000000]", 0x50CF86, true, 10000});
 }
 
@@ -375,27 +330,44 @@ TEST_F(AttachTest, AGameThatCannotBeOpenedDropsTheOldHandle) {
   ExpectShown(form, {kAttachedPrefix + "00000000]", 0x50CF86, false, 3000});
 }
 
-TEST_F(AttachTest, ANewGameReplacesTheHandleAndIsJudgedOnItsOwn) {
+TEST_F(AttachTest, ANewGameReplacesTheHandleAndKeepsItsOwnBlock) {
   MemoryProcess& first = AddGame(system);
   ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_FALSE(form.GamePatchedBefore);
   first.Exit();
   MemoryProcess& second = AddGame(system);
   second.PresetU32(kExtMemSlot, 0x0C000000);
-  second.PresetU32(kExtRecordBlockSlot, 0x0D000000);  // an earlier run applied into it
   ASSERT_EQ(AttachToGame(form, true), kAttached);
   EXPECT_EQ(form.GameProcess->Id(), second.Id());
   EXPECT_EQ(first.OpenHandles(), 0);
-  EXPECT_TRUE(form.GamePatchedBefore);
   EXPECT_EQ(form.ExtMem, 0x0C000000u);
-  // A fresh game gets a block of ours, and later ticks do not judge it again.
+  // A fresh game gets a block of ours, once.
   second.Exit();
   MemoryProcess& third = AddGame(system);
   ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_FALSE(form.GamePatchedBefore);
   ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_FALSE(form.GamePatchedBefore);
   EXPECT_EQ(third.Allocations().size(), 1u);
+  EXPECT_EQ(form.ExtMem, third.PeekU32(kExtMemSlot));
+}
+
+// What the program knows of a game's own bytes ends with the game too: a
+// later game of its id is not patched before, nor are the sites' bytes kept.
+TEST_F(AttachTest, WhatIsKnownOfAGamesOwnBytesEndsWithIt) {
+  patch::Originals().Clear();
+  MemoryProcess& first = AddGame(system);
+  const std::uint32_t id = first.Id();
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  const platform::ProcessKey firstKey = form.GameProcess->Key();
+  patch::Originals().SetPatchedBefore(firstKey);
+  patch::Originals().Keep(firstKey, 0x5fafaa, {0x11, 0x22});
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_TRUE(patch::GamePatchedBefore(form.GameProcess.get())) << "kept while it runs";
+  first.Exit();
+  EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
+  AddGame(system, kSupportedVersionMarker, "DORV8QX.EXE", id);
+  ASSERT_EQ(AttachToGame(form, true), kAttached);
+  EXPECT_FALSE(patch::GamePatchedBefore(form.GameProcess.get()));
+  EXPECT_FALSE(patch::Originals().PatchedBefore(firstKey));
+  EXPECT_EQ(patch::Originals().Find(firstKey, 0x5fafaa, 2), nullptr);
 }
 
 // What our writers installed belongs to one game: it stays while the game
@@ -435,12 +407,10 @@ TEST_F(AttachTest, TheCoreWorksWithoutTheWindow) {
   EXPECT_EQ(status.result, kAttached);
   EXPECT_EQ(status.processId, game.Id());
   EXPECT_FALSE(status.extMemFound);
-  EXPECT_FALSE(status.appliedBefore);
   EXPECT_EQ(status.extMem, game.PeekU32(kExtMemSlot));
   ASSERT_TRUE(handle);
   const AttachStatus again = AttachGame(system, handle, true);
   EXPECT_TRUE(again.extMemFound);
-  EXPECT_FALSE(again.appliedBefore);
   EXPECT_EQ(again.extMem, status.extMem);
 }
 
@@ -457,7 +427,6 @@ TEST(AttachStandInTest, AttachesFindsItsBlockAgainAndNoticesTheExit) {
   ASSERT_NE(block, 0u);
   EXPECT_LE(block + static_cast<std::uint64_t>(kExtMemSize), 0x100000000ull);
   EXPECT_EQ(game.WordAt(kExtMemSlot), block);
-  EXPECT_FALSE(form.GamePatchedBefore);
   char hex[9];
   std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(block));
   ExpectShown(form, {kAttachedPrefix + hex + "]", 0x50CF86, true, 10000});
@@ -466,20 +435,11 @@ TEST(AttachStandInTest, AttachesFindsItsBlockAgainAndNoticesTheExit) {
   EXPECT_EQ(form.ExtMem, block);
   EXPECT_EQ(game.WordAt(kExtMemSlot), block);
 
-  // A later run of the tool finds the block through the slot; an attach
-  // alone did not patch the game, an Apply's record block does.
+  // A later run of the tool finds the block through the slot.
   TMainForm later;
   later.Processes = &game.Processes();
   ASSERT_EQ(AttachToGame(later, true), kAttached);
   EXPECT_EQ(later.ExtMem, block);
-  EXPECT_FALSE(later.GamePatchedBefore);
-  const std::uint8_t record[4] = {0x00, 0x00, 0x00, 0x0D};
-  ASSERT_TRUE(later.GameProcess->Write(kExtRecordBlockSlot, record, sizeof record).ok);
-  TMainForm afterApply;
-  afterApply.Processes = &game.Processes();
-  ASSERT_EQ(AttachToGame(afterApply, true), kAttached);
-  EXPECT_EQ(afterApply.ExtMem, block);
-  EXPECT_TRUE(afterApply.GamePatchedBefore);
 
   platform::Process* held = form.GameProcess.get();
   game.End();

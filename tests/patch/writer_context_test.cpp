@@ -396,7 +396,7 @@ TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) 
   game->memory[0x5fafab] = 0x22;
   const ContextBytes on{0x32, 0xE0};
   auto patch = [&](WriterContext& w) { w.PatchKeepingOriginal(0x5fafaa, on); };
-  auto restore = [&](WriterContext& w) { w.RestoreOriginal(0x5fafaa, 2); };
+  auto restore = [&](WriterContext& w) { w.RestoreOriginal(0x5fafaa, 2, form.CkBxAIAppoint, {on}); };
 
   RunWriter(form, "W", patch);
   EXPECT_EQ(game->Peek(0x5fafaa, 2), on);
@@ -410,13 +410,106 @@ TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) 
   second->memory[0x5fafaa] = 0x42;
   SparseProcess* raw = second.get();
   form.GameProcess = std::move(second);
-  form.GamePatchedBefore = true;
+  Originals().SetPatchedBefore(raw->Key());
   RunWriter(form, "W", patch);
   RunWriter(form, "W", restore);
   EXPECT_EQ(raw->Peek(0x5fafaa, 2), on);
   std::size_t writes = raw->writes.size();
   RunWriter(form, "W", restore);
   EXPECT_EQ(raw->writes.size(), writes);
+}
+
+// Off in a game patched before, with nothing kept: a site that still holds
+// one of the rule's forms keeps the rule in effect, and the option is named
+// once; the game's own bytes (anything else) need nothing.
+TEST_F(WriterFixture, AnOptionOffIsNamedWhereItsBytesStayInAGamePatchedBefore) {
+  const ContextBytes formA{0x32, 0xE0}, formB{0x42, 0xE0}, head{0xE9, 0x01};
+  struct Case {
+    const char* what;
+    bool patchedBefore;
+    bool kept;            // this run patched the site and kept the game's bytes
+    ContextBytes holds;   // the site's bytes before the off form
+    bool named;
+  };
+  const Case cases[] = {
+      {"a rule form, patched before", true, false, formA, true},
+      {"another of the rule's forms", true, false, formB, true},
+      {"a shorter form matches the first bytes", true, false, {0xE9, 0x01, 0x77, 0x66}, true},
+      {"the game's own bytes", true, false, {0x11, 0x22}, false},
+      {"a form's first byte alone", true, false, {0x32, 0x00}, false},
+      {"the bytes kept before the first patch go back", true, true, {0x11, 0x22}, false},
+      {"not patched before: no earlier run changed the site", false, false, formA, false},
+  };
+  std::uint32_t id = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto fresh = std::make_unique<SparseProcess>();
+    fresh->id = ++id;
+    SparseProcess* g = fresh.get();
+    form.GameProcess = std::move(fresh);
+    form.WriterOutcomes.clear();
+    for (std::size_t i = 0; i < c.holds.size(); ++i) g->memory[0x5fafaa + static_cast<std::uint32_t>(i)] = c.holds[i];
+    if (c.kept) RunWriter(form, "W", [&](WriterContext& w) { w.PatchKeepingOriginal(0x5fafaa, formA); });
+    if (c.patchedBefore) Originals().SetPatchedBefore(g->Key());
+    const std::size_t writesBefore = g->writes.size();
+    RunWriter(form, "W", [&](WriterContext& w) {
+      const std::uint32_t length = static_cast<std::uint32_t>(c.holds.size());
+      w.RestoreOriginal(0x5fafaa, length, form.CkBxAIAppoint, {formA, formB, head});
+      w.RestoreOriginal(0x5fafaa, length, form.CkBxAIAppoint, {formA, formB, head});  // once however many sites
+    });
+    ASSERT_FALSE(form.WriterOutcomes.empty());
+    const std::vector<std::string> expected =
+        c.named ? std::vector<std::string>{form.CkBxAIAppoint.Caption()} : std::vector<std::string>{};
+    EXPECT_EQ(form.WriterOutcomes.back().stayInEffect, expected);
+    if (c.kept) {
+      EXPECT_EQ(g->Peek(0x5fafaa, 2), c.holds) << "the game's own bytes are back";
+    } else {
+      EXPECT_EQ(g->writes.size(), writesBefore) << "nothing to write back";
+    }
+  }
+}
+
+// What a writer names goes with its staged writes: a stopped writer names
+// nothing, a discarded stage drops what it named, a commit keeps it, and
+// two options are named in the order the writer came to them.
+TEST_F(WriterFixture, TheOptionsNamedGoWithTheStagedWrites) {
+  const ContextBytes on{0x73};
+  game->memory[0x777ae8] = 0x73;
+  game->memory[0x5fafaa] = 0x73;
+  Originals().SetPatchedBefore(game->Key());
+  const auto restore = [&](WriterContext& w, std::uint32_t site, const TCheckBox& option) {
+    w.RestoreOriginal(site, 1, option, {on});
+  };
+
+  RunWriter(form, "W", [&](WriterContext& w) {
+    restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+    w.Value("101", 0, 100, "请正确填写经验上限【0～100】!");
+  });
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Stopped);
+  EXPECT_TRUE(form.WriterOutcomes[0].stayInEffect.empty());
+
+  WriterContext w(form, "W");
+  restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+  w.Commit();
+  restore(w, 0x5fafaa, form.CkBxAIAppoint);
+  w.Discard();
+  EXPECT_EQ(w.StayInEffect(), std::vector<std::string>{form.CkBxSpecialPhotoExpand.Caption()});
+  restore(w, 0x5fafaa, form.CkBxAIAppoint);
+  restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+  w.Commit();
+  EXPECT_EQ(w.StayInEffect(),
+            (std::vector<std::string>{form.CkBxSpecialPhotoExpand.Caption(), form.CkBxAIAppoint.Caption()}));
+
+  form.WriterOutcomes.clear();
+  RunWriter(form, "W", [&](WriterContext& c) {
+    restore(c, 0x5fafaa, form.CkBxAIAppoint);
+    restore(c, 0x777ae8, form.CkBxSpecialPhotoExpand);
+  });
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Committed);
+  EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
+            (std::vector<std::string>{form.CkBxAIAppoint.Caption(), form.CkBxSpecialPhotoExpand.Caption()}));
 }
 
 // The spans known written in a game: a later commit of the same spans adds

@@ -1,9 +1,12 @@
-// Two runs of the program, one after the other, over one running game. A
-// first run that only attached leaves nothing that makes the game count as
-// patched: the second run's Apply with the options on and then off puts the
-// game's own bytes back at their sites. A first run that applied leaves
-// them unknown to the second: its sites keep the rule's bytes, and the
-// site whose on form is built from the game's bytes is skipped with its note.
+// Runs of the program, one after the other or side by side, over one
+// running game. A first run that only attached, or wrote the base patches
+// and applied before the game's data loaded, leaves nothing that makes the
+// game count as patched: the second run's Apply with the options on and
+// then off puts the game's own bytes back at their sites. A first run whose
+// Apply committed rules, or another copy that did so after this one met
+// the game, leaves them unknown: the sites keep the rule's bytes, the site
+// whose on form is built from the game's bytes is skipped with its note,
+// and the options switched off are named as still in effect.
 #include <gtest/gtest.h>
 
 #ifdef KELM_APPLYING_PROGRAM
@@ -12,11 +15,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/apply.h"
@@ -27,6 +33,7 @@
 #include "program/program_run.h"
 #include "rules/general/options.h"
 #include "rules/national/options.h"
+#include "rules/others/options.h"
 #include "standin/standin_runner.h"
 #include "support/apply_log.h"
 #include "support/deadline.h"
@@ -40,6 +47,7 @@ using SiteBytes = std::map<std::uint32_t, std::vector<std::uint8_t>>;
 
 constexpr const char* kDoneLine = "应用修改完成！";
 constexpr const char* kFoodShareNote = "  跳过写入0x00590717：该处的游戏代码不是预期的形式，港关的独立粮食收入未启用";
+constexpr const char* kStayHead = "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：";
 // A run of the program applies twice into the whole game: well within this.
 constexpr int kProgramRunMs = 3 * test::kDeadlineMs;
 
@@ -85,6 +93,41 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> OptionSites() {
   return sites;
 }
 
+// Waits until `done` holds; false when it still does not at the deadline.
+bool WaitUntil(const std::function<bool()>& done, int deadlineMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The run ended by itself having shown a message (printed: status 3).
+bool EndsWithAMessage(test::ProgramRun& run) {
+  const std::optional<int> status = run.Ends(kProgramRunMs);
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 3;
+}
+
+// The captions a line names after `head`, joined with "、" and ended with
+// `end`; none when the line is not such a line.
+std::optional<std::vector<std::string>> Named(const std::string& line, const std::string& head, const std::string& end) {
+  if (!line.starts_with(head) || !line.ends_with(end) || line.size() < head.size() + end.size()) return std::nullopt;
+  const std::string list = line.substr(head.size(), line.size() - head.size() - end.size());
+  std::vector<std::string> names;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = list.find("、", from);
+    names.push_back(list.substr(from, at - from));
+    if (at == std::string::npos) break;
+    from = at + std::string("、").size();
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The word that holds the token of the run that last committed rules.
+std::uint32_t RulesMark(test::StandIn& game) { return game.WordAt(kRulesMarkAddress); }
+
 SiteBytes BytesAtSites(test::StandIn& game) {
   const std::unique_ptr<platform::Process> process = game.Processes().Open(game.Id());
   SiteBytes bytes;
@@ -95,6 +138,19 @@ SiteBytes BytesAtSites(test::StandIn& game) {
   return bytes;
 }
 
+// Seeds the game's bytes at the food-share site.
+void SeedFoodShare(test::StandIn& game) {
+  const std::unique_ptr<platform::Process> process = game.Processes().Open(game.Id());
+  ASSERT_TRUE(process);
+  const std::vector<std::uint8_t> food = SeededFoodShareBytes();
+  ASSERT_TRUE(process->Write(national::kFoodShareSite, food.data(), food.size()).ok);
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
   struct Case {
     const char* what;
@@ -103,63 +159,172 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
   };
   const Case cases[] = {
       {"the first run only attached", "attach", false},
+      {"the first run wrote the base patches and applied before the data loaded", "base", false},
       {"the first run applied", "on", true},
   };
   const std::vector<std::pair<std::uint32_t, std::uint32_t>> sites = OptionSites();
   ASSERT_EQ(sites.size(), 13u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    const bool base = std::string_view(c.firstRun) == "base";
     test::TempDir first;
     test::TempDir second;
     MakeProgramFolder(first.path());
     MakeProgramFolder(second.path());
-    test::StandIn game;
-    {
-      const std::unique_ptr<platform::Process> process = game.Processes().Open(game.Id());
-      ASSERT_TRUE(process);
-      const std::vector<std::uint8_t> food = SeededFoodShareBytes();
-      ASSERT_TRUE(process->Write(national::kFoodShareSite, food.data(), food.size()).ok);
-    }
+    test::StandIn game({.dataLoaded = !base});
+    SeedFoodShare(game);
     const SiteBytes original = BytesAtSites(game);
     ASSERT_EQ(original.size(), sites.size());
 
     {
       test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), c.firstRun});
-      ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << c.firstRun << " run";
+      if (base) {
+        ASSERT_TRUE(EndsWithAMessage(run)) << "the data never loaded";
+      } else {
+        ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << c.firstRun << " run";
+      }
+    }
+    const std::vector<std::vector<std::string>> firstLogs = LogsOf(first.path());
+    if (base) {
+      ASSERT_EQ(firstLogs.size(), 1u);
+      EXPECT_EQ(firstLogs[0], (std::vector<std::string>{"开始应用修改...", kDataNotLoadedMessage}));
+      EXPECT_NE(game.WordAt(kExtRecordBlockSlot), 0u) << "the base patches' record block";
+      ASSERT_TRUE(game.LoadData());
     }
     if (c.patched) {
-      const std::vector<std::vector<std::string>> logs = LogsOf(first.path());
-      ASSERT_EQ(logs.size(), 1u);
-      ASSERT_FALSE(logs[0].empty());
-      EXPECT_FALSE(Has(logs[0], kFoodShareNote)) << "a game no run had patched";
-      EXPECT_EQ(logs[0].back(), kDoneLine);
+      ASSERT_EQ(firstLogs.size(), 1u);
+      ASSERT_FALSE(firstLogs[0].empty());
+      EXPECT_FALSE(Has(firstLogs[0], kFoodShareNote)) << "a game no run had patched";
+      EXPECT_EQ(firstLogs[0].back(), kDoneLine);
     }
     EXPECT_NE(game.WordAt(kExtMemSlot), 0u) << "attached";
-    EXPECT_EQ(game.WordAt(kExtRecordBlockSlot) != 0, c.patched);
+    EXPECT_EQ(RulesMark(game) != 0, c.patched) << "only committed rules mark the game";
     const SiteBytes afterFirst = BytesAtSites(game);
     for (const auto& [address, length] : sites) {
       SCOPED_TRACE(address);
       if (c.patched) {
         EXPECT_NE(afterFirst.at(address), original.at(address)) << "the rule's bytes";
       } else {
-        EXPECT_EQ(afterFirst.at(address), original.at(address)) << "an attach writes no site";
+        EXPECT_EQ(afterFirst.at(address), original.at(address)) << "no site written";
       }
     }
 
     {
       test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "onoff"});
-      ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "on and off run";
+      if (c.patched) {
+        ASSERT_TRUE(EndsWithAMessage(run)) << "the options left in effect are told";
+      } else {
+        ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "on and off run";
+      }
     }
     const std::vector<std::vector<std::string>> logs = LogsOf(second.path());
     ASSERT_EQ(logs.size(), 2u);
-    for (const auto& log : logs) {
-      ASSERT_FALSE(log.empty());
-      EXPECT_EQ(log.back(), kDoneLine);
-    }
+    for (const auto& log : logs) ASSERT_FALSE(log.empty());
+    EXPECT_EQ(logs[0].back(), kDoneLine);
     EXPECT_EQ(Has(logs[0], kFoodShareNote), c.patched) << "the Apply with the options on";
     EXPECT_FALSE(Has(logs[1], kFoodShareNote)) << "the Apply with them off";
+    if (c.patched) {
+      EXPECT_EQ(Named(logs[1].back(), kStayHead, "。"), Sorted({"封官规则:", "港关独立税收"})) << logs[1].back();
+      EXPECT_FALSE(Has(logs[1], kDoneLine));
+    } else {
+      EXPECT_EQ(logs[1].back(), kDoneLine);
+    }
     EXPECT_EQ(BytesAtSites(game), c.patched ? afterFirst : original);
   }
+}
+
+// A second copy of the program met the game before the first one applied
+// into it; at its own Apply the first copy's rules are in the game, and
+// their bytes are not taken for the game's.
+TEST(EarlierRun, ASecondCopyThatAttachedBeforeTheFirstAppliedFindsTheGamePatched) {
+  test::TempDir first;
+  test::TempDir second;
+  MakeProgramFolder(first.path());
+  MakeProgramFolder(second.path());
+  test::StandIn game;
+  SeedFoodShare(game);
+  const SiteBytes original = BytesAtSites(game);
+
+  test::ProgramRun waiting(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "wait-on"});
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(second.path() / "attached"); }, test::kDeadlineMs))
+      << "the second copy attached";
+  EXPECT_EQ(RulesMark(game), 0u);
+  {
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), "on"});
+    ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "the first copy's Apply";
+  }
+  const std::vector<std::vector<std::string>> firstLogs = LogsOf(first.path());
+  ASSERT_EQ(firstLogs.size(), 1u);
+  EXPECT_FALSE(Has(firstLogs[0], kFoodShareNote));
+  const SiteBytes afterFirst = BytesAtSites(game);
+  ASSERT_NE(afterFirst, original);
+
+  std::ofstream(second.path() / "go").put('1');
+  ASSERT_TRUE(waiting.EndsWell(kProgramRunMs)) << "the second copy's Apply";
+  const std::vector<std::vector<std::string>> logs = LogsOf(second.path());
+  ASSERT_EQ(logs.size(), 1u);
+  ASSERT_FALSE(logs[0].empty());
+  EXPECT_TRUE(Has(logs[0], kFoodShareNote)) << "the game counted as patched before";
+  EXPECT_EQ(logs[0].back(), kDoneLine);
+  EXPECT_EQ(BytesAtSites(game), afterFirst);
+}
+
+// After a restart, options that an earlier run applied are switched off:
+// their sites keep the rule's bytes, and the log says so under their steps
+// and at its end, which is not that everything went in.
+TEST(EarlierRun, OptionsSwitchedOffAfterARestartAreNamedAsStillInEffect) {
+  test::TempDir first;
+  test::TempDir second;
+  MakeProgramFolder(first.path());
+  MakeProgramFolder(second.path());
+  test::StandIn game;
+  {
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), "on", "photo"});
+    ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "the first run";
+  }
+  const std::uint32_t photoEntry = game.WordAt(others::kPhotoGameTable) & 0xFF;
+  EXPECT_EQ(photoEntry, 0x73u) << "the expanded picture table";
+  {
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "off", "photo"});
+    ASSERT_TRUE(EndsWithAMessage(run)) << "the options left in effect are told";
+  }
+  EXPECT_EQ(game.WordAt(others::kPhotoGameTable) & 0xFF, 0x73u) << "no byte of the game's own to put back";
+  const std::vector<std::vector<std::string>> logs = LogsOf(second.path());
+  ASSERT_EQ(logs.size(), 1u);
+  const std::vector<std::string>& log = logs[0];
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(Named(log.back(), kStayHead, "。"), Sorted({"封官规则:", "暴击图扩展到223张"})) << log.back();
+  EXPECT_FALSE(Has(log, kDoneLine));
+  for (const char* caption : {"封官规则:", "暴击图扩展到223张"})
+    EXPECT_TRUE(Has(log, std::string("  ") + kStayHead + caption)) << "under its step: " << caption;
+}
+
+// After a restart, a step stopped at a bad value in the run's first Apply
+// has no settings of this run to be written again with.
+TEST(EarlierRun, AStepStoppedInTheFirstApplyAfterARestartIsNotWrittenAgain) {
+  test::TempDir first;
+  test::TempDir second;
+  MakeProgramFolder(first.path());
+  MakeProgramFolder(second.path());
+  test::StandIn game;
+  {
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), "on"});
+    ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "the first run";
+  }
+  {
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "bad"});
+    ASSERT_TRUE(EndsWithAMessage(run)) << "the bad value is told";
+  }
+  const std::vector<std::vector<std::string>> logs = LogsOf(second.path());
+  ASSERT_EQ(logs.size(), 1u);
+  const std::vector<std::string>& log = logs[0];
+  const auto stopped = std::find(log.begin(), log.end(), "武将：数值错误而停止，未写入任何内容");
+  ASSERT_NE(stopped, log.end());
+  const auto stepEnd = std::find_if(stopped + 1, log.end(), [](const std::string& line) { return !line.starts_with("  "); });
+  EXPECT_NE(std::find(stopped + 1, stepEnd,
+                      "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值"),
+            stepEnd)
+      << "under the stopped step";
 }
 
 }  // namespace

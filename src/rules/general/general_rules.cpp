@@ -1,7 +1,9 @@
 #include "rules/general/general_rules.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "form/main_form.h"
 #include "patch/blocks.h"
@@ -77,20 +79,27 @@ void WriteMerit(patch::WriterContext& w, TMainForm& form) {
   w.Write(AppointWidening());
 }
 
+std::array<std::uint8_t, 2> AppointBytes(const AppointSite& site, int position) {
+  const std::uint16_t v = AppointValue(site, position);
+  return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+}
+
 void WriteAppointments(patch::WriterContext& w, TMainForm& form) {
+  const int pairs = static_cast<int>(AppointPairs().size());
   for (const AppointCombo& c : AppointCombos(form)) {
-    const int position =
-        form.CkBxAIAppoint.Checked() ? Position(c.combo, static_cast<int>(AppointPairs().size())) : -1;
+    const int position = form.CkBxAIAppoint.Checked() ? Position(c.combo, pairs) : -1;
     for (const AppointSite& s : c.sites) {
       if (position < 0) {
         // The game's own bytes here are not known to the program: put back
-        // what the site held before this program first changed it.
-        w.RestoreOriginal(s.address, 2);
+        // what the site held before this program first changed it. The
+        // rule may have left the value of any pair there.
+        std::vector<std::array<std::uint8_t, 2>> values;
+        for (int p = 0; p < pairs; ++p) values.push_back(AppointBytes(s, p));
+        const std::vector<std::span<const std::uint8_t>> forms(values.begin(), values.end());
+        w.RestoreOriginal(s.address, 2, form.CkBxAIAppoint, forms);
         continue;
       }
-      const std::uint16_t v = AppointValue(s, position);
-      const std::uint8_t bytes[] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
-      w.PatchKeepingOriginal(s.address, bytes);
+      w.PatchKeepingOriginal(s.address, AppointBytes(s, position));
     }
   }
 }

@@ -97,7 +97,8 @@ void WriteTreasureRules(TMainForm& form) {
     } else {
       // Take back the call an earlier run put in: the bytes the site held
       // before this program first changed it in this game.
-      w.RestoreOriginal(call.address, static_cast<std::uint32_t>(call.bytes.size()));
+      w.RestoreOriginal(call.address, static_cast<std::uint32_t>(call.bytes.size()), form.CkBxTreasureAbility,
+                        {call.bytes});
     }
     Write(w, AbilityOption());
 

@@ -50,7 +50,7 @@ std::optional<std::vector<std::uint8_t>> FoodShareGameBytes(patch::WriterContext
   const platform::Process* process = w.form.GameProcess.get();
   if (!process) return std::nullopt;
   if (const auto* kept = patch::Originals().Find(process->Key(), kFoodShareSite, kFoodShareLength)) return *kept;
-  if (w.form.GamePatchedBefore) return std::nullopt;
+  if (patch::GamePatchedBefore(process)) return std::nullopt;
   std::vector<std::uint8_t> bytes(kFoodShareLength);
   if (!w.ReadGame(kFoodShareSite, bytes.data(), kFoodShareLength)) return std::nullopt;
   return bytes;
@@ -58,7 +58,16 @@ std::optional<std::vector<std::uint8_t>> FoodShareGameBytes(patch::WriterContext
 
 void WriteFoodShare(patch::WriterContext& w, bool on) {
   if (!on) {
-    w.RestoreOriginal(kFoodShareSite, kFoodShareLength);
+    // Every on form starts with the jump to the block and the game's call
+    // moved ahead; the rest is the game's own.
+    const auto jump = patch::JumpBytes(kFoodShareSite, blocks::port_food_share.address);
+    const auto call = patch::CallBytes(kFoodShareSite + 5, kFoodShareCall);
+    std::vector<std::uint8_t> head(jump.begin(), jump.end());
+    head.insert(head.end(), call.begin(), call.end());
+    // Named by the option that is off: the independent taxes, or the population system they need.
+    const TCheckBox& off =
+        w.form.CkBxIndependentTaxes.Checked() ? w.form.CkBxEnablePopulation : w.form.CkBxIndependentTaxes;
+    w.RestoreOriginal(kFoodShareSite, kFoodShareLength, off, {head});
     return;
   }
   const auto game = FoodShareGameBytes(w);

@@ -37,7 +37,7 @@ void WriteSpecialPhoto(patch::WriterContext& w, TMainForm& form) {
   if (on)
     w.PatchKeepingOriginal(test.address, test.bytes);
   else
-    w.RestoreOriginal(test.address, test.length());
+    w.RestoreOriginal(test.address, test.length(), form.CkBxSpecialPhotoExpand, {test.bytes});
   patch::WriteSwitchOption(w, SpecialPhotoSecond(form));
   for (int i = 0; i < kPhotoTableEntries; ++i)
     w.U8(kPhotoTable + kPhotoEntryStride * static_cast<std::uint32_t>(i), on ? 0x73 : 0x7C);
@@ -47,7 +47,7 @@ void WriteSpecialPhoto(patch::WriterContext& w, TMainForm& form) {
     if (on)
       w.PatchKeepingOriginal(entry, kExpanded);
     else
-      w.RestoreOriginal(entry, 1);
+      w.RestoreOriginal(entry, 1, form.CkBxSpecialPhotoExpand, {kExpanded});
   }
 }
 

@@ -507,15 +507,53 @@ TEST_F(GeneralRules, AppointmentComboWithoutSelectionPutsBackItsOwnSitesOnly) {
 }
 
 TEST_F(GeneralRules, AppointmentOffInAGamePatchedBeforeLeavesTheSites) {
-  form.GamePatchedBefore = true;
+  PatchedBefore();
   for (const AppointRow& r : kAppointRows) game->Preset(r.site, {0x11, 0x22});
   form.CkBxAIAppoint.SetChecked(true);
   WriteGeneralRules(form);
   form.CkBxAIAppoint.SetChecked(false);
   game->ClearWrites();
+  form.WriterOutcomes.clear();
   WriteGeneralRules(form);
   for (const AppointRow& r : kAppointRows) EXPECT_FALSE(WrittenAt(r.site)) << std::hex << r.site;
   EXPECT_EQ(game->Peek(0x5fb03a, 2), (platform::Bytes{0x32, 0xE0}));  // the earlier patch stays
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, std::vector<std::string>{"封官规则:"}) << "named once";
+}
+
+// Off in a game patched before, the rule is named when one of its sites
+// holds the value of any pair the rule offers, and not when every site
+// holds other bytes.
+TEST_F(GeneralRules, AppointmentOffIsNamedWhereASiteHoldsTheValueOfAPair) {
+  struct Case {
+    const char* what;
+    int row;      // the site holding a pair's value, -1 for none
+    int ability;  // of that value
+    bool named;
+  };
+  const Case cases[] = {
+      {"every site holds the game's own bytes", -1, 0, false},
+      {"one site holds a pair's value", 4, 3, true},
+      {"the last site holds the highest ability's", 11, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    patch::Originals().Clear();
+    game = std::make_shared<platform::MemoryProcess>(41);
+    form.GameProcess = game->Open();
+    PatchedBefore();
+    for (const AppointRow& r : kAppointRows) game->Preset(r.site, {0x11, 0x22});
+    if (c.row >= 0) {
+      const AppointRow& r = kAppointRows[c.row];
+      game->Preset(r.site, {r.low[c.ability], r.high[c.ability]});
+    }
+    form.CkBxAIAppoint.SetChecked(false);
+    form.WriterOutcomes.clear();
+    WriteGeneralRules(form);
+    ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
+              c.named ? std::vector<std::string>{form.CkBxAIAppoint.Caption()} : std::vector<std::string>{});
+  }
 }
 
 TEST_F(GeneralRules, LevelNamesAreCutToTwoBytesAtACharacterBoundary) {

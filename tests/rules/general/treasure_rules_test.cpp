@@ -127,14 +127,27 @@ TEST_F(TreasureRules, TheAbilityCallIsTakenBackFromTheBytesThatWereThereFirst) {
 
 TEST_F(TreasureRules, AGamePatchedBeforeWeMetItHasNoOriginalToPutBack) {
   game->Preset(0x48a290, kAbilityCall);  // an earlier run's call
-  form.GamePatchedBefore = true;
+  PatchedBefore();
   form.CkBxTreasureAbility.SetChecked(true);
   WriteTreasureRules(form);
   form.CkBxTreasureAbility.SetChecked(false);
   game->ClearWrites();
+  form.WriterOutcomes.clear();
   WriteTreasureRules(form);
   EXPECT_FALSE(WrittenAt(0x48a290));
   EXPECT_EQ(game->Peek(0x48a290, 7), kAbilityCall);
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, std::vector<std::string>{"宝物可以附加能力"});
+}
+
+// The same game with its own bytes at the call's site: nothing stays.
+TEST_F(TreasureRules, AGamePatchedBeforeWithItsOwnBytesAtTheCallNamesNothing) {
+  game->Preset(0x48a290, {0x90, 0x8B, 0x44, 0x24, 0x10, 0x90, 0x90});
+  PatchedBefore();
+  form.CkBxTreasureAbility.SetChecked(false);
+  WriteTreasureRules(form);
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  EXPECT_TRUE(form.WriterOutcomes[0].stayInEffect.empty());
 }
 
 TEST_F(TreasureRules, OriginalsBelongToTheirGameProcess) {

@@ -587,6 +587,39 @@ TEST_F(PopulationFixture, TheFoodShareSiteKeepsAndRestoresTheGamesBytes) {
   EXPECT_EQ(BytesAt(0x590717, 20), FoodShareGame());
 }
 
+// Off in a game patched before, nothing kept: the site still holding an on
+// form (the jump and the call moved ahead) names the option that is off.
+TEST_F(PopulationFixture, TheFoodShareOffInAGamePatchedBeforeNamesTheOptionThatIsOff) {
+  const Bytes on = *national::FoodShareOnForm(FoodShareGame());
+  struct Case {
+    const char* what;
+    Bytes holds;
+    bool population, taxes;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"the independent taxes off", on, true, false, {"港关独立税收"}},
+      {"the population system off", on, false, true, {"开启人口系统:"}},
+      {"the game's own bytes", FoodShareGame(), true, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    patch::Originals().Clear();
+    game = std::make_shared<platform::MemoryProcess>(kPopulationGame);
+    form.GameProcess = game->Open();
+    PatchedBefore();
+    game->Preset(0x590717, c.holds);
+    form.CkBxEnablePopulation.SetChecked(c.population);
+    form.CkBxIndependentTaxes.SetChecked(c.taxes);
+    form.WriterOutcomes.clear();
+    WritePopulationRules(form);
+    std::vector<std::string> named;
+    for (const WriterOutcome& o : form.WriterOutcomes) named.insert(named.end(), o.stayInEffect.begin(), o.stayInEffect.end());
+    EXPECT_EQ(named, c.named);
+    EXPECT_EQ(BytesAt(0x590717, 20), c.holds) << "nothing to put back";
+  }
+}
+
 TEST_F(PopulationFixture, AFoodShareSiteWithoutTheGamesCallIsLeftAlone) {
   form.CkBxEnablePopulation.SetChecked(true);
   form.CkBxIndependentTaxes.SetChecked(true);

@@ -494,17 +494,54 @@ TEST_F(OthersFixture, ThePictureExpansionGivesTheGameItsOwnBytesBack) {
 }
 
 // A game an earlier run patched has no bytes of its own to read there: off
-// writes nothing at those sites.
+// writes nothing at those sites, and names the option, whose bytes stay.
 TEST_F(OthersFixture, APatchedGameMetLateKeepsItsPictureBytes) {
-  form.GamePatchedBefore = true;
+  PatchedBefore();
   game->Preset(kPhotoGameTable, {0x73});
   form.CkBxSpecialPhotoExpand.SetChecked(true);
   Run(WriteOthersRules);
+  EXPECT_TRUE(Outcome().stayInEffect.empty()) << "on, nothing is left behind";
   form.CkBxSpecialPhotoExpand.SetChecked(false);
   Run(WriteOthersRules);
   EXPECT_FALSE(WrittenAt(kPhotoGameTable));
   EXPECT_FALSE(WrittenAt(0x41446d));
   EXPECT_EQ(At(kPhotoGameTable), 0x73);
+  EXPECT_EQ(Outcome().stayInEffect, std::vector<std::string>{"暴击图扩展到223张"});
+}
+
+// Off in a game patched before: named when the test or a table entry still
+// holds the expansion's bytes, not when both hold others (the game's own).
+TEST_F(OthersFixture, ThePictureExpansionOffIsNamedOnlyWhereItsBytesStay) {
+  const Bytes expanded(blocks::expanded_photo_test.bytes.begin(), blocks::expanded_photo_test.bytes.end());
+  struct Case {
+    const char* what;
+    bool patchedBefore;
+    bool test;            // the test holds the expansion's code
+    int from, to;         // the table entries holding 0x73
+    bool named;
+  };
+  const Case cases[] = {
+      {"the test and every entry", true, true, 0, 130, true},
+      {"the test alone", true, true, 0, 0, true},
+      {"one entry alone", true, false, 64, 65, true},
+      {"the game's own bytes", true, false, 0, 0, false},
+      {"a game no earlier run patched", false, true, 0, 130, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    patch::Originals().Clear();
+    game = std::make_shared<platform::MemoryProcess>(62);
+    form.GameProcess = game->Open();
+    if (c.patchedBefore) PatchedBefore();
+    if (c.test) game->Preset(0x41446d, expanded);
+    for (int j = 0; j < 130; ++j)
+      game->Preset(kPhotoGameTable + 8 * static_cast<std::uint32_t>(j),
+                   {static_cast<std::uint8_t>(j >= c.from && j < c.to ? 0x73 : 0x7C)});
+    form.CkBxSpecialPhotoExpand.SetChecked(false);
+    Run(WriteOthersRules);
+    EXPECT_EQ(Outcome().stayInEffect,
+              c.named ? std::vector<std::string>{"暴击图扩展到223张"} : std::vector<std::string>{});
+  }
 }
 
 using OthersRulesInStandIn = StandInTest<>;

@@ -33,6 +33,9 @@ struct GameWindow {
     form.AppDir = appDir;
   }
 
+  // An earlier run of the program committed rules into the game.
+  void PatchedBefore() { patch::Originals().SetPatchedBefore(form.GameProcess->Key()); }
+
   ByteMap Written() const { return WrittenMap(*game); }
   bool WrittenAt(std::uint32_t address) const { return test::WrittenAt(*game, address); }
   static bool WrittenAt(const platform::MemoryProcess& g, std::uint32_t address) {

@@ -285,6 +285,47 @@ TEST_F(TroopSpecialEffects, TheNavyDataGoBackToTheGamesOwnWhenTheRuleIsOff) {
   EXPECT_EQ(game->Peek(Record(0, 0), 12 * 160), before);
 }
 
+// Off in a game patched before, with none of the game's own bytes kept: the
+// rule is named while its code was in the game and a target still holds
+// what the rule leaves there (its source's byte, or a barred terrain's).
+TEST_F(TroopSpecialEffects, TheNavyRuleOffIsNamedWhereItsDataStayInAGamePatchedBefore) {
+  struct Case {
+    const char* what;
+    bool patchedBefore;
+    bool codeOn;   // the rule's first hook as an earlier run left it
+    bool copied;   // a target holds its source's byte
+    bool barred;   // a big ship's stream byte holds 0xFF
+    bool masked;   // a tactic's mask holds its bits mirrored
+    bool named;
+  };
+  const Case cases[] = {
+      {"its code and a copy", true, true, true, false, false, true},
+      {"its code and a barred terrain", true, true, false, true, false, true},
+      {"its code and a mirrored mask", true, true, false, false, true, true},
+      {"its code, the game's own data", true, true, false, false, false, false},
+      {"a copy without its code", true, false, true, true, true, false},
+      {"a game no earlier run patched", false, true, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    patch::Originals().Clear();
+    game = std::make_shared<platform::MemoryProcess>(48);
+    form.GameProcess = game->Open();
+    PresetNavyData(*game);
+    if (c.patchedBefore) PatchedBefore();
+    if (c.codeOn) game->Preset(kNavyHooks[0].address, kNavyHooks[0].on);
+    if (c.copied) game->Preset(Cost(4, 14), game->Peek(Cost(4, 3), 1));
+    if (c.barred) game->Preset(Record(11, 6), {0xFF});
+    if (c.masked) game->PresetU32(Mask(7), 0x40C8u);
+    form.CkBxNavyFree.SetChecked(false);
+    form.WriterOutcomes.clear();
+    WriteTroopSpecialEffects(form);
+    ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
+              c.named ? std::vector<std::string>{form.CkBxNavyFree.Caption()} : std::vector<std::string>{});
+  }
+}
+
 // A game the program never wrote to: every copy takes its source as the
 // game holds it, whatever bytes the targets held.
 TEST_F(TroopSpecialEffects, TheNavyCopiesTakeTheirSourcesInAFreshGame) {
