@@ -27,6 +27,7 @@
 #include "app/apply.h"
 #include "app/attach.h"
 #include "form/main_form.h"
+#include "form/window_state.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
@@ -80,6 +81,18 @@ void BM_ApplyInMemory(benchmark::State& state) {
       static_cast<double>(game.Writes().size()) / static_cast<double>(state.iterations() + 1);
 }
 BENCHMARK(BM_ApplyInMemory)->Unit(benchmark::kMillisecond);
+
+// The whole main window as Apply keeps it before each step, and put back,
+// as a step written again puts it (twice: the old window, then today's).
+void BM_MainWindowState(benchmark::State& state) {
+  TMainForm form;
+  for (auto _ : state) {
+    const WindowState saved = WindowState::Of(form);
+    if (state.range(0)) saved.RestoreInto(form);
+    benchmark::DoNotOptimize(saved.Size());
+  }
+}
+BENCHMARK(BM_MainWindowState)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Counts the memory calls of every handle it opens and keeps the runs the
 // last Apply wrote (start and length), for the floor below.

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/attach.h"
+#include "app/patched_before.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "common/local_time.h"
 #include "common/paths.h"
-#include "config/config_file.h"
-#include "config/writer.h"
 #include "form/main_form.h"
+#include "form/window_state.h"
 #include "packages/kcp/package_writer.h"
 #include "patch/installed.h"
 #include "patch/site.h"
@@ -95,17 +95,77 @@ std::string OutcomeLine(const std::string& label, const WriterOutcome& o) {
   return label + "：出错，未写入任何内容";
 }
 
-// How one step's writers went: whether each committed, and whether any
-// write of a commit (or one a writer had to skip) did not go in whole.
+// How one step's writers went: whether each committed, whether any write
+// of a commit (or one a writer had to skip) did not go in whole, and
+// whether some of it went in although the step did not go in whole (the
+// skill effects with one left out).
 struct StepResult {
   bool committed = true;
+  bool partly = false;
   bool failedWrites = false;
   bool Whole() const { return committed && !failedWrites; }
 };
 
-// A step's own settings: its tab's configuration elements, as text, or
-// nothing when they cannot be written. Taken between the steps without
-// letting the window's events in.
+// The window's view, passed through, counting the calls that may let the
+// user change the window (events, dialogs, messages): the window stays as
+// it was while the count does.
+class EventCountingUi : public Ui {
+ public:
+  explicit EventCountingUi(Ui& inner) : inner_(inner) {}
+  int Events() const { return events_; }
+  void ShowMessage(const std::string& text) override { Counted().ShowMessage(text); }
+  bool AskOkCancel(const std::string& text) override { return Counted().AskOkCancel(text); }
+  std::optional<std::string> OpenFile(const FileDialogSpec& spec) override { return Counted().OpenFile(spec); }
+  std::optional<std::string> SaveFile(const FileDialogSpec& spec) override { return Counted().SaveFile(spec); }
+  std::optional<std::uint32_t> PickColor(std::uint32_t initial) override { return Counted().PickColor(initial); }
+  void ProcessMessages() override { Counted().ProcessMessages(); }
+  void Sleep(int ms) override { Counted().Sleep(ms); }
+  std::string ClipboardText() override { return inner_.ClipboardText(); }
+  void SetClipboardText(const std::string& text) override { inner_.SetClipboardText(text); }
+  ModalResult ShowModal(TForm& form) override { return Counted().ShowModal(form); }
+  void ShowForm(TForm& form) override { Counted().ShowForm(form); }
+  void CloseForm(TForm& form) override { Counted().CloseForm(form); }
+
+ private:
+  Ui& Counted() {
+    ++events_;
+    return inner_;
+  }
+  Ui& inner_;
+  int events_ = 0;
+};
+
+// The window as the steps' writers read it: taken anew only when the user
+// may have changed it since (a writer changes nothing in it but the Tags
+// it hands on, which a window's state leaves out). Counts the view's calls
+// while it lives.
+class WindowShots {
+ public:
+  explicit WindowShots(TMainForm& form) : form_(form), view_(form.ui) {
+    if (view_) {
+      counting_.emplace(*view_);
+      form_.ui = &*counting_;
+    }
+  }
+  ~WindowShots() { form_.ui = view_; }
+  WindowShots(const WindowShots&) = delete;
+  WindowShots& operator=(const WindowShots&) = delete;
+
+  std::shared_ptr<const WindowState> Now() {
+    const int events = counting_ ? counting_->Events() : 0;
+    if (!shot_ || events != events_) shot_ = std::make_shared<const WindowState>(WindowState::Of(form_));
+    events_ = events;
+    return shot_;
+  }
+
+ private:
+  TMainForm& form_;
+  Ui* view_;
+  std::optional<EventCountingUi> counting_;
+  std::shared_ptr<const WindowState> shot_;
+  int events_ = 0;
+};
+
 // Keeps the window's view, and with it its events and messages, away from
 // the form while it lives.
 class QuietScope {
@@ -120,84 +180,95 @@ class QuietScope {
   Ui* ui_;
 };
 
-std::optional<std::string> SettingsText(TMainForm& form, const config::ElementGroup* group) {
-  if (!group) return std::nullopt;
-  const config::ElementGroup* const groups[] = {group};
-  QuietScope quiet(form);
-  try {
-    return config::ConfigDocumentText(form, groups);
-  } catch (const std::exception&) {
-    return std::nullopt;  // such a step is not written again
-  }
+// The log's line under a step that did not go in: how its part of the game
+// stands, written again as at the Apply at `time` (`again`, its writer's
+// outcome then) or not written at all.
+constexpr std::string_view kBuiltInLine = "该项在其他步骤代码中的钩子与数值为内置值";
+std::string NotBeforeLine() {
+  std::string line = "  本程序这次运行中没有向这个游戏写入过该项，";
+  line += kBuiltInLine;
+  return line;
 }
-
-void ReadSettings(TMainForm& form, const config::ElementGroup& group, const std::string& text) {
-  const config::ElementGroup* const groups[] = {&group};
-  config::LoadConfigBytes(form, text, groups);
-}
-
-// The log's line under a stopped step: how its part of the game stands,
-// written again with the settings of the Apply at `time` (`again`, its
-// writer's outcome then) or not written at all.
-constexpr const char* kBuiltInLine = "该项在其他步骤代码中的钩子与数值为内置值";
-std::string NotBeforeLine() { return std::string("  本程序此前没有向这个游戏写入过该项，") + kBuiltInLine; }
 std::string AgainLine(const std::string& time, const WriterOutcome* again) {
   if (again && again->state == WriterOutcome::State::Committed)
     return "  已按" + time + "应用修改时的设置重新写入（" + std::to_string(again->processWrites) + "次进程写入" +
            (again->failedWrites > 0 ? "，其中" + std::to_string(again->failedWrites) + "处失败" : "") + "）";
   const std::string why = again && !again->message.empty() ? "（" + again->message + "）" : "";
-  return "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，" + kBuiltInLine;
+  std::string line = "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，";
+  line += kBuiltInLine;
+  return line;
 }
 
-// The step's writer once more with its own settings as its last committed
-// Apply into this game had them, every other control as it is now; then
-// its settings as they are now again. Quiet: its user saw the first stop.
-// The outcomes of that run.
-std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, const config::ElementGroup& group,
-                                      const std::string& now, const patch::StepSettings& then) {
+// "  以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：A、B"
+std::string StayInEffectText(const std::vector<std::string>& captions) {
+  std::string text = kStayInEffectHead;
+  for (std::size_t i = 0; i < captions.size(); ++i) text += (i ? "、" : "") + captions[i];
+  return text;
+}
+
+// The step's writer once more over the window its last commit into this
+// game read, the hand-overs as this Apply left them; then the window as it
+// is now again, whole. Quiet: its user saw the first stop. The outcomes of
+// that run.
+std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, const WindowState& then) {
   form.WriterOutcomes.clear();
   QuietScope quiet(form);
   struct PutBack {
     TMainForm& form;
-    const config::ElementGroup& group;
-    const std::string& now;
-    ~PutBack() {
-      try {
-        ReadSettings(form, group, now);
-      } catch (const std::exception&) {
-        // the program's own text of them a moment ago reads back
-      }
-    }
-  } putBack{form, group, now};
+    WindowState now;
+    ~PutBack() { now.RestoreInto(form); }
+  } putBack{form, WindowState::Of(form)};
+  then.RestoreInto(form);
   try {
-    ReadSettings(form, group, then.elements);
-    if (step.write) step.write(form);
-  } catch (const patch::WriterStopped&) {
-    // stopped again: its outcome says so
-  } catch (const std::exception&) {
-    // a writer's error: its outcome says it
+    step.write(form);
+  } catch (...) {
+    // stopped again or failed: its outcome says so
   }
   std::vector<WriterOutcome> outcomes = std::move(form.WriterOutcomes);
   form.WriterOutcomes.clear();
   return outcomes;
 }
 
-// Runs one step and logs how each of its writers ended: a committed one
-// with its notes, one that did not commit with why (unless the step's own
-// lines say it already). A step whose writer stopped at a bad value is
-// written again with its settings of its last committed Apply into this
-// game; a step that committed keeps its settings for that.
-StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const std::string& runTime) {
+// Logs one writer's outcome: its line, why it did not commit (unless the
+// step's own lines since `from` say it already) and its notes.
+void LogOutcome(ApplyLog& log, std::size_t from, const std::string& label, const WriterOutcome& o) {
+  const bool committed = o.state == WriterOutcome::State::Committed;
+  log.push_back(OutcomeLine(label, o));
+  const bool said = std::any_of(log.begin() + static_cast<std::ptrdiff_t>(from), log.end(),
+                                [&](const std::string& line) { return line.ends_with(o.message); });
+  if (!committed && !o.message.empty() && !said) log.push_back("  " + o.message);
+  for (const std::string& note : o.notes) log.push_back("  " + note);
+  if (committed && !o.stayInEffect.empty()) log.push_back("  " + StayInEffectText(o.stayInEffect));
+}
+
+// What Apply collects of its steps beyond where each got to: the options
+// whose switching off could not give the game its bytes back.
+struct RunNotes {
+  std::vector<std::string> stayInEffect;
+  void Add(const WriterOutcome& o) {
+    if (o.state != WriterOutcome::State::Committed) return;
+    for (const std::string& caption : o.stayInEffect)
+      if (std::find(stayInEffect.begin(), stayInEffect.end(), caption) == stayInEffect.end())
+        stayInEffect.push_back(caption);
+  }
+};
+
+// Runs one step over `window` (the window as it stands, taken before the
+// step) and logs how each of its writers ended. A step that committed keeps
+// the window for a later run; one whose writer stopped at a bad value or
+// failed is written again over the window of its last committed Apply into
+// this game, or, with none in this run of the program, writes nothing.
+StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const std::string& runTime,
+                   const std::shared_ptr<const WindowState>& window, RunNotes& notes) {
   if (!step.write && !step.writeWithLog) {
     if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
     return {};
   }
-  const config::ElementGroup* group = step.settings ? &step.settings() : nullptr;
   const platform::ProcessKey game = form.GameProcess->Key();
-  const std::optional<std::string> settings = SettingsText(form, group);
   form.WriterOutcomes.clear();
   const std::size_t stepLines = log.size();
   bool whole = true;
+  std::string error;
   try {
     if (step.write) step.write(form);
     if (step.writeWithLog) step.writeWithLog(form, log);
@@ -206,38 +277,46 @@ StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const 
     whole = false;
   } catch (const std::exception& e) {
     Show(form, e.what());
+    error = e.what();
     whole = false;
   } catch (...) {
-    Show(form, std::string(step.caption) + "：" + step.name + " failed");
+    error = std::string(step.caption) + "：" + step.name + " failed";
+    Show(form, error);
     whole = false;
   }
-  const auto said = [&](const std::string& text) {
-    return std::any_of(log.begin() + static_cast<std::ptrdiff_t>(stepLines), log.end(),
-                       [&](const std::string& line) { return line.ends_with(text); });
-  };
   StepResult result;
-  bool stopped = false;
+  bool wentIn = false;
   for (const WriterOutcome& o : form.WriterOutcomes) {
-    const bool committed = o.state == WriterOutcome::State::Committed;
-    log.push_back(OutcomeLine(WriterLabel(step, o), o));
-    if (!committed && !o.message.empty() && !said(o.message)) log.push_back("  " + o.message);
-    for (const std::string& note : o.notes) log.push_back("  " + note);
-    if (!committed) whole = false;
-    if (o.state == WriterOutcome::State::Stopped) stopped = true;
+    LogOutcome(log, stepLines, WriterLabel(step, o), o);
+    notes.Add(o);
+    if (o.state != WriterOutcome::State::Committed) whole = false;
+    if (o.state == WriterOutcome::State::Committed && o.processWrites > 0) wentIn = true;
     if (o.failedWrites > 0) result.failedWrites = true;
+  }
+  // An error outside its writer's run: the step's line says so too.
+  if (form.WriterOutcomes.empty() && !whole) {
+    WriterOutcome failed;
+    failed.state = WriterOutcome::State::Failed;
+    failed.message = error;
+    LogOutcome(log, stepLines, step.caption, failed);
   }
   form.WriterOutcomes.clear();
   result.committed = whole;
-  if (settings && whole) patch::Installed().KeepSettings(game, step.name, {runTime, *settings});
-  if (settings && stopped && step.write) {
-    if (const patch::StepSettings* then = patch::Installed().SettingsOf(game, step.name)) {
-      const std::vector<WriterOutcome> again = WriteAgain(form, step, *group, *settings, *then);
+  result.partly = !whole && wentIn;
+  if (step.write && whole && window) patch::Installed().KeepWindow(game, step.name, {runTime, window});
+  if (step.write && !whole) {
+    if (const patch::CommittedWindow* then = patch::Installed().WindowOf(game, step.name)) {
+      const std::vector<WriterOutcome> again = WriteAgain(form, step, *then->window);
       const WriterOutcome* last = again.empty() ? nullptr : &again.back();
       log.push_back(AgainLine(then->time, last));
-      if (last && last->state == WriterOutcome::State::Committed)
+      if (last && last->state == WriterOutcome::State::Committed) {
         for (const std::string& note : last->notes) log.push_back("  " + note);
-      for (const WriterOutcome& o : again)
+        if (!last->stayInEffect.empty()) log.push_back("  " + StayInEffectText(last->stayInEffect));
+      }
+      for (const WriterOutcome& o : again) {
+        notes.Add(o);
         if (o.failedWrites > 0) result.failedWrites = true;
+      }
     } else {
       log.push_back(NotBeforeLine());
     }
@@ -341,7 +420,7 @@ struct RunEnd {
 
 // The run's last log lines, and one message with what did not go as it
 // should: "应用修改完成！" only when nothing did.
-void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const RunEnd& end) {
+void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const RunNotes& notes, const RunEnd& end) {
   std::vector<std::string> shown;
   if (end.failedWrites > 0) {
     const std::string text = FailedWritesText(end.failedWrites, where, end.holdFailed);
@@ -354,6 +433,11 @@ void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const Run
   } else if (!where.missed.empty() || !where.partly.empty()) {
     log.push_back(IncompleteText(where, true));
     shown.push_back(IncompleteText(where, false));
+  }
+  if (!notes.stayInEffect.empty()) {
+    const std::string text = StayInEffectText(notes.stayInEffect) + "。";
+    log.push_back(text);
+    shown.push_back(text);
   }
   if (end.release == ReleaseResult::Failed) {
     log.emplace_back(kReleaseFailedMessage);
@@ -485,6 +569,7 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
     Refuse(kNoBlockMessage);
     return;
   }
+  DecidePatchedBefore(form);
   ready_ = true;
 }
 
@@ -549,6 +634,11 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
   RunSteps where;
+  RunNotes notes;
+  std::optional<WindowShots> shots(std::in_place, form);
+  // A hand-over comes from a step of this Apply or is the built-in value.
+  for (const ApplyStep& step : steps)
+    if (step.handOversBuiltIn) step.handOversBuiltIn(form);
   // Asked to end: no further step goes in, so that the hold comes off and
   // the window closes at once; the log says where the run stopped, and no
   // message holds the closing up.
@@ -567,14 +657,16 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     }
     const int failedBefore = counter->failed;
     const int wholeBefore = counter->whole;
-    const StepResult result = RunStep(form, step, log, runTime);
+    // The window this step's writer reads, kept for a later run when it commits.
+    const StepResult result = RunStep(form, step, log, runTime, step.write ? shots->Now() : nullptr, notes);
+    if ((result.committed || result.partly) && IsRuleStep(step)) MarkRulesWritten(form);
     const bool processFailed = counter->failed > failedBefore;
     if (processFailed) where.failedAt.push_back(&step);
     if (!writes) continue;
     // A step of which no write went in did not reach the game at all.
-    if (!result.committed || (processFailed && counter->whole == wholeBefore)) {
+    if ((!result.committed && !result.partly) || (processFailed && counter->whole == wholeBefore)) {
       where.missed.push_back(&step);
-    } else if (result.failedWrites || processFailed) {
+    } else if (!result.committed || result.failedWrites || processFailed) {
       where.partly.push_back(&step);
     } else {
       where.reached.push_back(&step);
@@ -585,6 +677,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
       hold.GameEnded();
     }
   }
+  shots.reset();
   if (!ended && !gameEnded) {
     try {
       SpecialSoldierModelCheck(form);
@@ -606,7 +699,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     gameEnded = true;
     hold.GameEnded();
   }
-  TellTheEnd(form, log, where, {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing});
+  TellTheEnd(form, log, where, notes, {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing});
   if (logging) SaveLog(form, log);
 }
 

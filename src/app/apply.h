@@ -41,6 +41,9 @@ inline constexpr const char* kReleaseFailedMessage =
     "若游戏仍然暂停，请关闭并重新打开本程序。";
 // The game ended during the steps: which steps reached it.
 inline constexpr const char* kEndedDuringApplyHead = "游戏在应用修改期间结束：";
+// Options switched off whose sites still hold the rule's code, the game's
+// own bytes there being unknown to this run; the captions follow.
+inline constexpr const char* kStayInEffectHead = "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 

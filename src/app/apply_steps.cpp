@@ -2,19 +2,6 @@
 // that earlier ones installed. A writer joins by filling in its row.
 #include "app/apply_steps.h"
 
-#include "packages/skill/config.h"
-#include "rules/army/config.h"
-#include "rules/castle/config.h"
-#include "rules/diplomacy/config.h"
-#include "rules/general/config.h"
-#include "rules/national/config.h"
-#include "rules/others/config.h"
-#include "rules/politic/config.h"
-#include "rules/shelter/config.h"
-#include "rules/stratagem/config.h"
-#include "rules/tactics/config.h"
-#include "tech/params/config.h"
-#include "tech/tech_config.h"
 #include "packages/effect/effect_writer.h"
 #include "packages/kcp/package_writer.h"
 #include "packages/skill/skill_table_writer.h"
@@ -44,31 +31,31 @@
 namespace kelm {
 
 namespace {
-// name, caption, writer, writer with log, log line after, progress after, site table, settings
+// name, caption, writer, writer with log, log line after, progress after, site table, hand-overs
 const ApplyStep kSteps[] = {
     {"WriteCommonFunctions", "公共函数与参数", WriteCommonFunctions, nullptr, "写入公共函数与参数成功", 1, CommonFunctionsSites},
     {"WriteComboSkillBaseCode", "组合特技系统基础代码", WriteComboSkillBaseCode, nullptr, "写入组合特技系统基础代码成功", 2, ComboSkillSites},
-    {"WriteGeneralRules", "武将", WriteGeneralRules, nullptr, nullptr, -1, GeneralRulesSites, config::GeneralRuleElements},
-    {"WriteExpGainRules", "武将·武将培养规则", WriteExpGainRules, nullptr, nullptr, -1, ExpGainRulesSites, config::GeneralRuleElements},
-    {"WriteTreasureRules", "武将·宝物附加属性效果", WriteTreasureRules, nullptr, nullptr, -1, TreasureRulesSites, config::GeneralRuleElements},
-    {"WriteArmyRules", "部队", WriteArmyRules, nullptr, nullptr, -1, ArmyRulesSites, config::ArmyRuleElements},
-    {"WriteArmyStatusTable", "部队·部队状态", WriteArmyStatusTable, nullptr, nullptr, -1, ArmyStatusTableSites, config::ArmyRuleElements},
-    {"WriteTacticsRules", "战法", WriteTacticsRules, nullptr, nullptr, -1, TacticsRulesSites, config::TacticsRuleElements},
-    {"WriteTroopSpecialEffects", "战法·各兵种特效参数", WriteTroopSpecialEffects, nullptr, nullptr, -1, TroopSpecialEffectsSites, config::TacticsRuleElements},
-    {"WriteStratagemRules", "计略", WriteStratagemRules, nullptr, nullptr, -1, StratagemRulesSites, config::StratagemRuleElements},
-    {"WriteCastleRules", "城池", WriteCastleRules, nullptr, nullptr, -1, CastleRulesSites, config::CastleRuleElements},
-    {"WriteShelterRules", "防御设施", WriteShelterRules, nullptr, nullptr, -1, ShelterRulesSites, config::ShelterRuleElements},
-    {"WriteAuraRules", "防御设施·光环", WriteAuraRules, nullptr, nullptr, 3, AuraRulesSites, config::ShelterRuleElements},
-    {"WriteDiplomacyRules", "外交", WriteDiplomacyRules, nullptr, nullptr, -1, DiplomacyRulesSites, config::DiplomacyRuleElements},
-    {"WritePopulationRules", "人口", WritePopulationRules, nullptr, nullptr, -1, PopulationRulesSites, config::PopulationRuleElements},
-    {"WritePoliticRules", "内政", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites, config::PoliticRuleElements},
-    {"WriteTechParameters", "科技·科技参数", WriteTechParameters, nullptr, nullptr, -1, TechParametersSites, config::TechParameterElements},
-    {"WriteExpandedTechTree", "科技·扩展科技树", WriteExpandedTechTree, nullptr, nullptr, -1, ExpandedTechTreeSites, config::TechTableElements},
-    {"WriteTechTables", "科技·科技表", WriteTechTables, nullptr, nullptr, -1, TechTablesSites, config::TechTableElements},
+    {"WriteGeneralRules", "武将", WriteGeneralRules, nullptr, nullptr, -1, GeneralRulesSites},
+    {"WriteExpGainRules", "武将·武将培养规则", WriteExpGainRules, nullptr, nullptr, -1, ExpGainRulesSites},
+    {"WriteTreasureRules", "武将·宝物附加属性效果", WriteTreasureRules, nullptr, nullptr, -1, TreasureRulesSites},
+    {"WriteArmyRules", "部队", WriteArmyRules, nullptr, nullptr, -1, ArmyRulesSites, ArmyHandOversBuiltIn},
+    {"WriteArmyStatusTable", "部队·部队状态", WriteArmyStatusTable, nullptr, nullptr, -1, ArmyStatusTableSites},
+    {"WriteTacticsRules", "战法", WriteTacticsRules, nullptr, nullptr, -1, TacticsRulesSites, TacticsHandOversBuiltIn},
+    {"WriteTroopSpecialEffects", "战法·各兵种特效参数", WriteTroopSpecialEffects, nullptr, nullptr, -1, TroopSpecialEffectsSites, TroopEffectsHandOversBuiltIn},
+    {"WriteStratagemRules", "计略", WriteStratagemRules, nullptr, nullptr, -1, StratagemRulesSites},
+    {"WriteCastleRules", "城池", WriteCastleRules, nullptr, nullptr, -1, CastleRulesSites, CastleHandOversBuiltIn},
+    {"WriteShelterRules", "防御设施", WriteShelterRules, nullptr, nullptr, -1, ShelterRulesSites},
+    {"WriteAuraRules", "防御设施·光环", WriteAuraRules, nullptr, nullptr, 3, AuraRulesSites},
+    {"WriteDiplomacyRules", "外交", WriteDiplomacyRules, nullptr, nullptr, -1, DiplomacyRulesSites},
+    {"WritePopulationRules", "人口", WritePopulationRules, nullptr, nullptr, -1, PopulationRulesSites},
+    {"WritePoliticRules", "内政", WritePoliticRules, nullptr, nullptr, 4, PoliticRulesSites},
+    {"WriteTechParameters", "科技·科技参数", WriteTechParameters, nullptr, nullptr, -1, TechParametersSites},
+    {"WriteExpandedTechTree", "科技·扩展科技树", WriteExpandedTechTree, nullptr, nullptr, -1, ExpandedTechTreeSites},
+    {"WriteTechTables", "科技·科技表", WriteTechTables, nullptr, nullptr, -1, TechTablesSites},
     {"WriteFixedPatches", "固定补丁", WriteFixedPatches, nullptr, nullptr, -1, FixedPatchSites},
-    {"WriteOthersRules", "其他规则", WriteOthersRules, nullptr, nullptr, -1, OthersRulesSites, config::OthersRuleElements},
-    {"WriteAiRules", "其他规则·AI强化", WriteAiRules, nullptr, "写入各页配置成功", 5, AiRulesSites, config::OthersRuleElements},
-    {"WriteSkillTable", "组合特技", WriteSkillTable, nullptr, "写入组合特技数据表成功", 80, SkillTableSites, config::SkillTableElements},
+    {"WriteOthersRules", "其他规则", WriteOthersRules, nullptr, nullptr, -1, OthersRulesSites},
+    {"WriteAiRules", "其他规则·AI强化", WriteAiRules, nullptr, "写入各页配置成功", 5, AiRulesSites},
+    {"WriteSkillTable", "组合特技", WriteSkillTable, nullptr, "写入组合特技数据表成功", 80, SkillTableSites},
     {"WriteSkillEffects", "特技效果", nullptr, WriteSkillEffects, nullptr, 90, nullptr},
     {"ApplyAutoPackages", "自定义包", nullptr, ApplyAutoPackages, nullptr, 100, nullptr},
 };

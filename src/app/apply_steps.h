@@ -12,9 +12,6 @@ class TMainForm;
 namespace patch {
 struct SiteTable;
 }
-namespace config {
-struct ElementGroup;
-}
 
 using ApplyLog = std::vector<std::string>;
 
@@ -31,10 +28,11 @@ struct ApplyStep {
   int progressAfter = -1;          // position Apply sets after the step
   // The writer's declared patches and sites, for the registry checks.
   const patch::SiteTable& (*sites)() = nullptr;
-  // The configuration elements of the step's tab: its own settings, with
-  // which a step stopped at a bad value is written again as its last
-  // committed Apply had them. Null for a step without settings.
-  const config::ElementGroup& (*settings)() = nullptr;
+  // Leaves the hand-overs the writer gives later writers (Tags of the
+  // technology tab's edits) at their built-in values; Apply calls it for
+  // every step before the first, so that a step that does not go in hands
+  // on what the game holds without it. Null for a step that hands on nothing.
+  void (*handOversBuiltIn)(TMainForm&) = nullptr;
 };
 
 // The twenty-five steps of an Apply run.

@@ -69,13 +69,13 @@ bool InstalledStore::Covered(Key game, std::uint32_t address, std::uint32_t leng
   return it->second >= std::uint64_t{address} + length;
 }
 
-void InstalledStore::KeepSettings(Key game, std::string_view step, StepSettings settings) {
-  settings_[game].insert_or_assign(std::string(step), std::move(settings));
+void InstalledStore::KeepWindow(Key game, std::string_view step, CommittedWindow window) {
+  windows_[game].insert_or_assign(std::string(step), std::move(window));
 }
 
-const StepSettings* InstalledStore::SettingsOf(Key game, std::string_view step) const {
-  auto g = settings_.find(game);
-  if (g == settings_.end()) return nullptr;
+const CommittedWindow* InstalledStore::WindowOf(Key game, std::string_view step) const {
+  auto g = windows_.find(game);
+  if (g == windows_.end()) return nullptr;
   auto it = g->second.find(step);
   return it == g->second.end() ? nullptr : &it->second;
 }
@@ -83,13 +83,13 @@ const StepSettings* InstalledStore::SettingsOf(Key game, std::string_view step) 
 void InstalledStore::Forget(Key game) {
   blocks_.erase(game);
   spans_.erase(game);
-  settings_.erase(game);
+  windows_.erase(game);
 }
 
 void InstalledStore::Clear() {
   blocks_.clear();
   spans_.clear();
-  settings_.clear();
+  windows_.clear();
 }
 
 InstalledStore& Installed() {

@@ -1,8 +1,8 @@
 #pragma once
 // What this run of the program knows of each game process: the code blocks
 // committed writers installed in it and the spans their runs that went in
-// wrote, and each step's settings as its last committed Apply into that
-// game had them. A writer that fills a slot of another writer's block, or
+// wrote, and the window each step's writer read at its last commit into
+// that game. A writer that fills a slot of another writer's block, or
 // rewrites a site of its in-place code, asks here first
 // (WriterContext::HostInstalled), so that a host whose writer stopped at a
 // bad value, or never ran, is not patched into bytes that are not its code.
@@ -18,16 +18,20 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
+#include "form/window_state.h"
 #include "patch/block.h"
 #include "platform/process.h"
 
 namespace kelm::patch {
 
-// A step's settings at its last commit into a game: when that Apply ran
-// ("12:30:05") and the step's own configuration elements as text.
-struct StepSettings {
+// What a step's writer read at its last commit into a game: when that
+// Apply ran ("12:30:05") and the whole window as it stood then (shared by
+// the steps that read the same).
+struct CommittedWindow {
   std::string time;
-  std::string elements;
+  std::shared_ptr<const WindowState> window;
 };
 
 class InstalledStore {
@@ -46,10 +50,10 @@ class InstalledStore {
   // Whether committed writes cover address..address+length whole.
   bool Covered(Key game, std::uint32_t address, std::uint32_t length) const;
 
-  // A step committed into the game with these settings.
-  void KeepSettings(Key game, std::string_view step, StepSettings settings);
-  // The settings of the step's last commit into the game, or nullptr.
-  const StepSettings* SettingsOf(Key game, std::string_view step) const;
+  // A step committed into the game over this window.
+  void KeepWindow(Key game, std::string_view step, CommittedWindow window);
+  // The window of the step's last commit into the game, or nullptr.
+  const CommittedWindow* WindowOf(Key game, std::string_view step) const;
 
   // Drops what is known of a game: it ended.
   void Forget(Key game);
@@ -59,7 +63,7 @@ class InstalledStore {
   std::map<Key, std::set<std::string, std::less<>>> blocks_;
   // Per game: disjoint, non-touching spans (start, end) in address order.
   std::map<Key, std::vector<std::pair<std::uint64_t, std::uint64_t>>> spans_;
-  std::map<Key, std::map<std::string, StepSettings, std::less<>>> settings_;
+  std::map<Key, std::map<std::string, CommittedWindow, std::less<>>> windows_;
 };
 
 // The program's store.

@@ -481,6 +481,9 @@ TEST_F(ApplyFixture, AGameThatChangesDuringTheWaitStillGetsItsHoldReleased) {
   EXPECT_EQ(ReadLog(LogFile()), (std::vector<std::string>{"开始应用修改...", ui.messages[0]}));
 }
 
+// The line under a step that did not go in, in a game this run never wrote it into.
+constexpr const char* kNotBefore = "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值";
+
 TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
   const ApplyStep steps[] = {
       {"WritesBlockMarker", "标记", &WritesBlockMarker, nullptr, "写入公共函数与参数成功", 1},
@@ -510,8 +513,9 @@ TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
                                       "标记：已提交（1次进程写入）", "写入公共函数与参数成功",
                                       "武将：出错，未写入任何内容",
                                       "  Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".",
+                                      kNotBefore,
                                       "部队：数值错误而停止，未写入任何内容", "  请正确填写经验上限【0～100】!",
-                                      "后续：已提交（1次进程写入）", "写入各页配置成功",
+                                      kNotBefore, "后续：已提交（1次进程写入）", "写入各页配置成功",
                                       "写入特技效果成功！", logEnd}));
   EXPECT_EQ(progress, (std::vector<int>{1, 3, 5, 90, 100}));
   ExpectReleasedAndIdle();
@@ -558,8 +562,10 @@ void WritesCastles(TMainForm& form) {
   g_called.push_back("castles");
   patch::RunWriter(form, "WritesCastles", [](patch::WriterContext& w) { w.U8(0x8e8800, 4); });
 }
-// The game's write calls in such a run: 1 the hold, 2 武将, 3 and 4 部队's
-// two runs, 5 战法, 6 城池, 7 the release.
+// The game's write calls in the first such run into a game: 1 the hold,
+// 2 武将, 3 the mark that this run's rules are in (after the first rule
+// step that committed; no step's write), 4 and 5 部队's two runs, 6 战法,
+// 7 城池, 8 the release.
 const ApplyStep kFourSteps[] = {{"WritesGenerals", "武将", &WritesGenerals},
                                 {"WritesArmiesInTwoRuns", "部队", &WritesArmiesInTwoRuns},
                                 {"WritesTactics", "战法", &WritesTactics},
@@ -582,19 +588,24 @@ TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
        "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）未写入。",
        "有1处写入游戏内存失败（武将），修改可能不完整！"},
-      {3, 4, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
+      // At the mark: no step's write failed, and the next step finds the game gone.
+      {3, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
        "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）未写入。",
        "有2处写入游戏内存失败（部队），修改可能不完整！"},
-      {4, 4, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队未完整写入，战法、城池未写入。",
+      {4, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
+       "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
+       "城池（WritesCastles）未写入。",
+       "有2处写入游戏内存失败（部队），修改可能不完整！"},
+      {5, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队未完整写入，战法、城池未写入。",
        "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）未完整写入，"
        "战法（WritesTactics）、城池（WritesCastles）未写入。",
        "有1处写入游戏内存失败（部队），修改可能不完整！"},
-      {5, 5, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
+      {6, 6, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
        "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）已写入游戏，"
        "战法（WritesTactics）、城池（WritesCastles）未写入。",
        "有1处写入游戏内存失败（战法），修改可能不完整！"},
-      {7, 7, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
+      {8, 8, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
        "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）已写入游戏。",
        nullptr},
@@ -810,9 +821,9 @@ TEST_F(ApplyFixture, AFailedReleaseIsTriedAgainAndOtherwiseTold) {
   game.PresetU32(kExtMemSlot, 0x20000000);
   {
     SCOPED_TRACE("the first try fails");
-    game.FailWrite(7);
+    game.FailWrite(8);  // the first run into the game: the mark comes before
     RunApply(form, kFourSteps);
-    EXPECT_EQ(game.WriteCalls(), 8);
+    EXPECT_EQ(game.WriteCalls(), 9);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
     ExpectReleasedAndIdle();

@@ -134,6 +134,9 @@ void WriteCommand(WriterContext& w, TMainForm& form) {
   w.BlockValue(blocks::command_sortie, "recover_attr", static_cast<std::uint32_t>(recoverAttr));
 }
 
+// The game's own morale cap.
+constexpr std::int32_t kGameMoraleCap = 100;
+
 void WriteMorale(WriterContext& w, TMainForm& form) {
   patch::WriteAll(w, MoraleCode());
 
@@ -142,7 +145,7 @@ void WriteMorale(WriterContext& w, TMainForm& form) {
   w.U8(kMoraleRoutineByte, 0x77);
 
   const std::int32_t cap = ValueOr(w, form.CkBxMoraleLimit, form.EdMoraleLimit, 1, 250,
-                                   "请正确填写士气上限【1～250】!", 100);
+                                   "请正确填写士气上限【1～250】!", kGameMoraleCap);
   for (std::uint32_t a : kMoraleCapSites) w.U8(a, static_cast<std::uint32_t>(cap));
   w.SetTag(form.EdTechMorale, cap);
 
@@ -361,6 +364,11 @@ void WriteCombinedCavalry(WriterContext& w, TMainForm& form) {
 }
 
 }  // namespace
+
+void ArmyHandOversBuiltIn(TMainForm& form) {
+  form.EdTechMorale.Tag = kGameMoraleCap;
+  form.EdSpinTechQIArcher.Tag = 0;  // the game's own technology test at 0x5a38e0
+}
 
 void WriteArmyRules(TMainForm& form) {
   patch::RunWriter(form, "WriteArmyRules", [&](WriterContext& w) {

@@ -166,6 +166,13 @@ void WriteCityProperties(patch::WriterContext& w, TMainForm& form) {
 
 }  // namespace
 
+void CastleHandOversBuiltIn(TMainForm& form) {
+  std::vector<HandedCap> caps = FortMoneyFoodCaps(form);
+  caps.push_back(FortTroopCap(form));
+  for (const HandedCap& c : FortClassCaps(form)) caps.push_back(c);
+  for (const HandedCap& c : caps) (form.*c.tag).Tag = static_cast<std::int32_t>(c.cap.off);
+}
+
 void WriteCastleRules(TMainForm& form) {
   patch::RunWriter(form, "WriteCastleRules", [&](patch::WriterContext& w) {
     WriteTroopCaps(w, form);

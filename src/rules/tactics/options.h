@@ -124,6 +124,8 @@ inline constexpr std::uint32_t kPierceHook = 0x5b14ef;
 inline constexpr std::uint8_t kPierceHookOn[] = {0xE9, 0x24, 0x99, 0x33, 0x00};
 inline constexpr std::uint8_t kPierceHookOff[] = {0x89, 0x46, 0x0C, 0xEB, 0x46};
 inline constexpr std::uint32_t kPierceOff = 25;
+// The ranged damage decay per tile with the new damage formula off.
+inline constexpr std::uint32_t kRangeReduceOff = 20;
 
 patch::ValueOption HalberdCapture(const TacticsTab& tab);
 FieldsOption SnipingBase(const TacticsTab& tab);

@@ -128,7 +128,7 @@ void WriteNewDamage(patch::WriterContext& w, TMainForm& form) {
   for (const Redirect& r : NewDamageCalls()) w.Bytes(r.address, on ? r.on : r.off);
 
   float k = 0.02f;
-  std::uint32_t slope = 100, floor = 50, power = kNormalPowerOff, powerZero = 0, reduce = 20;
+  std::uint32_t slope = 100, floor = 50, power = kNormalPowerOff, powerZero = 0, reduce = kRangeReduceOff;
   if (on) {
     k = Quotient(w.Value(form.EdGlobalDamageRatio, 0, 1000, "请正确填写新伤害公式的系数K【0～1000】!"),
                  1000);
@@ -256,6 +256,10 @@ void WriteCaptureAndAssist(patch::WriterContext& w, TMainForm& form) {
 }
 
 }  // namespace
+
+void TacticsHandOversBuiltIn(TMainForm& form) {
+  form.EdSpinTechRangeAccurate.Tag = static_cast<std::int32_t>(kRangeReduceOff);
+}
 
 void WriteTacticsRules(TMainForm& form) {
   patch::RunWriter(form, "WriteTacticsRules", [&](patch::WriterContext& w) {

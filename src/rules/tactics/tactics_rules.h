@@ -14,4 +14,9 @@ void WriteTacticsRules(TMainForm& form);
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& TacticsRulesSites();
 
+// The hand-overs the writer leaves for later writers, at what the game holds
+// without its writes: Apply sets them so before its steps, for a step that
+// does not go in.
+void TacticsHandOversBuiltIn(TMainForm& form);
+
 }  // namespace kelm

@@ -1,7 +1,10 @@
 #include "rules/tactics/troop_effects.h"
 
+#include <array>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "form/main_form.h"
 #include "patch/blocks.h"
@@ -139,6 +142,15 @@ std::string Hex(std::uint32_t address) {
   return text;
 }
 
+// Tactic terrain mask bits 6 and 14 made those of 7 and 3.
+std::array<std::uint8_t, 4> Mirrored(const std::uint8_t (&bytes)[4]) {
+  std::uint32_t m = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+  m = (m & ~(1u << 6)) | ((m >> 7 & 1u) << 6);
+  m = (m & ~(1u << 14)) | ((m >> 3 & 1u) << 14);
+  return {static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(m >> 8), static_cast<std::uint8_t>(m >> 16),
+          static_cast<std::uint8_t>(m >> 24)};
+}
+
 // The game's per-terrain data. The program changes it only while the navy
 // rule uses the program's shore and river settings, each copy from a source
 // read just before it; the game's own bytes are kept before the first change
@@ -147,7 +159,7 @@ std::string Hex(std::uint32_t address) {
 // its copy and counts as a failed write.
 class NavyData {
  public:
-  explicit NavyData(patch::WriterContext& w) : w_(w) {}
+  NavyData(patch::WriterContext& w, const TCheckBox& option) : w_(w), option_(option) {}
 
   void Copy(std::uint32_t target, std::uint32_t source) {
     std::uint8_t value = 0;
@@ -161,14 +173,32 @@ class NavyData {
   void MirrorBits(std::uint32_t mask) {
     std::uint8_t bytes[4];
     if (!w_.Read(mask, bytes, 4)) return Skip(mask);
-    std::uint32_t m = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-    m = (m & ~(1u << 6)) | ((m >> 7 & 1u) << 6);
-    m = (m & ~(1u << 14)) | ((m >> 3 & 1u) << 14);
-    const std::uint8_t out[] = {static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(m >> 8),
-                                static_cast<std::uint8_t>(m >> 16), static_cast<std::uint8_t>(m >> 24)};
-    w_.PatchKeepingOriginal(mask, out);
+    w_.PatchKeepingOriginal(mask, Mirrored(bytes));
   }
-  void Restore(std::uint32_t target, std::uint32_t length) { w_.RestoreOriginal(target, length); }
+
+  // The off forms. Where none are kept, what the rule would leave now tells
+  // its bytes from the game's: a copy of the source as it reads now (or
+  // 0xFF where an option may have barred the terrain), a mask mirrored. A
+  // byte of the game's own may well equal its source, so that tells only
+  // while the rule's code was in the game too (`wasOn`).
+  void RestoreCopy(std::uint32_t target, std::uint32_t source, bool barrable, bool wasOn) {
+    static constexpr std::uint8_t kBarred[] = {0xFF};
+    std::uint8_t value = 0;
+    std::vector<std::span<const std::uint8_t>> forms;
+    if (wasOn && w_.Read(source, &value, 1)) forms.emplace_back(&value, 1);
+    if (wasOn && barrable) forms.emplace_back(kBarred);
+    w_.RestoreOriginal(target, 1, option_, forms);
+  }
+  void RestoreMask(std::uint32_t mask, bool wasOn) {
+    std::uint8_t bytes[4];
+    std::array<std::uint8_t, 4> mirrored{};
+    std::vector<std::span<const std::uint8_t>> forms;
+    if (wasOn && w_.Read(mask, bytes, 4)) {
+      mirrored = Mirrored(bytes);
+      forms.emplace_back(mirrored);
+    }
+    w_.RestoreOriginal(mask, 4, option_, forms);
+  }
 
  private:
   void Skip(std::uint32_t source) {
@@ -176,25 +206,26 @@ class NavyData {
     w_.Note("无法读取游戏数据 " + Hex(source) + "，跳过");
   }
   patch::WriterContext& w_;
+  const TCheckBox& option_;  // named when its data stays in the game
 };
 
-// Every span the navy data copies may change.
-template <class F>
-void ForEachNavyTarget(F&& visit) {
-  for (int k = 0; k < kTroopKinds; ++k) {
-    const int target = k < kFirstBoat ? 14 : 6;
-    visit(KindRecordTerrain(k, target), 1u);
-    visit(MoveCost(k, target), 1u);
-  }
-  for (int j = 0; j < 32; ++j) visit(TacticTerrainMask(j), 4u);
-  visit(KindRecordTerrain(kFirstBoat, 8), 1u);
-  visit(MoveCost(kFirstBoat, 8), 1u);
-}
-
 void WriteNavyData(patch::WriterContext& w, TMainForm& form) {
-  NavyData data(w);
+  NavyData data(w, form.CkBxNavyFree);
   if (!form.CkBxNavyFree.Checked() || form.CkBxNavyFreeAdv.Checked()) {
-    ForEachNavyTarget([&](std::uint32_t a, std::uint32_t length) { data.Restore(a, length); });
+    // The game as this writer found it: the rule's first hook on.
+    const Redirect& hook = NavyHooks()[0];
+    std::vector<std::uint8_t> found(hook.on.size());
+    const bool wasOn = w.ReadGame(hook.address, found.data(), found.size()) && found == hook.on;
+    for (int k = 0; k < kTroopKinds; ++k) {
+      const int target = k < kFirstBoat ? 14 : 6;
+      const int source = k < kFirstBoat ? 3 : 7;
+      const bool barrable = k == kFirstBoat + 1 || k == kFirstBoat + 2;
+      data.RestoreCopy(KindRecordTerrain(k, target), KindRecordTerrain(k, source), barrable, wasOn);
+      data.RestoreCopy(MoveCost(k, target), MoveCost(k, source), barrable, wasOn);
+    }
+    for (int j = 0; j < 32; ++j) data.RestoreMask(TacticTerrainMask(j), wasOn);
+    data.RestoreCopy(KindRecordTerrain(kFirstBoat, 8), KindRecordTerrain(kFirstBoat, 7), true, wasOn);
+    data.RestoreCopy(MoveCost(kFirstBoat, 8), MoveCost(kFirstBoat, 7), true, wasOn);
     return;
   }
   for (int k = 0; k < kTroopKinds; ++k) {
@@ -252,6 +283,10 @@ void WriteNavy(patch::WriterContext& w, TMainForm& form) {
 }
 
 }  // namespace
+
+void TroopEffectsHandOversBuiltIn(TMainForm& form) {
+  form.EdTechQAPierce.Tag = static_cast<std::int32_t>(kPierceOff);
+}
 
 void WriteTroopSpecialEffects(TMainForm& form) {
   patch::RunWriter(form, "WriteTroopSpecialEffects", [&](patch::WriterContext& w) {
