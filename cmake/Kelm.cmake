@@ -124,15 +124,16 @@ function(kelm_unity target base)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
-# kelm_test(<name> [DEPS lib...] [PCH header...] [ALONE folder...]): one
+# kelm_test(<name> [DEPS lib...] [PCH header...] [ALONE folder...] [SHARDS n]): one
 # GoogleTest program test_<name> of every *_test.cpp below the calling
 # folder, compiled as kelm_unity() does (ALONE: see there); GoogleTest's
 # header is precompiled. CTest runs it as a few tests, each one shard of its
 # cases (GoogleTest's sharding): every case runs, in a few processes instead
 # of one per case, and a failing case is named in that shard's output.
+# One shard per KELM_TEST_SOURCES_PER_SHARD sources, or SHARDS of them.
 set(KELM_TEST_SOURCES_PER_SHARD 4 CACHE STRING "Test sources per CTest shard of a test program")
 function(kelm_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES;PCH;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS;PROPERTIES;PCH;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT srcs)
     return()
@@ -153,6 +154,9 @@ function(kelm_test name)
   endif()
   list(LENGTH srcs count)
   math(EXPR shards "(${count} + ${KELM_TEST_SOURCES_PER_SHARD} - 1) / ${KELM_TEST_SOURCES_PER_SHARD}")
+  if(ARG_SHARDS)
+    set(shards ${ARG_SHARDS})
+  endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")

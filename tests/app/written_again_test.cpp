@@ -4,8 +4,7 @@
 // and how the end of such an Apply is told.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <ctime>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,7 +16,7 @@
 #include "patch/installed.h"
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
-#include "support/apply_log.h"
+#include "support/apply_window.h"
 #include "support/fake_ui.h"
 
 namespace kelm {
@@ -66,18 +65,6 @@ const ApplyStep kSteps[] = {
     {"TakesTheHandOver", "科技·科技参数", &TakesTheHandOver},
 };
 
-std::chrono::system_clock::time_point At(int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = 2026 - 1900;
-  t.tm_mon = 2;
-  t.tm_mday = 7;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
-
 struct WrittenAgain : ::testing::Test {
   platform::MemoryProcessSystem system;
   platform::MemoryProcess* game = &NewGame();
@@ -97,7 +84,6 @@ struct WrittenAgain : ::testing::Test {
   ~WrittenAgain() override {
     patch::Installed().Clear();
     fs::remove_all(appDir);
-    ApplyClock() = [] { return std::chrono::system_clock::now(); };
   }
   platform::MemoryProcess& NewGame() {
     platform::MemoryProcess& g = system.Add("DORV8QX.EXE");
@@ -108,13 +94,13 @@ struct WrittenAgain : ::testing::Test {
   }
   // One Apply at hh:mm:ss; its log's lines.
   std::vector<std::string> ApplyAt(int hour, int minute, int second, std::span<const ApplyStep> steps = kSteps) {
-    ApplyClock() = [=] { return At(hour, minute, second); };
+    const test::ApplyClockAt clock(hour, minute, second);
     ui.messages.clear();
     AttachToGame(form, true);
     RunApply(form, steps);
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, "0307%02d%02d%02d000", hour, minute, second);
-    return test::ReadApplyLog(appDir / "log" / ("ApplyMain" + std::string(stamp) + ".log"));
+    char stamp[8];
+    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d", hour, minute, second);
+    return test::LogAt(appDir, stamp);
   }
   void Set(const std::string& army, const std::string& castle) {
     form.EdMoraleLimit.SetText(army);

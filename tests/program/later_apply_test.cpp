@@ -1,19 +1,22 @@
 // Applies in a row into one game, through the program's own Apply: after
 // each, the game holds what one Apply of the same settings into a fresh game
 // leaves, except that a step stopped at a bad value is written as its last
-// committed Apply into the game had it (its own settings of then, every
-// other setting as now), or not at all when it has none. Random sequences
-// of two to six Applies over the tabs' boxes and values, packages switched
-// on, off and applied by hand, and bad values; a failing sequence is cut
-// down to its shortest failing form. KELM_APPLY_SEQUENCES and
-// KELM_APPLY_SEED give more sequences and another seed.
+// committed Apply into the game had it (its writer over the whole window of
+// then, the hand-overs of earlier steps as this Apply left them), or not at
+// all when it has none; and the window is as the user left it. Random
+// sequences of two to six Applies over the tabs' boxes and values, packages
+// switched on, off and applied by hand, and bad values; a failing sequence
+// is cut down to its shortest failing form. KELM_APPLY_SEQUENCES and
+// KELM_APPLY_SEED give more sequences and another seed. Beside them: the
+// hand-overs of a step that did not go in, a step failing at an error, the
+// skill-effect step with an effect left out, and the log's lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -32,10 +35,9 @@
 #include "app/attach.h"
 #include "app/wiring.h"
 #include "common/temp_dir.h"
-#include "config/config_file.h"
-#include "config/writer.h"
 #include "form/controls.h"
 #include "form/main_form.h"
+#include "packages/effect/effect_list.h"
 #include "packages/kcp/kcp_tab.h"
 #include "packages/kcp/package_writer.h"
 #include "patch/installed.h"
@@ -43,8 +45,11 @@
 #include "platform/memory/memory_process.h"
 #include "rules/army/status_list.h"
 #include "support/apply_log.h"
+#include "support/apply_window.h"
 #include "support/fake_ui.h"
+#include "support/game_image.h"
 #include "support/program_folder.h"
+#include "support/window_dump.h"
 #include "tech/tech_columns.h"
 
 namespace kelm::later_apply {
@@ -155,6 +160,35 @@ Move RowChecked(TListView TMainForm::*list, const char* name, int row, bool on) 
           {}};
 }
 
+Move ValueCell(TValueListEditor TMainForm::*list, const char* name, int row, const char* text,
+               std::vector<std::string> stops = {}) {
+  return {std::string(name) + "[" + std::to_string(row) + "] \"" + text + "\"",
+          [list, row, text](TMainForm& f) -> Undo {
+            const std::string was = (f.*list).Value(row);
+            (f.*list).SetCell(1, row, text);
+            return [list, row, was](TMainForm& g) { (g.*list).SetCell(1, row, was); };
+          },
+          std::move(stops), {}};
+}
+
+Move ComboIndex(TComboBox TMainForm::*combo, const char* name, int index) {
+  return {std::string(name) + " index " + std::to_string(index), [combo, index](TMainForm& f) -> Undo {
+            (f.*combo).SetItemIndex(index);
+            return {};
+          },
+          {},
+          {}};
+}
+
+Move Selected(TListView TMainForm::*list, const char* name, int row) {
+  return {std::string(name) + " row " + std::to_string(row) + " selected", [list, row](TMainForm& f) -> Undo {
+            (f.*list).Select(row);
+            return {};
+          },
+          {},
+          {}};
+}
+
 // The two packages' load orders ("" leaves one out).
 Move Orders(const char* first, const char* second) {
   return {std::string("package orders ") + (*first ? first : "-") + "/" + (*second ? second : "-"),
@@ -212,26 +246,7 @@ std::vector<Move> BadValues() {
   };
 }
 
-// The writers that Apply's last message names as not written:
-// "应用修改未完成：A、B未写入游戏，其余各项已写入。".
-std::set<std::string> NamedNotWritten(const std::vector<std::string>& messages) {
-  std::set<std::string> writers;
-  const std::string head = "应用修改未完成：", tail = "未写入游戏，";
-  if (messages.empty() || messages.back().rfind(head, 0) != 0) return writers;
-  const std::string& text = messages.back();
-  const std::size_t end = text.find(tail);
-  if (end == std::string::npos) return writers;
-  std::string names = text.substr(head.size(), end - head.size());
-  for (std::size_t from = 0; from <= names.size();) {
-    const std::size_t comma = names.find("、", from);
-    const std::string caption = names.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    for (const ApplyStep& s : ApplySteps())
-      if (caption == s.caption) writers.insert(s.name);
-    if (comma == std::string::npos) break;
-    from = comma + std::string("、").size();
-  }
-  return writers;
-}
+using test::NamedSteps;
 
 // One Apply: the moves before it.
 using ApplyMoves = std::vector<Move>;
@@ -248,14 +263,7 @@ std::string Describe(const Sequence& sequence) {
 
 // ---- The game and the window ----------------------------------------------
 
-// A game with its data loaded; `id` 0 leaves the process id to the system.
-platform::MemoryProcess& GameWithItsData(platform::MemoryProcessSystem& system, std::uint32_t id = 0) {
-  platform::MemoryProcess& game = system.Add("DORV8QX.EXE", id);
-  game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-  game.PresetU32(kDataLoadedFirst, 0);
-  game.PresetU32(kDataLoadedSecond, 1);
-  return game;
-}
+using test::GameWithItsData;
 
 // A program folder with the shipped layouts and the two packages, shared by
 // every window of a test.
@@ -274,21 +282,8 @@ struct Folder {
 };
 
 // A window as the program wires it, over its own in-memory game.
-struct Window {
-  platform::MemoryProcessSystem system;
-  platform::MemoryProcess& game = GameWithItsData(system);
-  TMainForm form;
-  FakeUi ui;
-
-  explicit Window(const Folder& folder) {
-    form.Processes = &system;
-    form.ui = &ui;
-    form.AppDir = folder.dir.str();
-    WireMainForm(form);
-    ListCustomPackages(form);
-  }
-  // The answers to the questions about new packages: allowed.
-  void Allow() { ui.answers.assign(8, true); }
+struct Window : test::AppliedWindow {
+  explicit Window(const Folder& folder) : test::AppliedWindow(folder.dir.str()) {}
 };
 
 // The window as it stands at Apply `k` of a sequence: the good moves of
@@ -306,8 +301,8 @@ std::vector<Undo> PlayUpTo(TMainForm& form, const Sequence& sequence, std::size_
 
 // ---- The Apply to compare with --------------------------------------------
 
-// A step's writer given its own settings from another window's text: the
-// test's override of one step, by index.
+// A step's writer run over another window: the test's override of one
+// step, by index.
 std::map<std::size_t, std::function<void(TMainForm&)>>& Overrides() {
   static std::map<std::size_t, std::function<void(TMainForm&)>> overrides;
   return overrides;
@@ -328,72 +323,71 @@ const std::vector<void (*)(TMainForm&)>& OverrideWriters() {
   return table;
 }
 
-std::string GroupText(TMainForm& form, const config::ElementGroup& group) {
-  const config::ElementGroup* const groups[] = {&group};
-  return config::ConfigDocumentText(form, groups);
-}
-
-void ReadGroup(TMainForm& form, const config::ElementGroup& group, const std::string& text) {
-  const config::ElementGroup* const groups[] = {&group};
-  config::LoadConfigBytes(form, text, groups);
-}
-
-// The game's bytes wherever `writes` reached: joined runs in address order.
-using Image = std::vector<std::pair<std::uint32_t, Bytes>>;
-
-Image ImageOf(const platform::MemoryProcess& game, const std::vector<platform::WriteRecord>& writes) {
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
-  for (const platform::WriteRecord& w : writes) spans.emplace_back(w.address, w.address + w.bytes.size());
-  std::sort(spans.begin(), spans.end());
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> joined;
-  for (const auto& s : spans)
-    if (!joined.empty() && s.first <= joined.back().second) joined.back().second = std::max(joined.back().second, s.second);
-    else joined.push_back(s);
-  Image image;
-  for (const auto& [a, z] : joined)
-    image.emplace_back(static_cast<std::uint32_t>(a), game.Peek(static_cast<std::uint32_t>(a), z - a));
-  return image;
-}
-
-// The first address of `expected` whose byte `game` does not hold, with the
-// step that wrote it there.
-std::optional<std::string> FirstDifference(const platform::MemoryProcess& game, const Image& expected,
-                                           const std::vector<platform::WriteRecord>& writes) {
-  for (const auto& [address, bytes] : expected) {
-    const Bytes held = game.Peek(address, bytes.size());
-    if (held == bytes) continue;
-    std::size_t i = 0;
-    while (held[i] == bytes[i]) ++i;
-    const std::uint32_t at = address + static_cast<std::uint32_t>(i);
-    std::string step;
-    for (const platform::WriteRecord& w : writes)
-      if (w.address <= at && at < w.address + w.bytes.size()) step = w.step;
-    std::ostringstream out;
-    out << "at 0x" << std::hex << at << " (written by " << step << "): the game holds " << int{held[i]}
-        << ", one Apply leaves " << int{bytes[i]};
-    return out.str();
+// The Tags of one window's edits put into another's of the same make: the
+// hand-overs of the steps of an Apply.
+void CopyTags(TMainForm& from, TMainForm& to) {
+  std::vector<TControl*> a, b;
+  ForEachControl(from, [&](TControl& c) { a.push_back(&c); });
+  ForEachControl(to, [&](TControl& c) { b.push_back(&c); });
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (auto* edit = dynamic_cast<TEdit*>(a[i])) static_cast<TEdit&>(*b[i]).Tag = edit->Tag;
+    if (auto* spin = dynamic_cast<TSpinEdit*>(a[i])) static_cast<TSpinEdit&>(*b[i]).Tag = spin->Tag;
   }
-  return std::nullopt;
 }
+
+// A step's writer over the window `then` of its last commit, into the game
+// of `now`'s Apply with the hand-overs `now` holds; the Tags it leaves and
+// its outcomes go to `now`, as if it had run there.
+void WriteFromThen(void (*write)(TMainForm&), TMainForm& then, TMainForm& now) {
+  struct Back {
+    TMainForm& then;
+    TMainForm& now;
+    ~Back() {
+      CopyTags(then, now);
+      std::swap(then.GameProcess, now.GameProcess);
+      for (WriterOutcome& o : then.WriterOutcomes) now.WriterOutcomes.push_back(std::move(o));
+      then.WriterOutcomes.clear();
+    }
+  };
+  std::swap(then.GameProcess, now.GameProcess);
+  then.ExtMem = now.ExtMem;
+  CopyTags(now, then);
+  then.WriterOutcomes.clear();
+  Back back{then, now};
+  write(then);
+}
+
+using test::ImageOf;
+
+// What the toolbar shows of the game and of the run, and the scan timer:
+// the program's own, not what the user left.
+const std::set<std::string> kRunStatus = {"PnlStatus", "ProgBar", "TimerScan"};
 
 // ---- Running a sequence ------------------------------------------------------
 
-std::string CaptionOf(const std::string& writer) { return StepOfWriter(writer)->caption; }
+using test::CaptionOf;
+using test::UnderStep;
 
 // Bytes that must be after Apply `after` (counted from 1) as they were after
-// Apply `asAfter`.
+// Apply `asAfter`, and those bytes when `is` names them.
 struct Hold {
   std::size_t after;
   std::uint32_t address;
   std::size_t length;
   std::size_t asAfter;
+  Bytes is = {};
 };
+
+// What the window must hold after Apply `k` (from 0), before its bad values
+// are put back: nothing, or what it does not.
+using WindowCheck = std::function<std::optional<std::string>(std::size_t k, const TMainForm& form)>;
 
 // Plays the sequence into one game and compares it, after each Apply, with
 // a fresh game given one Apply; the first fault found, or nothing.
 std::optional<std::string> RunSequence(const Folder& folder, const Sequence& sequence,
                                        const std::vector<Hold>& holds = {},
-                                       std::vector<std::set<std::string>>* stops = nullptr) {
+                                       std::vector<std::set<std::string>>* stops = nullptr,
+                                       const WindowCheck& check = {}) {
   std::map<std::pair<std::size_t, std::uint32_t>, Bytes> seen;  // (Apply, address): bytes after it
   patch::Installed().Clear();
   patch::Originals().Clear();
@@ -405,18 +399,21 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
     const std::string at = "Apply " + std::to_string(k + 1) + ": ";
     const std::vector<Undo> undo = PlayUpTo(played.form, sequence, k, k);
 
-    played.ui.messages.clear();
-    played.Allow();
+    const test::WindowDump before = test::DumpWindow(played.form, kRunStatus);
     played.game.ClearWrites();
-    played.form.BtnApplyClick();
-    const std::vector<std::string> messages = played.ui.messages;
+    const std::vector<std::string> messages = played.Apply();
+    // Whatever ran again, the window is as the user left it.
+    if (auto d = test::FirstDifference(before, test::DumpWindow(played.form, kRunStatus)))
+      return at + "the window is not as the user left it: " + *d;
+    if (check)
+      if (auto fault = check(k, played.form)) return at + *fault;
     // The bad values hold for this Apply alone.
     for (auto u = undo.rbegin(); u != undo.rend(); ++u) (*u)(played.form);
 
     // A step that stops is one a bad value of this Apply sits in (a bad
     // value in an option switched off stops nothing); and an Apply without
     // one says nothing.
-    const std::set<std::string> stopped = NamedNotWritten(messages);
+    const std::set<std::string> stopped = NamedSteps(messages);
     if (stops) stops->push_back(stopped);
     std::set<std::string> targets;
     for (const Move& m : sequence[k]) targets.insert(m.stops.begin(), m.stops.end());
@@ -426,7 +423,7 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
     if (!messages.empty() && stopped.empty()) return at + "an Apply said \"" + messages.back() + "\"";
 
     // One Apply of the same settings into a fresh game; a stopped step with
-    // an earlier commit given its own settings of then.
+    // an earlier commit written over the window of then.
     Window fresh(folder);
     PlayUpTo(fresh.form, sequence, k);
     std::vector<ApplyStep> oracle(steps.begin(), steps.end());
@@ -438,21 +435,16 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
       // The window as it was at that commit: its moves, and its bad values.
       then.push_back(std::make_unique<Window>(folder));
       PlayUpTo(then.back()->form, sequence, c->second);
-      const config::ElementGroup& group = oracle[i].settings();
-      const std::string own = GroupText(then.back()->form, group);
+      TMainForm& was = then.back()->form;
       void (*write)(TMainForm&) = oracle[i].write;
-      Overrides()[i] = [&group, own, write](TMainForm& f) {
-        const std::string now = GroupText(f, group);
-        ReadGroup(f, group, own);
-        write(f);
-        ReadGroup(f, group, now);
-      };
+      Overrides()[i] = [&was, write](TMainForm& f) { WriteFromThen(write, was, f); };
       oracle[i].write = OverrideWriters().at(i);
     }
     fresh.Allow();
     RunApply(fresh.form, oracle);
     Overrides().clear();
-    if (const auto fault = FirstDifference(played.game, ImageOf(fresh.game, fresh.game.Writes()), fresh.game.Writes()))
+    if (const auto fault = test::FirstByteDifference(played.game, ImageOf(fresh.game, fresh.game.Writes()),
+                                                     fresh.game.Writes(), "one Apply leaves"))
       return at + *fault;
 
     for (const ApplyStep& s : steps)
@@ -461,9 +453,17 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
       if (h.asAfter == k + 1) seen[{h.asAfter, h.address}] = played.game.Peek(h.address, h.length);
       if (h.after != k + 1) continue;
       const Bytes& was = seen.at({h.asAfter, h.address});
-      if (played.game.Peek(h.address, h.length) != was) {
+      const Bytes held = played.game.Peek(h.address, h.length);
+      if (held != was || (!h.is.empty() && held != h.is)) {
         std::ostringstream out;
-        out << std::hex << "0x" << h.address << " is not as Apply " << h.asAfter << " left it";
+        out << std::hex << "0x" << h.address << " holds";
+        for (const std::uint8_t b : held) out << " " << int{b};
+        out << ", after Apply " << std::dec << h.asAfter << std::hex;
+        for (const std::uint8_t b : was) out << " " << int{b};
+        if (!h.is.empty()) {
+          out << ", it should hold";
+          for (const std::uint8_t b : h.is) out << " " << int{b};
+        }
         return at + out.str();
       }
     }
@@ -568,7 +568,8 @@ struct LaterApply : ::testing::Test {
 };
 
 // The faults of the registry of bytes laid over one another that this
-// replaces, each as a sequence and the bytes it lost.
+// replaces, and of the configuration groups a stopped step was written
+// again with, each as a sequence and the bytes or the window it lost.
 TEST_F(LaterApply, NamedSequences) {
   const Move gh = Box("CkBxGHBase", true), gh2 = Box("CkBxGH2", true);
   const Move badRange = Text(&TMainForm::EdGHRange, "EdGHRange", "3", {"WriteAuraRules"});
@@ -580,11 +581,21 @@ TEST_F(LaterApply, NamedSequences) {
   const Move burst30 = Text(&TMainForm::EdBurstDamage2Army, "EdBurstDamage2Army", "30");
   const Move defence40 = Cell(&TMainForm::LstVwStatus, "LstVwStatus", 2, status_cell::kDefence, "40");
   const Move on = EveryBox(true), off = EveryBox(false);
+  // Inputs of the castle step in the army tab's part of the window, and a
+  // general step whose settings of then named the tactics tab's level.
+  const Move badHorses = Text(&TMainForm::EdKillHorse, "EdKillHorse", "x", {"WriteCastleRules"});
+  const Move badCapture = Text(&TMainForm::EdCaptureTech, "EdCaptureTech", "11", {"WriteCastleRules"});
+  const Move badRank = ValueCell(&TMainForm::VLENobilityRank, "VLENobilityRank", 9, "", {"WriteGeneralRules"});
+  const WindowCheck levelOne = [](std::size_t k, const TMainForm& f) -> std::optional<std::string> {
+    if (k != 1 || f.CbBxAtkHitsPlusLv.ItemIndex() == 1) return std::nullopt;
+    return "CbBxAtkHitsPlusLv's index is " + std::to_string(f.CbBxAtkHitsPlusLv.ItemIndex()) + ", not 1";
+  };
   struct Row {
     const char* what;
     Sequence sequence;
     std::vector<Hold> holds;
     std::set<std::string> lastStops = {};  // the writers the last Apply stops
+    WindowCheck check = {};
   };
   const Row rows[] = {
       {"a stopped aura step keeps its call in the burst-damage code beside a changed multiplier",
@@ -611,42 +622,143 @@ TEST_F(LaterApply, NamedSequences) {
        {{on, Orders("1", "2"), ByHand("First")}, {}, {ByHand("Second")}, {Orders("2", "1")}},
        {}},
       {"the expanded tree on, then off", {{on}, {Box("CkBxExpandTech", false)}}, {}},
+      {"a castle step stopped at its horses' coefficient keeps the city-property test's jumps",
+       {{on}, {badHorses}},
+       {{2, 0x913841, 1, 1, {0x00}}},
+       {"WriteCastleRules"}},
+      {"a castle step stopped with horses for food switched off keeps its hooks on",
+       {{on}, {Box("CkBxKillHorse", false), badCapture}},
+       {{2, 0x59bfb8, 2, 1}, {2, 0x59bfe1, 5, 1}, {2, 0x59895c, 5, 1}},
+       {"WriteCastleRules"}},
+      {"a stopped general step leaves the tactics tab's level and the threshold written from it",
+       {{Box("CkBxNobilityRank", true), Box("CkBxAtkHitsPlusLv", true),
+         ComboIndex(&TMainForm::CbBxAtkHitsPlusLv, "CbBxAtkHitsPlusLv", 1)},
+        {badRank}},
+       {{2, 0x5af8ef, 1, 1, {0x01}}},
+       {"WriteGeneralRules"},
+       levelOne},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     std::vector<std::set<std::string>> stops;
-    const auto fault = RunSequence(folder, row.sequence, row.holds, &stops);
+    const auto fault = RunSequence(folder, row.sequence, row.holds, &stops, row.check);
     EXPECT_FALSE(fault) << *fault << Describe(row.sequence);
+    if (fault) continue;  // the Applies after it did not run
     ASSERT_EQ(stops.size(), row.sequence.size());
     EXPECT_EQ(stops.back(), row.lastStops);
   }
 }
 
-std::chrono::system_clock::time_point At(int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = 2026 - 1900;
-  t.tm_mon = 11;
-  t.tm_mday = 17;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  t.tm_isdst = -1;
-  return std::chrono::system_clock::from_time_t(std::mktime(&t));
+// Bad type cells of the common technology list stop its steps as one Apply
+// of the same window stops them; the list keeps them, its selected row and
+// a name the game's text cannot hold whole.
+TEST_F(LaterApply, BadCellsOfTheTechnologyListStayInTheList) {
+  const std::string name = "甲😀乙€";
+  const std::vector<Move> good = {Selected(&TMainForm::LstVwTechC, "LstVwTechC", 5),
+                                  Cell(&TMainForm::LstVwTechC, "LstVwTechC", 2, common_col::kName, name.c_str())};
+  const auto bad = [](const std::vector<std::string>& stops) {
+    return std::vector<Move>{Cell(&TMainForm::LstVwTechC, "LstVwTechC", 3, common_col::kSeries, "x", stops),
+                             Cell(&TMainForm::LstVwTechC, "LstVwTechC", 7, common_col::kSeries, "", stops)};
+  };
+  // What one Apply of the window stops.
+  std::set<std::string> once;
+  {
+    Window window(folder);
+    EveryBox(true).set(window.form);
+    for (const Move& m : good) m.set(window.form);
+    for (const Move& m : bad({"?"})) m.set(window.form);
+    once = NamedSteps(window.Apply());
+  }
+  patch::Installed().Clear();
+  patch::Originals().Clear();
+  ASSERT_TRUE(once.count("WriteTechTables")) << "the bad type cells stop the technology tables";
+  ApplyMoves second = good;
+  for (const Move& m : bad(std::vector<std::string>(once.begin(), once.end()))) second.push_back(m);
+  const WindowCheck kept = [&name](std::size_t k, const TMainForm& f) -> std::optional<std::string> {
+    if (k != 1) return std::nullopt;
+    const TListView& list = f.LstVwTechC;
+    const auto cell = [&](int row, int col) { return list.Item(row).SubItems.at(static_cast<std::size_t>(col)); };
+    if (cell(3, common_col::kSeries) != "x" || !cell(7, common_col::kSeries).empty())
+      return "the type cells hold \"" + cell(3, common_col::kSeries) + "\" and \"" + cell(7, common_col::kSeries) + "\"";
+    if (list.Selected != 5) return "the list's selected row is " + std::to_string(list.Selected);
+    if (cell(2, common_col::kName) != name) return "the name cell holds \"" + cell(2, common_col::kName) + "\"";
+    return std::nullopt;
+  };
+  const Sequence sequence = {{EveryBox(true)}, second};
+  std::vector<std::set<std::string>> stops;
+  const auto fault = RunSequence(folder, sequence, {}, &stops, kept);
+  ASSERT_FALSE(fault) << *fault << Describe(sequence);
+  ASSERT_EQ(stops.size(), 2u);
+  EXPECT_EQ(stops.back(), once);
 }
 
-// The lines of the log of the Apply at that time.
-std::vector<std::string> LogAt(const Folder& folder, const std::string& stamp) {
-  return test::ReadApplyLog(folder.dir.path() / "log" / ("ApplyMain1217" + stamp + "000.log"));
+// The morale technology's value: its bonus (the edit's, or 20 with the
+// switch off) over the cap the army step hands on.
+constexpr std::uint32_t kMoraleTechValue = 0x48704a;
+constexpr std::uint32_t kArcherTechNumber = 0x5a38e1;
+
+// A step that did not go in hands on the game's own values to the steps
+// after it: a first Apply whose army step stops writes the morale
+// technology over the game's cap of 100.
+TEST_F(LaterApply, AFirstApplyWhoseArmyStepStopsHandsOnTheGamesMoraleCap) {
+  const struct {
+    const char* what;
+    bool on;
+    const char* bonus;
+    std::uint8_t value;
+  } cases[] = {
+      {"the morale technology on, 30 more", true, "30", 130},
+      {"the morale technology off", false, "30", 120},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    patch::Installed().Clear();
+    patch::Originals().Clear();
+    Window window(folder);
+    window.form.CkBxTechMorale.SetChecked(c.on);
+    window.form.EdTechMorale.SetText(c.bonus);
+    window.form.CkBxLogistic.SetChecked(true);
+    window.form.EdLogisticRange.SetText("51");
+    ASSERT_EQ(NamedSteps(window.Apply()), std::set<std::string>{"WriteArmyRules"});
+    EXPECT_EQ(window.game.Peek(kMoraleTechValue, 1), Bytes{c.value});
+  }
 }
 
-// The lines under a step's line in a log, up to the next step's.
-std::vector<std::string> UnderStep(const std::vector<std::string>& log, const std::string& caption) {
-  std::vector<std::string> under;
-  auto it = std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(caption + "：", 0) == 0; });
-  if (it == log.end()) return {"(no line of " + caption + ")"};
-  under.push_back(*it);
-  for (++it; it != log.end() && it->rfind("  ", 0) == 0; ++it) under.push_back(*it);
-  return under;
+// Seven skill effects, one of them at an address that is no number: the
+// other six go in, and Apply names the step as not written whole.
+TEST_F(LaterApply, AnEffectLeftOutLeavesTheSkillEffectStepNotWrittenWhole) {
+  const auto effect = [](int number, const std::string& address) {
+    char bytes[8];
+    std::snprintf(bytes, sizeof bytes, "%02X 5A", number);
+    return "<SkillEffectItem><SkillEffectIndex>" + std::to_string(number) +
+           "</SkillEffectIndex><SkillEffectGroup>0</SkillEffectGroup><SkillEffectName>e" + std::to_string(number) +
+           "</SkillEffectName><Codes><Code><Description>d</Description><Address>" + address + "</Address><EnableCode>" +
+           bytes + "</EnableCode><DisableCode></DisableCode></Code></Codes><Params></Params></SkillEffectItem>";
+  };
+  const auto slot = [](int number) { return 0x9A80000u + 0x10u * static_cast<std::uint32_t>(number); };
+  constexpr int kLeftOut = 4;
+  std::string items;
+  for (int n = 1; n <= 7; ++n) {
+    char address[16];
+    std::snprintf(address, sizeof address, "%X", slot(n));
+    items += effect(n, n == kLeftOut ? std::string(address) + ";9A8Z010" : std::string(address));
+  }
+  fs::create_directories(folder.dir.path() / "effect-conf");
+  std::ofstream(folder.dir.path() / "effect-conf" / "CustomizeEffect.kcp", std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SkillEffectPackage><PackageName>E</PackageName>"
+         "<SkillEffectItems>"
+      << items << "</SkillEffectItems></SkillEffectPackage>";
+  Window window(folder);
+  LoadEffectPackages(window.form);
+  ASSERT_EQ(window.form.LstVwSkillEffect.Count(), 7);
+
+  const std::vector<std::string> messages = window.Apply();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "应用修改未完成：特技效果未完整写入游戏，其余各项已写入。");
+  for (int n = 1; n <= 7; ++n) {
+    const Bytes in = n == kLeftOut ? Bytes{0, 0} : Bytes{static_cast<std::uint8_t>(n), 0x5A};
+    EXPECT_EQ(window.game.Peek(slot(n), 2), in) << "effect " << n;
+  }
 }
 
 struct StoppedStepLog : LaterApply {
@@ -659,11 +771,13 @@ struct StoppedStepLog : LaterApply {
     ApplyClock() = [] { return std::chrono::system_clock::now(); };
   }
   void ApplyAt(int hour, int minute, int second) {
-    ApplyClock() = [=] { return At(hour, minute, second); };
-    window.Allow();
-    window.form.BtnApplyClick();
+    ApplyClock() = [=] { return test::At(hour, minute, second); };
+    window.Apply();
   }
+  std::vector<std::string> LogAt(const std::string& stamp) const { return test::LogAt(folder.dir.path(), stamp); }
 };
+
+constexpr const char* kNotBeforeLine = "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值";
 
 // The log of a stopped step says how its part of the game stands: written
 // again with the settings of the Apply it last went in with, or, with none
@@ -673,17 +787,16 @@ TEST_F(StoppedStepLog, SaysWithWhichApplysSettingsTheStepWasWrittenAgain) {
   const std::string stop = "请正确填写基本光环范围【0～2】!";
   window.form.EdGHRange.SetText("3");
   ApplyAt(9, 0, 0);
-  EXPECT_EQ(UnderStep(LogAt(folder, "090000"), caption),
-            (std::vector<std::string>{caption + "：数值错误而停止，未写入任何内容", "  " + stop,
-                                      "  本程序此前没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值"}));
+  EXPECT_EQ(UnderStep(LogAt("090000"), caption),
+            (std::vector<std::string>{caption + "：数值错误而停止，未写入任何内容", "  " + stop, kNotBeforeLine}));
 
   window.form.EdGHRange.SetText("1");
   ApplyAt(9, 30, 5);
-  ASSERT_EQ(UnderStep(LogAt(folder, "093005"), caption).size(), 1u);
+  ASSERT_EQ(UnderStep(LogAt("093005"), caption).size(), 1u);
 
   window.form.EdGHRange.SetText("3");
   ApplyAt(10, 0, 0);
-  const std::vector<std::string> lines = UnderStep(LogAt(folder, "100000"), caption);
+  const std::vector<std::string> lines = UnderStep(LogAt("100000"), caption);
   ASSERT_EQ(lines.size(), 3u) << lines.front();
   EXPECT_EQ(lines[1], "  " + stop);
   EXPECT_EQ(lines[2].rfind("  已按09:30:05应用修改时的设置重新写入（", 0), 0u) << lines[2];
@@ -706,8 +819,69 @@ TEST_F(StoppedStepLog, ANewGameWithAnOldGamesIdIsWrittenAsAFirstGame) {
   window.form.EdGHRange.SetText("3");
   ApplyAt(9, 30, 0);
   EXPECT_EQ(next.Peek(0x8ea195, 5), (Bytes{0xE9, 0, 0, 0, 0})) << "the burst-damage code's own empty slot";
-  EXPECT_EQ(UnderStep(LogAt(folder, "093000"), CaptionOf("WriteAuraRules")).back(),
-            "  本程序此前没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值");
+  EXPECT_EQ(UnderStep(LogAt("093000"), CaptionOf("WriteAuraRules")).back(), kNotBeforeLine);
+}
+
+// The hand-overs are the Apply's own: a game that ended took its raised
+// morale cap and the archers' range test with it, and the next game's
+// first Apply, its army step stopped, hands on the game's own.
+TEST_F(StoppedStepLog, ANewGameGetsNoHandOverOfTheGameBefore) {
+  TMainForm& form = window.form;
+  form.CkBxMoraleLimit.SetChecked(true);
+  form.EdMoraleLimit.SetText("200");
+  form.CkBxComplexCavalry.SetChecked(true);
+  form.CkBxArcherCCRange.SetChecked(true);
+  form.CkBxLogistic.SetChecked(true);
+  ApplyAt(9, 0, 0);
+  ASSERT_TRUE(window.ui.messages.empty()) << window.ui.messages.back();
+  ASSERT_EQ(window.game.Peek(kMoraleTechValue, 1), Bytes{220}) << "the cap of 200 and the technology's 20";
+
+  window.game.Exit();
+  platform::MemoryProcess& next = GameWithItsData(window.system);
+  form.TimerScanTimer();
+  form.EdLogisticRange.SetText("51");
+  ApplyAt(9, 30, 0);
+  ASSERT_EQ(NamedSteps(window.ui.messages), std::set<std::string>{"WriteArmyRules"});
+  EXPECT_EQ(next.Peek(kMoraleTechValue, 1), Bytes{120}) << "the game's cap of 100 and the technology's 20";
+  // The technology step takes the archers' byte up as the game's own
+  // test's: it writes it, or says it could not for want of its host code,
+  // which the army step installs.
+  const bool written = std::any_of(next.Writes().begin(), next.Writes().end(), [](const platform::WriteRecord& w) {
+    return w.step == "WriteTechParameters" && w.address <= kArcherTechNumber &&
+           kArcherTechNumber < w.address + w.bytes.size();
+  });
+  const std::vector<std::string> lines = test::UnderStep(LogAt("093000"), CaptionOf("WriteTechParameters"));
+  const bool skipped = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("  跳过科技参数TechQIArcher：");
+  });
+  EXPECT_TRUE(written || skipped) << "the archers' technology byte at 0x5a38e1 is left to the ended game's army step";
+}
+
+// An army step that fails at an error (its layout files gone) is written
+// again with the settings of its last Apply, fails again and says why; the
+// steps after it get the game's own hand-overs.
+TEST_F(StoppedStepLog, AStepFailingAtAnErrorFailsAgainWhenWrittenAgain) {
+  EveryBox(true).set(window.form);
+  ApplyAt(9, 0, 0);
+  ASSERT_TRUE(window.ui.messages.empty()) << window.ui.messages.back();
+  std::size_t removed = 0;
+  for (const auto& entry : fs::directory_iterator(folder.dir.path() / "ui-data"))
+    if (entry.path().filename().string().starts_with("ArmyLogistic-")) removed += fs::remove(entry.path());
+  ASSERT_EQ(removed, 2u);
+
+  ApplyAt(9, 30, 0);
+  const std::string caption = CaptionOf("WriteArmyRules");
+  const std::vector<std::string> lines = test::UnderStep(LogAt("093000"), caption);
+  ASSERT_GE(lines.size(), 3u) << lines.front();
+  EXPECT_EQ(lines[0], caption + "：出错，未写入任何内容");
+  EXPECT_TRUE(lines[1].starts_with("  ") && lines[1].size() > 2) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("  按09:00:00应用修改时的设置重新写入时也未能写入（")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("），该项在其他步骤代码中的钩子与数值为内置值")) << lines[2];
+  ASSERT_FALSE(window.ui.messages.empty());
+  EXPECT_EQ(window.ui.messages.back(), "应用修改未完成：" + caption + "未写入游戏，其余各项已写入。");
+  const int bonus = std::stoi(window.form.EdTechMorale.Text());
+  EXPECT_EQ(window.game.Peek(kMoraleTechValue, 1), Bytes{static_cast<std::uint8_t>(std::min(250, 100 + bonus))})
+      << "the morale technology over the game's own cap";
 }
 
 // The sequences of the test run, in blocks that CTest's shards share.
