@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/edition.h"
 #include "common/errors.h"
@@ -337,7 +338,11 @@ void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length,
   const bool ruleBytes = std::any_of(ruleForms.begin(), ruleForms.end(), [&](std::span<const std::uint8_t> rule) {
     return !rule.empty() && rule.size() <= length && std::equal(rule.begin(), rule.end(), site.begin());
   });
-  const std::string& caption = option.Caption();
+  // The option as a message names it: its caption without the colon that
+  // leads on to its values ("封官规则:").
+  std::string caption = option.Caption();
+  for (const std::string_view colon : {":", "："})
+    if (caption.ends_with(colon)) caption.resize(caption.size() - colon.size());
   if (ruleBytes && std::find(stayInEffect_.begin(), stayInEffect_.end(), caption) == stayInEffect_.end())
     stayInEffect_.push_back(caption);
 }

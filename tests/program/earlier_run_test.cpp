@@ -224,7 +224,7 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
     EXPECT_EQ(Has(logs[0], kFoodShareNote), c.patched) << "the Apply with the options on";
     EXPECT_FALSE(Has(logs[1], kFoodShareNote)) << "the Apply with them off";
     if (c.patched) {
-      EXPECT_EQ(Named(logs[1].back(), kStayHead, "。"), Sorted({"封官规则:", "港关独立税收"})) << logs[1].back();
+      EXPECT_EQ(Named(logs[1].back(), kStayHead, "。"), Sorted({"封官规则", "港关独立税收"})) << logs[1].back();
       EXPECT_FALSE(Has(logs[1], kDoneLine));
     } else {
       EXPECT_EQ(logs[1].back(), kDoneLine);
@@ -293,9 +293,9 @@ TEST(EarlierRun, OptionsSwitchedOffAfterARestartAreNamedAsStillInEffect) {
   ASSERT_EQ(logs.size(), 1u);
   const std::vector<std::string>& log = logs[0];
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(Named(log.back(), kStayHead, "。"), Sorted({"封官规则:", "暴击图扩展到223张"})) << log.back();
+  EXPECT_EQ(Named(log.back(), kStayHead, "。"), Sorted({"封官规则", "暴击图扩展到223张"})) << log.back();
   EXPECT_FALSE(Has(log, kDoneLine));
-  for (const char* caption : {"封官规则:", "暴击图扩展到223张"})
+  for (const char* caption : {"封官规则", "暴击图扩展到223张"})
     EXPECT_TRUE(Has(log, std::string("  ") + kStayHead + caption)) << "under its step: " << caption;
 }
 

@@ -518,7 +518,7 @@ TEST_F(GeneralRules, AppointmentOffInAGamePatchedBeforeLeavesTheSites) {
   for (const AppointRow& r : kAppointRows) EXPECT_FALSE(WrittenAt(r.site)) << std::hex << r.site;
   EXPECT_EQ(game->Peek(0x5fb03a, 2), (platform::Bytes{0x32, 0xE0}));  // the earlier patch stays
   ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-  EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, std::vector<std::string>{"封官规则:"}) << "named once";
+  EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, std::vector<std::string>{"封官规则"}) << "named once";
 }
 
 // Off in a game patched before, the rule is named when one of its sites
@@ -552,7 +552,7 @@ TEST_F(GeneralRules, AppointmentOffIsNamedWhereASiteHoldsTheValueOfAPair) {
     WriteGeneralRules(form);
     ASSERT_EQ(form.WriterOutcomes.size(), 1u);
     EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
-              c.named ? std::vector<std::string>{form.CkBxAIAppoint.Caption()} : std::vector<std::string>{});
+              c.named ? std::vector<std::string>{"封官规则"} : std::vector<std::string>{});
   }
 }
 

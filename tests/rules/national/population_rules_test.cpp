@@ -599,7 +599,7 @@ TEST_F(PopulationFixture, TheFoodShareOffInAGamePatchedBeforeNamesTheOptionThatI
   };
   const Case cases[] = {
       {"the independent taxes off", on, true, false, {"港关独立税收"}},
-      {"the population system off", on, false, true, {"开启人口系统:"}},
+      {"the population system off", on, false, true, {"开启人口系统"}},
       {"the game's own bytes", FoodShareGame(), true, false, {}},
   };
   for (const Case& c : cases) {
