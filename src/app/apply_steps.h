@@ -28,10 +28,11 @@ struct ApplyStep {
   int progressAfter = -1;          // position Apply sets after the step
   // The writer's declared patches and sites, for the registry checks.
   const patch::SiteTable& (*sites)() = nullptr;
-  // Leaves the hand-overs the writer gives later writers (Tags of the
-  // technology tab's edits) at their built-in values; Apply calls it for
-  // every step before the first, so that a step that does not go in hands
-  // on what the game holds without it. Null for a step that hands on nothing.
+  // Sets the hand-overs the writer gives later writers (Tags of the
+  // technology tab's edits) to their built-in values. Apply calls those of
+  // all its steps before its first, so that a step that does not go in
+  // hands on what the game holds without it. Null for a step that hands on
+  // nothing.
   void (*handOversBuiltIn)(TMainForm&) = nullptr;
 };
 

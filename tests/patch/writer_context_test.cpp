@@ -459,7 +459,7 @@ TEST_F(WriterFixture, AnOptionOffIsNamedWhereItsBytesStayInAGamePatchedBefore) {
     });
     ASSERT_FALSE(form.WriterOutcomes.empty());
     const std::vector<std::string> expected =
-        c.named ? std::vector<std::string>{form.CkBxAIAppoint.Caption()} : std::vector<std::string>{};
+        c.named ? std::vector<std::string>{"封官规则"} : std::vector<std::string>{};
     EXPECT_EQ(form.WriterOutcomes.back().stayInEffect, expected);
     if (c.kept) {
       EXPECT_EQ(g->Peek(0x5fafaa, 2), c.holds) << "the game's own bytes are back";
@@ -499,7 +499,7 @@ TEST_F(WriterFixture, TheOptionsNamedGoWithTheStagedWrites) {
   restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
   w.Commit();
   EXPECT_EQ(w.StayInEffect(),
-            (std::vector<std::string>{form.CkBxSpecialPhotoExpand.Caption(), form.CkBxAIAppoint.Caption()}));
+            (std::vector<std::string>{form.CkBxSpecialPhotoExpand.Caption(), std::string("封官规则")}));
 
   form.WriterOutcomes.clear();
   RunWriter(form, "W", [&](WriterContext& c) {
@@ -509,7 +509,7 @@ TEST_F(WriterFixture, TheOptionsNamedGoWithTheStagedWrites) {
   ASSERT_EQ(form.WriterOutcomes.size(), 1u);
   EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Committed);
   EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
-            (std::vector<std::string>{form.CkBxAIAppoint.Caption(), form.CkBxSpecialPhotoExpand.Caption()}));
+            (std::vector<std::string>{std::string("封官规则"), form.CkBxSpecialPhotoExpand.Caption()}));
 }
 
 // The spans known written in a game: a later commit of the same spans adds

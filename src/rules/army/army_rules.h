@@ -17,9 +17,9 @@ void WriteArmyRules(TMainForm& form);
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& ArmyRulesSites();
 
-// The hand-overs the writer leaves for later writers, at what the game holds
-// without its writes: Apply sets them so before its steps, for a step that
-// does not go in.
+// Sets the hand-overs the writer leaves for later writers (Tags) to what
+// the game holds without its writes; Apply does so before its first step,
+// for an Apply in which this step does not go in.
 void ArmyHandOversBuiltIn(TMainForm& form);
 
 }  // namespace kelm
