@@ -340,11 +340,11 @@ void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length,
   });
   // The option as a message names it: its caption without the colon that
   // leads on to its values ("封官规则:").
-  std::string caption = option.Caption();
+  std::string_view caption = option.Caption();
   for (const std::string_view colon : {":", "："})
-    if (caption.ends_with(colon)) caption.resize(caption.size() - colon.size());
+    if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
   if (ruleBytes && std::find(stayInEffect_.begin(), stayInEffect_.end(), caption) == stayInEffect_.end())
-    stayInEffect_.push_back(caption);
+    stayInEffect_.emplace_back(caption);
 }
 
 int RunWriter(TMainForm& form, std::string_view writer,
