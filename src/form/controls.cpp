@@ -674,240 +674,35 @@ TControl* FindControl(TControl& root, const std::string& name) {
 
 void TControl::ThrowOtherState() { throw std::invalid_argument("a state saved by a control of another kind"); }
 
-void TControl::SaveBase(BaseState& s) const {
-  s.caption = caption_;
-  s.hint = hint_;
-  s.enabled = enabled_;
-  s.visible = visible_;
-  s.width = width_;
-  s.height = height_;
-  s.color = color_;
-  s.fontColor = fontColor_;
-}
+// A class's SaveState and RestoreState over one list of its fields.
+#define KELM_STATE_OF(Class, ...)                                      \
+  std::unique_ptr<ControlState> Class::SaveState() const {             \
+    return SaveFields<Class>(std::tie(__VA_ARGS__));                   \
+  }                                                                    \
+  void Class::RestoreState(const ControlState& state) {                \
+    RestoreFields<Class>(state, std::tie(__VA_ARGS__));                \
+  }
 
-void TControl::RestoreBase(const BaseState& s) {
-  caption_ = s.caption;
-  hint_ = s.hint;
-  enabled_ = s.enabled;
-  visible_ = s.visible;
-  width_ = s.width;
-  height_ = s.height;
-  color_ = s.color;
-  fontColor_ = s.fontColor;
-}
-
-std::unique_ptr<ControlState> TControl::SaveState() const {
-  auto s = std::make_unique<BaseState>();
-  SaveBase(*s);
-  return s;
-}
-
-void TControl::RestoreState(const ControlState& state) {
-  RestoreAs<BaseState>(state, [](const BaseState&) {});
-}
-
-namespace {
-// Each class's saved fields beside the base part.
-struct ImageState : TControl::BaseState {
-  std::string picture;
-  int top = 0, speed = 100;
-  bool animated = false;
-};
-struct CheckState : TControl::BaseState {
-  bool checked = false;
-};
-struct TextState : TControl::BaseState {
-  std::string text;
-};
-struct SpinState : TControl::BaseState {
-  int min = 0, max = 0, value = 0;
-};
-struct ComboState : TControl::BaseState {
-  std::vector<std::string> items;
-  int index = -1;
-};
-struct IndexState : TControl::BaseState {
-  int index = 0;
-};
-struct PairsState : TControl::BaseState {
-  std::vector<std::pair<std::string, std::string>> rows;
-};
-template <typename Items>
-struct ItemsState : TControl::BaseState {
-  Items items;
-};
-struct GridState : TControl::BaseState {
-  int cols = 0, rows = 0;
-  std::vector<std::string> cells;
-};
-struct ListState : TControl::BaseState {
-  std::vector<TListColumn> columns;
-  std::vector<TListItem> items;
-  std::vector<char> selected;
-  std::vector<std::uint64_t> rowRevisions;
-  std::uint64_t revision = 0;
-  int focused = -1;
-};
-}  // namespace
-
-std::unique_ptr<ControlState> TImage::SaveState() const {
-  return SaveAs<ImageState>([&](ImageState& s) {
-    s.picture = Picture;
-    s.top = top_;
-    s.speed = AnimationSpeed;
-    s.animated = animated_;
-  });
-}
-void TImage::RestoreState(const ControlState& state) {
-  RestoreAs<ImageState>(state, [&](const ImageState& s) {
-    Picture = s.picture;
-    top_ = s.top;
-    AnimationSpeed = s.speed;
-    animated_ = s.animated;
-  });
-}
-
-std::unique_ptr<ControlState> TCheckBox::SaveState() const {
-  return SaveAs<CheckState>([&](CheckState& s) { s.checked = checked_; });
-}
-void TCheckBox::RestoreState(const ControlState& state) {
-  RestoreAs<CheckState>(state, [&](const CheckState& s) { checked_ = s.checked; });
-}
-
-std::unique_ptr<ControlState> TRadioButton::SaveState() const {
-  return SaveAs<CheckState>([&](CheckState& s) { s.checked = checked_; });
-}
-void TRadioButton::RestoreState(const ControlState& state) {
-  RestoreAs<CheckState>(state, [&](const CheckState& s) { checked_ = s.checked; });
-}
-
-std::unique_ptr<ControlState> TSpeedButton::SaveState() const {
-  return SaveAs<CheckState>([&](CheckState& s) { s.checked = down_; });
-}
-void TSpeedButton::RestoreState(const ControlState& state) {
-  RestoreAs<CheckState>(state, [&](const CheckState& s) { down_ = s.checked; });
-}
-
-std::unique_ptr<ControlState> TEdit::SaveState() const {
-  return SaveAs<TextState>([&](TextState& s) { s.text = text_; });
-}
-void TEdit::RestoreState(const ControlState& state) {
-  RestoreAs<TextState>(state, [&](const TextState& s) { text_ = s.text; });
-}
-
-std::unique_ptr<ControlState> TMemo::SaveState() const {
-  return SaveAs<TextState>([&](TextState& s) { s.text = text_; });
-}
-void TMemo::RestoreState(const ControlState& state) {
-  RestoreAs<TextState>(state, [&](const TextState& s) { text_ = s.text; });
-}
-
-std::unique_ptr<ControlState> TSpinEdit::SaveState() const {
-  return SaveAs<SpinState>([&](SpinState& s) {
-    s.min = min_;
-    s.max = max_;
-    s.value = value_;
-  });
-}
-void TSpinEdit::RestoreState(const ControlState& state) {
-  RestoreAs<SpinState>(state, [&](const SpinState& s) {
-    min_ = s.min;
-    max_ = s.max;
-    value_ = s.value;
-  });
-}
-
-std::unique_ptr<ControlState> TComboBox::SaveState() const {
-  return SaveAs<ComboState>([&](ComboState& s) {
-    s.items = items_;
-    s.index = index_;
-  });
-}
-void TComboBox::RestoreState(const ControlState& state) {
-  RestoreAs<ComboState>(state, [&](const ComboState& s) {
-    items_ = s.items;
-    index_ = s.index;
-  });
-}
-
-std::unique_ptr<ControlState> TProgressBar::SaveState() const {
-  return SaveAs<IndexState>([&](IndexState& s) { s.index = position_; });
-}
-void TProgressBar::RestoreState(const ControlState& state) {
-  RestoreAs<IndexState>(state, [&](const IndexState& s) { position_ = s.index; });
-}
-
-std::unique_ptr<ControlState> TPageControl::SaveState() const {
-  return SaveAs<IndexState>([&](IndexState& s) { s.index = active_; });
-}
-void TPageControl::RestoreState(const ControlState& state) {
-  RestoreAs<IndexState>(state, [&](const IndexState& s) { active_ = s.index; });
-}
-
-std::unique_ptr<ControlState> TTimer::SaveState() const {
-  return SaveAs<IndexState>([&](IndexState& s) { s.index = interval_; });
-}
-void TTimer::RestoreState(const ControlState& state) {
-  RestoreAs<IndexState>(state, [&](const IndexState& s) { interval_ = s.index; });
-}
-
-std::unique_ptr<ControlState> TValueListEditor::SaveState() const {
-  return SaveAs<PairsState>([&](PairsState& s) { s.rows = rows_; });
-}
-void TValueListEditor::RestoreState(const ControlState& state) {
-  RestoreAs<PairsState>(state, [&](const PairsState& s) { rows_ = s.rows; });
-}
-
-std::unique_ptr<ControlState> TCheckListBox::SaveState() const {
-  return SaveAs<ItemsState<std::vector<Item_>>>([&](auto& s) { s.items = items_; });
-}
-void TCheckListBox::RestoreState(const ControlState& state) {
-  RestoreAs<ItemsState<std::vector<Item_>>>(state, [&](const auto& s) { items_ = s.items; });
-}
-
-std::unique_ptr<ControlState> TStatusBar::SaveState() const {
-  return SaveAs<ItemsState<std::vector<std::string>>>([&](auto& s) { s.items = texts_; });
-}
-void TStatusBar::RestoreState(const ControlState& state) {
-  RestoreAs<ItemsState<std::vector<std::string>>>(state, [&](const auto& s) { texts_ = s.items; });
-}
-
-std::unique_ptr<ControlState> TStringGrid::SaveState() const {
-  return SaveAs<GridState>([&](GridState& s) {
-    s.cols = cols_;
-    s.rows = rows_;
-    s.cells = cells_;
-  });
-}
-void TStringGrid::RestoreState(const ControlState& state) {
-  RestoreAs<GridState>(state, [&](const GridState& s) {
-    cols_ = s.cols;
-    rows_ = s.rows;
-    cells_ = s.cells;
-  });
-}
-
+KELM_STATE_OF(TControl)
+KELM_STATE_OF(TImage, Picture, top_, AnimationSpeed, animated_)
+KELM_STATE_OF(TCheckBox, checked_)
+KELM_STATE_OF(TRadioButton, checked_)
+KELM_STATE_OF(TSpeedButton, down_)
+KELM_STATE_OF(TEdit, text_)
+KELM_STATE_OF(TMemo, text_)
+KELM_STATE_OF(TSpinEdit, min_, max_, value_)
+KELM_STATE_OF(TComboBox, items_, index_)
+KELM_STATE_OF(TProgressBar, position_)
+KELM_STATE_OF(TPageControl, active_)
+KELM_STATE_OF(TTimer, interval_)
+KELM_STATE_OF(TValueListEditor, rows_)
+KELM_STATE_OF(TCheckListBox, items_)
+KELM_STATE_OF(TStatusBar, texts_)
+KELM_STATE_OF(TStringGrid, cols_, rows_, cells_)
 // The rows come back with their stamps: a reader that keeps what it made of
 // stamped rows finds them as they were.
-std::unique_ptr<ControlState> TListView::SaveState() const {
-  return SaveAs<ListState>([&](ListState& s) {
-    s.columns = Columns;
-    s.items = items_;
-    s.selected = selected_;
-    s.rowRevisions = rowRevisions_;
-    s.revision = revision_;
-    s.focused = Selected;
-  });
-}
-void TListView::RestoreState(const ControlState& state) {
-  RestoreAs<ListState>(state, [&](const ListState& s) {
-    Columns = s.columns;
-    items_ = s.items;
-    selected_ = s.selected;
-    rowRevisions_ = s.rowRevisions;
-    revision_ = s.revision;
-    Selected = s.focused;
-  });
-}
+KELM_STATE_OF(TListView, Columns, items_, selected_, rowRevisions_, revision_, Selected)
+
+#undef KELM_STATE_OF
 
 }  // namespace kelm

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "common/list_item.h"
@@ -110,36 +112,34 @@ class TControl {
 
   ChangeSignal Changed;
 
-  // The state every control has; each class's state adds its own fields.
-  struct BaseState : ControlState {
-    std::string caption, hint;
-    bool enabled = true, visible = true;
-    int width = 0, height = 0;
-    std::int64_t color = -1, fontColor = -1;
-  };
-
  protected:
   void Notify() const { Changed.Emit(); }
-  // A class's SaveState and RestoreState: the base part, then `fields`
-  // saves or takes back the class's own.
-  template <typename State, typename Fields>
-  std::unique_ptr<ControlState> SaveAs(Fields fields) const {
-    auto s = std::make_unique<State>();
-    SaveBase(*s);
-    fields(*s);
+  // A class's SaveState and RestoreState over its own fields, given as
+  // std::tie of its members: one state with what every control has, whose
+  // type names the class, so that it goes back into its own kind only.
+  template <typename Class, typename... Fields>
+  std::unique_ptr<ControlState> SaveFields(std::tuple<Fields&...> fields) const {
+    auto s = std::make_unique<FieldsState<Class, std::remove_const_t<Fields>...>>();
+    s->base = BaseFields();
+    s->own = fields;
     return s;
   }
-  template <typename State, typename Fields>
-  void RestoreAs(const ControlState& state, Fields fields) {
-    const auto* s = dynamic_cast<const State*>(&state);
+  template <typename Class, typename... Fields>
+  void RestoreFields(const ControlState& state, std::tuple<Fields&...> fields) {
+    const auto* s = dynamic_cast<const FieldsState<Class, Fields...>*>(&state);
     if (!s) ThrowOtherState();
-    RestoreBase(*s);
-    fields(*s);
+    BaseFields() = s->base;
+    fields = s->own;
   }
 
  private:
-  void SaveBase(BaseState& state) const;
-  void RestoreBase(const BaseState& state);
+  template <typename Class, typename... Own>
+  struct FieldsState : ControlState {
+    std::tuple<std::string, std::string, bool, bool, int, int, std::int64_t, std::int64_t> base;
+    std::tuple<Own...> own;
+  };
+  auto BaseFields() { return std::tie(caption_, hint_, enabled_, visible_, width_, height_, color_, fontColor_); }
+  auto BaseFields() const { return std::tie(caption_, hint_, enabled_, visible_, width_, height_, color_, fontColor_); }
   [[noreturn]] static void ThrowOtherState();
 
   std::string name_;

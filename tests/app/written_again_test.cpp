@@ -12,6 +12,7 @@
 
 #include "app/apply.h"
 #include "app/attach.h"
+#include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "patch/installed.h"
 #include "patch/writer_context.h"
@@ -67,10 +68,11 @@ const ApplyStep kSteps[] = {
 
 struct WrittenAgain : ::testing::Test {
   platform::MemoryProcessSystem system;
-  platform::MemoryProcess* game = &NewGame();
+  platform::MemoryProcess* game = &test::GameWithItsData(system);
   TMainForm form;
   FakeUi ui;
-  fs::path appDir = fs::temp_directory_path() / ("kelm-again-" + std::to_string(::getpid()));
+  test::TempDir folder;
+  const fs::path& appDir = folder.path();
 
   WrittenAgain() {
     g_fileGone = false;
@@ -81,17 +83,7 @@ struct WrittenAgain : ::testing::Test {
     form.AppDir = appDir.string();
     form.SpBtnLog.SetDown(true);
   }
-  ~WrittenAgain() override {
-    patch::Installed().Clear();
-    fs::remove_all(appDir);
-  }
-  platform::MemoryProcess& NewGame() {
-    platform::MemoryProcess& g = system.Add("DORV8QX.EXE");
-    g.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-    g.PresetU32(kDataLoadedFirst, 0);
-    g.PresetU32(kDataLoadedSecond, 1);
-    return g;
-  }
+  ~WrittenAgain() override { patch::Installed().Clear(); }
   // One Apply at hh:mm:ss; its log's lines.
   std::vector<std::string> ApplyAt(int hour, int minute, int second, std::span<const ApplyStep> steps = kSteps) {
     const test::ApplyClockAt clock(hour, minute, second);
@@ -182,7 +174,7 @@ TEST_F(WrittenAgain, AStepNotWrittenBeforeHandsOnTheBuiltInValue) {
   ApplyAt(9, 0, 0);
   ASSERT_EQ(game->PeekU32(kHandedOn), 200u);
   game->Exit();
-  game = &NewGame();
+  game = &test::GameWithItsData(system);
   Set("x", "6");
   const std::vector<std::string> log = ApplyAt(9, 30, 0);
   EXPECT_EQ(game->PeekU32(kHandedOn), 100u);

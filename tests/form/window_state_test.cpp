@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "form/controls.h"
+#include "support/window_dump.h"
 
 namespace kelm {
 namespace {
@@ -33,29 +35,6 @@ struct Window : TForm {
   TColorPanel Swatch{&Box, "Swatch", "#102030"};
 
 };
-
-// Everything a user or a writer can see of the window, through the getters.
-std::string Seen(const Window& w) {
-  std::string s;
-  const auto add = [&](const std::string& part) { s += part + "|"; };
-  add(std::to_string(w.Check.Checked()) + std::to_string(w.RadioA.Checked()) + std::to_string(w.RadioB.Checked()));
-  add(w.Edit.Text() + "," + w.Spin.Text() + "," + std::to_string(w.Spin.MaxValue()));
-  add(w.Combo.Text() + std::to_string(w.Combo.Items().size()) + "," + std::to_string(w.Button.Down()));
-  for (int r = 1; r < w.Values.RowCount(); ++r) add(w.Values.Key(r) + "=" + w.Values.Value(r));
-  for (int i = 0; i < w.Checks.Count(); ++i)
-    add(w.Checks.Item(i) + std::to_string(w.Checks.Checked(i)) + std::to_string(w.Checks.ItemEnabled(i)));
-  for (int r = 0; r < w.Grid.RowCount(); ++r)
-    for (int c = 0; c < w.Grid.ColCount(); ++c) add(w.Grid.Cell(c, r));
-  for (const TListItem& item : w.List.Items()) {
-    add(item.Caption + std::to_string(item.Checked));
-    for (const std::string& sub : item.SubItems) add(sub);
-  }
-  add(std::to_string(w.List.Selected) + "," + std::to_string(w.List.SelCount()) + "," +
-      std::to_string(w.List.Revision()));
-  add(w.Memo.Text() + "," + std::to_string(w.Progress.Position()) + "," + std::to_string(w.Swatch.Color()));
-  add(w.Box.Caption() + std::to_string(w.Box.Enabled()) + std::to_string(w.Edit.Visible()));
-  return s;
-}
 
 // Every kind changed through its setters, as a user or the configuration
 // reader would.
@@ -89,10 +68,10 @@ TEST(WindowState, PutsEveryKindBackAsItWasWithoutAHandlerOrAViewHearingOfIt) {
   Window w;
   w.List.AddItem({"5", {"e"}, true});
   w.List.Select(0);
-  const std::string before = Seen(w);
+  const test::WindowDump before = test::DumpWindow(w);
   const WindowState saved = WindowState::Of(w);
   ChangeAll(w);
-  ASSERT_NE(Seen(w), before);
+  ASSERT_TRUE(test::FirstDifference(before, test::DumpWindow(w)));
 
   int handlers = 0;
   int told = 0;
@@ -101,7 +80,7 @@ TEST(WindowState, PutsEveryKindBackAsItWasWithoutAHandlerOrAViewHearingOfIt) {
   w.Edit.OnChange = w.Spin.OnChange = w.Memo.OnChange = [&] { ++handlers; };
   w.List.OnChange = [&](int) { ++handlers; };
   saved.RestoreInto(w);
-  EXPECT_EQ(Seen(w), before);
+  EXPECT_EQ(test::FirstDifference(before, test::DumpWindow(w)), std::nullopt);
   EXPECT_EQ(handlers, 0);
   EXPECT_EQ(told, 0);
 }
@@ -145,7 +124,7 @@ TEST(WindowState, GoesIntoAnotherWindowOfTheSameMakeAndOnlyIntoItsOwnKind) {
   ChangeAll(from);
   Window into;
   WindowState::Of(from).RestoreInto(into);
-  EXPECT_EQ(Seen(into), Seen(from));
+  EXPECT_EQ(test::FirstDifference(test::DumpWindow(from), test::DumpWindow(into)), std::nullopt);
 
   TEdit edit(nullptr, "Edit", "1");
   TCheckBox box(nullptr, "Box", "", true);

@@ -223,6 +223,15 @@ bool ListedOnItsOwnLine(const std::string& text, const std::string& option) {
   return false;
 }
 
+// A help run that ended by itself with status 0, having printed its text.
+void EndsWell(Script& help) {
+  ASSERT_GT(help.Pid(), 0);
+  ASSERT_TRUE(help.ReadToEnd(60000)) << "still running: " << help.Output();
+  const int status = help.Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << help.Output();
+}
+
 // Help lists every option of the script and of the stand-in and ends well,
 // building and starting nothing, also when it comes after other options.
 TEST(Scripts, StandInHelpListsEveryOption) {
@@ -233,11 +242,7 @@ TEST(Scripts, StandInHelpListsEveryOption) {
     SCOPED_TRACE(testing::PrintToString(args));
     test::TempDir folder;
     Script help("standin", args, EnvironmentWithout({"KELM_STANDIN_DIR"}, {"KELM_STANDIN_DIR=" + folder.str()}));
-    ASSERT_GT(help.Pid(), 0);
-    ASSERT_TRUE(help.ReadToEnd(60000)) << "still running: " << help.Output();
-    const int status = help.Wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << help.Output();
+    ASSERT_NO_FATAL_FAILURE(EndsWell(help));
     const std::string& text = help.Output();
     EXPECT_TRUE(text.starts_with("usage: scripts/standin")) << text;
     EXPECT_EQ(text.find("unknown option"), std::string::npos);
@@ -261,11 +266,7 @@ TEST(Scripts, StandInProgramHelpListsEveryOptionItParses) {
            {"--help"}, {"-h"}, {"--records", "--help"}, {"--marker=1234", "--end-with-input", "-h"}, {"--bogus", "--help"}}) {
     SCOPED_TRACE(testing::PrintToString(args));
     Script help(Program{test::StandIn::Path(), false}, args, EnvironmentWithout({"KELM_STANDIN_PARENT"}));
-    ASSERT_GT(help.Pid(), 0);
-    ASSERT_TRUE(help.ReadToEnd(60000)) << "still running: " << help.Output();
-    const int status = help.Wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << help.Output();
+    ASSERT_NO_FATAL_FAILURE(EndsWell(help));
     const std::string& text = help.Output();
     EXPECT_TRUE(text.starts_with("usage: ")) << text;
     std::vector<std::string> options = standIn;

@@ -12,17 +12,15 @@
 #ifdef KELM_APPLYING_PROGRAM
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app/apply.h"
@@ -51,11 +49,22 @@ constexpr const char* kStayHead = "以下选项已关闭，但无法恢复游戏
 // A run of the program applies twice into the whole game: well within this.
 constexpr int kProgramRunMs = 3 * test::kDeadlineMs;
 
-// A program folder with the layout files the writers apply and a log folder.
-void MakeProgramFolder(const fs::path& folder) {
-  test::AddShippedLayouts(folder);
-  fs::create_directories(folder / "log");
-}
+// A program folder of its own with the layout files the writers apply and
+// a log folder: one run of the program.
+struct RunFolder {
+  test::TempDir dir;
+  RunFolder() {
+    test::AddShippedLayouts(dir.path());
+    fs::create_directories(dir.path() / "log");
+  }
+  const fs::path& path() const { return dir.path(); }
+  // The applying program's arguments for a run over the game in this folder.
+  std::vector<std::string> Args(const test::StandIn& game, std::initializer_list<std::string> what) const {
+    std::vector<std::string> args{std::to_string(game.Id()), path().string()};
+    args.insert(args.end(), what);
+    return args;
+  }
+};
 
 // The Apply logs of a folder, oldest first (their names carry the time).
 std::vector<std::vector<std::string>> LogsOf(const fs::path& folder) {
@@ -91,16 +100,6 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> OptionSites() {
     for (const general::AppointSite& site : combo.sites) sites.emplace_back(site.address, 2);
   sites.emplace_back(national::kFoodShareSite, national::kFoodShareLength);
   return sites;
-}
-
-// Waits until `done` holds; false when it still does not at the deadline.
-bool WaitUntil(const std::function<bool()>& done, int deadlineMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
 }
 
 // The run ended by itself having shown a message (printed: status 3).
@@ -167,17 +166,15 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bool base = std::string_view(c.firstRun) == "base";
-    test::TempDir first;
-    test::TempDir second;
-    MakeProgramFolder(first.path());
-    MakeProgramFolder(second.path());
+    RunFolder first;
+    RunFolder second;
     test::StandIn game({.dataLoaded = !base});
     SeedFoodShare(game);
     const SiteBytes original = BytesAtSites(game);
     ASSERT_EQ(original.size(), sites.size());
 
     {
-      test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), c.firstRun});
+      test::ProgramRun run(KELM_APPLYING_PROGRAM, first.Args(game, {c.firstRun}));
       if (base) {
         ASSERT_TRUE(EndsWithAMessage(run)) << "the data never loaded";
       } else {
@@ -210,7 +207,7 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
     }
 
     {
-      test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "onoff"});
+      test::ProgramRun run(KELM_APPLYING_PROGRAM, second.Args(game, {"onoff"}));
       if (c.patched) {
         ASSERT_TRUE(EndsWithAMessage(run)) << "the options left in effect are told";
       } else {
@@ -237,20 +234,18 @@ TEST(EarlierRun, OnlyAnEarlierApplyLeavesTheGameWithoutItsOwnBytes) {
 // into it; at its own Apply the first copy's rules are in the game, and
 // their bytes are not taken for the game's.
 TEST(EarlierRun, ASecondCopyThatAttachedBeforeTheFirstAppliedFindsTheGamePatched) {
-  test::TempDir first;
-  test::TempDir second;
-  MakeProgramFolder(first.path());
-  MakeProgramFolder(second.path());
+  RunFolder first;
+  RunFolder second;
   test::StandIn game;
   SeedFoodShare(game);
   const SiteBytes original = BytesAtSites(game);
 
-  test::ProgramRun waiting(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "wait-on"});
-  ASSERT_TRUE(WaitUntil([&] { return fs::exists(second.path() / "attached"); }, test::kDeadlineMs))
+  test::ProgramRun waiting(KELM_APPLYING_PROGRAM, second.Args(game, {"wait-on"}));
+  ASSERT_TRUE(test::WaitUntil([&] { return fs::exists(second.path() / "attached"); }))
       << "the second copy attached";
   EXPECT_EQ(RulesMark(game), 0u);
   {
-    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), "on"});
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, first.Args(game, {"on"}));
     ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "the first copy's Apply";
   }
   const std::vector<std::vector<std::string>> firstLogs = LogsOf(first.path());
@@ -273,19 +268,17 @@ TEST(EarlierRun, ASecondCopyThatAttachedBeforeTheFirstAppliedFindsTheGamePatched
 // their sites keep the rule's bytes, and the log says so under their steps
 // and at its end, which is not that everything went in.
 TEST(EarlierRun, OptionsSwitchedOffAfterARestartAreNamedAsStillInEffect) {
-  test::TempDir first;
-  test::TempDir second;
-  MakeProgramFolder(first.path());
-  MakeProgramFolder(second.path());
+  RunFolder first;
+  RunFolder second;
   test::StandIn game;
   {
-    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), "on", "photo"});
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, first.Args(game, {"on", "photo"}));
     ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "the first run";
   }
   const std::uint32_t photoEntry = game.WordAt(others::kPhotoGameTable) & 0xFF;
   EXPECT_EQ(photoEntry, 0x73u) << "the expanded picture table";
   {
-    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "off", "photo"});
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, second.Args(game, {"off", "photo"}));
     ASSERT_TRUE(EndsWithAMessage(run)) << "the options left in effect are told";
   }
   EXPECT_EQ(game.WordAt(others::kPhotoGameTable) & 0xFF, 0x73u) << "no byte of the game's own to put back";
@@ -302,17 +295,15 @@ TEST(EarlierRun, OptionsSwitchedOffAfterARestartAreNamedAsStillInEffect) {
 // After a restart, a step stopped at a bad value in the run's first Apply
 // has no settings of this run to be written again with.
 TEST(EarlierRun, AStepStoppedInTheFirstApplyAfterARestartIsNotWrittenAgain) {
-  test::TempDir first;
-  test::TempDir second;
-  MakeProgramFolder(first.path());
-  MakeProgramFolder(second.path());
+  RunFolder first;
+  RunFolder second;
   test::StandIn game;
   {
-    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), first.path().string(), "on"});
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, first.Args(game, {"on"}));
     ASSERT_TRUE(run.EndsWell(kProgramRunMs)) << "the first run";
   }
   {
-    test::ProgramRun run(KELM_APPLYING_PROGRAM, {std::to_string(game.Id()), second.path().string(), "bad"});
+    test::ProgramRun run(KELM_APPLYING_PROGRAM, second.Args(game, {"bad"}));
     ASSERT_TRUE(EndsWithAMessage(run)) << "the bad value is told";
   }
   const std::vector<std::vector<std::string>> logs = LogsOf(second.path());

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -31,13 +30,8 @@ constexpr std::uint32_t kHeldWord = 0x021046C6;      // C6 46 10 02
 constexpr std::uint32_t kReleasedWord = 0x00C2850F;  // 0F 85 C2 00
 
 // Waits until the game's hold word reads `word`.
-bool HoldReads(test::StandIn& game, std::uint32_t word, int deadlineMs = test::kDeadlineMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
-  for (;;) {
-    if (game.WordAt(kHoldPatchAddress) == word) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+bool HoldReads(test::StandIn& game, std::uint32_t word) {
+  return test::WaitUntil([&] { return game.WordAt(kHoldPatchAddress) == word; });
 }
 
 // The lines of the one Apply log in `folder`, or nothing when there is not
