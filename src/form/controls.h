@@ -114,6 +114,19 @@ class TControl {
 
  protected:
   void Notify() const { Changed.Emit(); }
+
+ private:
+  // Ahead of the templates below, which need their deduced types.
+  template <typename Class, typename... Own>
+  struct FieldsState : ControlState {
+    std::tuple<std::string, std::string, bool, bool, int, int, std::int64_t, std::int64_t> base;
+    std::tuple<Own...> own;
+  };
+  auto BaseFields() { return std::tie(caption_, hint_, enabled_, visible_, width_, height_, color_, fontColor_); }
+  auto BaseFields() const { return std::tie(caption_, hint_, enabled_, visible_, width_, height_, color_, fontColor_); }
+  [[noreturn]] static void ThrowOtherState();
+
+ protected:
   // A class's SaveState and RestoreState over its own fields, given as
   // std::tie of its members: one state with what every control has, whose
   // type names the class, so that it goes back into its own kind only.
@@ -133,15 +146,6 @@ class TControl {
   }
 
  private:
-  template <typename Class, typename... Own>
-  struct FieldsState : ControlState {
-    std::tuple<std::string, std::string, bool, bool, int, int, std::int64_t, std::int64_t> base;
-    std::tuple<Own...> own;
-  };
-  auto BaseFields() { return std::tie(caption_, hint_, enabled_, visible_, width_, height_, color_, fontColor_); }
-  auto BaseFields() const { return std::tie(caption_, hint_, enabled_, visible_, width_, height_, color_, fontColor_); }
-  [[noreturn]] static void ThrowOtherState();
-
   std::string name_;
   ControlKind kind_;
   TControl* parent_ = nullptr;
