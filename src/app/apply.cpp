@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/attach.h"
-#include "app/patched_before.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
 #include "common/local_time.h"
@@ -15,7 +14,9 @@
 #include "form/main_form.h"
 #include "form/window_state.h"
 #include "packages/kcp/package_writer.h"
+#include "patch/blocks.h"
 #include "patch/installed.h"
+#include "patch/run_record.h"
 #include "patch/site.h"
 #include "patch/writer_context.h"
 
@@ -106,64 +107,24 @@ struct StepResult {
   bool Whole() const { return committed && !failedWrites; }
 };
 
-// The window's view, passed through, counting the calls that may let the
-// user change the window (events, dialogs, messages): the window stays as
-// it was while the count does.
-class EventCountingUi : public Ui {
- public:
-  explicit EventCountingUi(Ui& inner) : inner_(inner) {}
-  int Events() const { return events_; }
-  void ShowMessage(const std::string& text) override { Counted().ShowMessage(text); }
-  bool AskOkCancel(const std::string& text) override { return Counted().AskOkCancel(text); }
-  std::optional<std::string> OpenFile(const FileDialogSpec& spec) override { return Counted().OpenFile(spec); }
-  std::optional<std::string> SaveFile(const FileDialogSpec& spec) override { return Counted().SaveFile(spec); }
-  std::optional<std::uint32_t> PickColor(std::uint32_t initial) override { return Counted().PickColor(initial); }
-  void ProcessMessages() override { Counted().ProcessMessages(); }
-  void Sleep(int ms) override { Counted().Sleep(ms); }
-  std::string ClipboardText() override { return inner_.ClipboardText(); }
-  void SetClipboardText(const std::string& text) override { inner_.SetClipboardText(text); }
-  ModalResult ShowModal(TForm& form) override { return Counted().ShowModal(form); }
-  void ShowForm(TForm& form) override { Counted().ShowForm(form); }
-  void CloseForm(TForm& form) override { Counted().CloseForm(form); }
-
- private:
-  Ui& Counted() {
-    ++events_;
-    return inner_;
-  }
-  Ui& inner_;
-  int events_ = 0;
-};
-
-// The window as the steps' writers read it: taken anew only when the user
-// may have changed it since (a writer changes nothing in it but the Tags
-// it hands on, which a window's state leaves out). Counts the view's calls
-// while it lives.
+// The window as the steps' writers read it: taken anew only when a control
+// changed since (a writer changes nothing in it but the Tags it hands on,
+// which a window's state leaves out).
 class WindowShots {
  public:
-  explicit WindowShots(TMainForm& form) : form_(form), view_(form.ui) {
-    if (view_) {
-      counting_.emplace(*view_);
-      form_.ui = &*counting_;
-    }
-  }
-  ~WindowShots() { form_.ui = view_; }
-  WindowShots(const WindowShots&) = delete;
-  WindowShots& operator=(const WindowShots&) = delete;
+  explicit WindowShots(TMainForm& form) : form_(form) {}
 
   std::shared_ptr<const WindowState> Now() {
-    const int events = counting_ ? counting_->Events() : 0;
-    if (!shot_ || events != events_) shot_ = std::make_shared<const WindowState>(WindowState::Of(form_));
-    events_ = events;
+    const std::uint64_t revision = ControlRevision();
+    if (!shot_ || revision != revision_) shot_ = std::make_shared<const WindowState>(WindowState::Of(form_));
+    revision_ = revision;
     return shot_;
   }
 
  private:
   TMainForm& form_;
-  Ui* view_;
-  std::optional<EventCountingUi> counting_;
   std::shared_ptr<const WindowState> shot_;
-  int events_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 // Keeps the window's view, and with it its events and messages, away from
@@ -181,29 +142,53 @@ class QuietScope {
 };
 
 // The log's line under a step that did not go in: how its part of the game
-// stands, written again as at the Apply at `time` (`again`, its writer's
-// outcome then) or not written at all.
+// stands. Its hooks and values in other steps' code are the built-in ones
+// unless it was written again; its own code is what the game's last commit
+// of it left, and the steps after it take what that commit handed on.
 constexpr std::string_view kBuiltInLine = "该项在其他步骤代码中的钩子与数值为内置值";
+constexpr std::string_view kHandedOnLine = "，其后的步骤沿用那次交给它们的数值";
 std::string NotBeforeLine() {
   std::string line = "  本程序这次运行中没有向这个游戏写入过该项，";
   line += kBuiltInLine;
   return line;
 }
-std::string AgainLine(const std::string& time, const WriterOutcome* again) {
+std::string EarlierRunLine(const ApplyStep& step) {
+  std::string line = "  该项最后一次是由本程序的另一次运行写入这个游戏的，游戏中该项自身的代码仍是那次写入的";
+  if (step.handOvers) line += kHandedOnLine;
+  line += "；";
+  line += kBuiltInLine;
+  return line;
+}
+std::string UnknownRecordLine() {
+  std::string line =
+      "  本程序这次运行中没有向这个游戏写入过该项；游戏中的运行记录无法识别，该项自身的代码可能仍是本程序的另一次运行写入的；";
+  line += kBuiltInLine;
+  return line;
+}
+std::string AgainLine(const ApplyStep& step, const std::string& time, const WriterOutcome* again) {
   if (again && again->state == WriterOutcome::State::Committed)
     return "  已按" + time + "应用修改时的设置重新写入（" + std::to_string(again->processWrites) + "次进程写入" +
            (again->failedWrites > 0 ? "，其中" + std::to_string(again->failedWrites) + "处失败" : "") + "）";
   const std::string why = again && !again->message.empty() ? "（" + again->message + "）" : "";
-  std::string line = "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，";
+  std::string line = "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，游戏中该项自身的代码仍是那次写入的";
+  if (step.handOvers) line += kHandedOnLine;
+  line += "；";
   line += kBuiltInLine;
   return line;
 }
 
-// "  以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：A、B"
-std::string StayInEffectText(const std::vector<std::string>& captions) {
-  std::string text = kStayInEffectHead;
+// "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：A、B", or
+// with the head of those that may stay in effect.
+std::string CaptionsText(const char* head, const std::vector<std::string>& captions) {
+  std::string text = head;
   for (std::size_t i = 0; i < captions.size(); ++i) text += (i ? "、" : "") + captions[i];
   return text;
+}
+
+// The lines a committed writer's options left in effect add under its step.
+void LogLeftInEffect(ApplyLog& log, const WriterOutcome& o) {
+  if (!o.stayInEffect.empty()) log.push_back("  " + CaptionsText(kStayInEffectHead, o.stayInEffect));
+  if (!o.mayStayInEffect.empty()) log.push_back("  " + CaptionsText(kMayStayInEffectHead, o.mayStayInEffect));
 }
 
 // The step's writer once more over the window its last commit into this
@@ -238,26 +223,79 @@ void LogOutcome(ApplyLog& log, std::size_t from, const std::string& label, const
                                 [&](const std::string& line) { return line.ends_with(o.message); });
   if (!committed && !o.message.empty() && !said) log.push_back("  " + o.message);
   for (const std::string& note : o.notes) log.push_back("  " + note);
-  if (committed && !o.stayInEffect.empty()) log.push_back("  " + StayInEffectText(o.stayInEffect));
+  if (committed) LogLeftInEffect(log, o);
 }
 
 // What Apply collects of its steps beyond where each got to: the options
-// whose switching off could not give the game its bytes back.
+// whose switching off could not give the game its bytes back, or may not
+// have.
 struct RunNotes {
   std::vector<std::string> stayInEffect;
+  std::vector<std::string> mayStayInEffect;
   void Add(const WriterOutcome& o) {
     if (o.state != WriterOutcome::State::Committed) return;
-    for (const std::string& caption : o.stayInEffect)
-      if (std::find(stayInEffect.begin(), stayInEffect.end(), caption) == stayInEffect.end())
-        stayInEffect.push_back(caption);
+    const auto join = [](std::vector<std::string>& to, const std::vector<std::string>& captions) {
+      for (const std::string& caption : captions)
+        if (std::find(to.begin(), to.end(), caption) == to.end()) to.push_back(caption);
+    };
+    join(stayInEffect, o.stayInEffect);
+    join(mayStayInEffect, o.mayStayInEffect);
   }
 };
 
+// The Tags the step's writer handed on, as they stand.
+std::vector<std::int32_t> HandOverValues(TMainForm& form, const ApplyStep& step) {
+  std::vector<std::int32_t> values;
+  if (step.handOvers)
+    for (const patch::HandOver& h : step.handOvers(form)) values.push_back(*h.tag);
+  return values;
+}
+
+// The step's hand-overs as a commit of it handed them on (the built-in
+// ones with nothing of that commit's, or none at all).
+void SetHandOvers(TMainForm& form, const ApplyStep& step, const std::vector<std::int32_t>* values) {
+  if (!step.handOvers) return;
+  const patch::HandOvers handOvers = step.handOvers(form);
+  const bool given = values && values->size() == handOvers.size();
+  for (std::size_t i = 0; i < handOvers.size(); ++i) *handOvers[i].tag = given ? (*values)[i] : handOvers[i].builtIn;
+}
+
+// The game's record takes in a commit of the step by this run, with what
+// it handed on. A write of the record that fails is counted as the step's.
+void RecordCommit(TMainForm& form, const ApplyStep& step) {
+  platform::Process& game = *form.GameProcess;
+  if (patch::RunRecords().Of(game).StepCommitted(step.name, {patch::RunToken(), HandOverValues(form, step)}))
+    patch::RunRecords().Write(game, step.name);
+}
+
+// The code of the steps whose commit the game's record names is in the
+// game, whichever run wrote it: later steps write into it as into code
+// this run installed. Every commit of a step writes all its blocks and the
+// sites of its table.
+void KnowCodeInTheGame(TMainForm& form, std::span<const ApplyStep> steps) {
+  const patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
+  const platform::ProcessKey game = form.GameProcess->Key();
+  for (const ApplyStep& step : steps) {
+    if ((!step.write && !step.writeWithLog) || !record.StepOf(step.name)) continue;
+    for (const patch::Block* block : blocks::All())
+      if (block->owner == step.name) patch::Installed().InstallBlock(game, *block);
+    if (!step.sites) continue;
+    const patch::SiteTable& table = step.sites();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
+    for (const patch::Patch& p : table.patches) spans.emplace_back(p.address, static_cast<std::uint32_t>(p.bytes.size()));
+    for (const patch::Site& site : table.sites) spans.emplace_back(site.address, site.length);
+    patch::Installed().Written(game, spans);
+  }
+}
+
 // Runs one step over `window` (the window as it stands, taken before the
 // step) and logs how each of its writers ended. A step that committed keeps
-// the window for a later run; one whose writer stopped at a bad value or
-// failed is written again over the window of its last committed Apply into
-// this game, or, with none in this run of the program, writes nothing.
+// the window for a later run and enters the game's record. One whose
+// writer stopped at a bad value or failed is written again over the window
+// of its last commit into this game, when the game's last commit of it is
+// this run's; otherwise the game keeps what its last commit left, and the
+// steps after it take what that commit handed on (the built-in values when
+// no run's is in the game).
 StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const std::string& runTime,
                    const std::shared_ptr<const WindowState>& window, RunNotes& notes) {
   if (!step.write && !step.writeWithLog) {
@@ -303,22 +341,38 @@ StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const 
   form.WriterOutcomes.clear();
   result.committed = whole;
   result.partly = !whole && wentIn;
-  if (step.write && whole && window) patch::Installed().KeepWindow(game, step.name, {runTime, window});
+  if (whole) {
+    if (!result.failedWrites) RecordCommit(form, step);
+    if (step.write && window)
+      patch::Installed().KeepWindow(game, step.name, {runTime, window, HandOverValues(form, step)});
+  }
   if (step.write && !whole) {
-    if (const patch::CommittedWindow* then = patch::Installed().WindowOf(game, step.name)) {
-      const std::vector<WriterOutcome> again = WriteAgain(form, step, *then->window);
+    const patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
+    const patch::RunRecord::StepCommit* inGame = record.StepOf(step.name);
+    const patch::CommittedWindow* then = patch::Installed().WindowOf(game, step.name);
+    // This run's commit is the game's last one, as far as the record tells.
+    if (then && (!inGame || inGame->token == patch::RunToken())) {
+      const patch::CommittedWindow was = *then;
+      const std::vector<WriterOutcome> again = WriteAgain(form, step, *was.window);
       const WriterOutcome* last = again.empty() ? nullptr : &again.back();
-      log.push_back(AgainLine(then->time, last));
-      if (last && last->state == WriterOutcome::State::Committed) {
+      const bool rewritten = last && last->state == WriterOutcome::State::Committed;
+      log.push_back(AgainLine(step, was.time, last));
+      if (rewritten) {
         for (const std::string& note : last->notes) log.push_back("  " + note);
-        if (!last->stayInEffect.empty()) log.push_back("  " + StayInEffectText(last->stayInEffect));
+        LogLeftInEffect(log, *last);
+        RecordCommit(form, step);
+      } else {
+        SetHandOvers(form, step, &was.handOvers);
       }
       for (const WriterOutcome& o : again) {
         notes.Add(o);
         if (o.failedWrites > 0) result.failedWrites = true;
       }
+    } else if (inGame) {
+      SetHandOvers(form, step, &inGame->handOvers);
+      log.push_back(EarlierRunLine(step));
     } else {
-      log.push_back(NotBeforeLine());
+      log.push_back(record.StepsUnknown() ? UnknownRecordLine() : NotBeforeLine());
     }
   }
   if (step.logAfter && result.Whole()) log.emplace_back(step.logAfter);
@@ -416,6 +470,7 @@ struct RunEnd {
   bool gameEnded = false;
   ReleaseResult release = ReleaseResult::Released;
   bool quiet = false;  // the window closes: nothing is shown
+  bool recordUnknown = false;  // the game's record of the runs could not be read
 };
 
 // The run's last log lines, and one message with what did not go as it
@@ -434,11 +489,13 @@ void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const Run
     log.push_back(IncompleteText(where, true));
     shown.push_back(IncompleteText(where, false));
   }
-  if (!notes.stayInEffect.empty()) {
-    const std::string text = StayInEffectText(notes.stayInEffect) + "。";
+  const auto tell = [&](const std::string& text) {
     log.push_back(text);
     shown.push_back(text);
-  }
+  };
+  if (end.recordUnknown) tell(kRecordUnknownMessage);
+  if (!notes.stayInEffect.empty()) tell(CaptionsText(kStayInEffectHead, notes.stayInEffect) + "。");
+  if (!notes.mayStayInEffect.empty()) tell(CaptionsText(kMayStayInEffectHead, notes.mayStayInEffect) + "。");
   if (end.release == ReleaseResult::Failed) {
     log.emplace_back(kReleaseFailedMessage);
     shown.emplace_back(kReleaseFailedMessage);
@@ -569,7 +626,8 @@ GameHoldScope::GameHoldScope(TMainForm& form, const std::function<void()>& befor
     Refuse(kNoBlockMessage);
     return;
   }
-  DecidePatchedBefore(form);
+  // Read anew under the lock: another copy may have applied since.
+  recordFound_ = patch::RunRecords().Load(*form.GameProcess);
   ready_ = true;
 }
 
@@ -635,10 +693,11 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
   form.ProgBar.SetVisible(true);
   RunSteps where;
   RunNotes notes;
-  std::optional<WindowShots> shots(std::in_place, form);
-  // A hand-over comes from a step of this Apply or is the built-in value.
-  for (const ApplyStep& step : steps)
-    if (step.handOversBuiltIn) step.handOversBuiltIn(form);
+  WindowShots shots(form);
+  KnowCodeInTheGame(form, steps);
+  // A hand-over comes from a step of this Apply, from the game's last
+  // commit of a step that does not go in, or is the built-in value.
+  for (const ApplyStep& step : steps) SetHandOvers(form, step, nullptr);
   // Asked to end: no further step goes in, so that the hold comes off and
   // the window closes at once; the log says where the run stopped, and no
   // message holds the closing up.
@@ -658,8 +717,7 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     const int failedBefore = counter->failed;
     const int wholeBefore = counter->whole;
     // The window this step's writer reads, kept for a later run when it commits.
-    const StepResult result = RunStep(form, step, log, runTime, step.write ? shots->Now() : nullptr, notes);
-    if ((result.committed || result.partly) && IsRuleStep(step)) MarkRulesWritten(form);
+    const StepResult result = RunStep(form, step, log, runTime, step.write ? shots.Now() : nullptr, notes);
     const bool processFailed = counter->failed > failedBefore;
     if (processFailed) where.failedAt.push_back(&step);
     if (!writes) continue;
@@ -677,7 +735,6 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
       hold.GameEnded();
     }
   }
-  shots.reset();
   if (!ended && !gameEnded) {
     try {
       SpecialSoldierModelCheck(form);
@@ -699,7 +756,11 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     gameEnded = true;
     hold.GameEnded();
   }
-  TellTheEnd(form, log, where, notes, {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing});
+  const patch::RunRecord::Found record = hold.RecordFound();
+  const bool recordUnknown =
+      record == patch::RunRecord::Found::Unreadable || record == patch::RunRecord::Found::Damaged;
+  TellTheEnd(form, log, where, notes,
+             {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing, recordUnknown});
   if (logging) SaveLog(form, log);
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/apply_steps.h"
 #include "app/held_game.h"
+#include "patch/run_record.h"
 
 namespace kelm {
 
@@ -44,6 +45,14 @@ inline constexpr const char* kEndedDuringApplyHead = "游戏在应用修改期�
 // Options switched off whose sites still hold the rule's code, the game's
 // own bytes there being unknown to this run; the captions follow.
 inline constexpr const char* kStayInEffectHead = "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：";
+// The same where the game's record of the runs could not say whose bytes
+// are there.
+inline constexpr const char* kMayStayInEffectHead =
+    "以下选项已关闭，但游戏中的运行记录无法识别，可能无法恢复游戏原有的代码，在游戏重新启动前可能仍然有效：";
+// The game's record of what runs of the program left in it could not be
+// read, or was damaged or of another make (patch/run_record.h).
+inline constexpr const char* kRecordUnknownMessage =
+    "无法识别DORV8QX中本程序的运行记录（无法读取、已损坏或来自其他版本），本程序的其他运行留在游戏中的修改无法确定。";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 
@@ -67,8 +76,9 @@ std::function<std::chrono::system_clock::time_point()>& ApplyClock();
 // open still runs, takes the game's lock (refused while another copy of the
 // program holds it) before anything is read from the game, attaches with
 // the build check, runs `beforeHold` (questions go before the game is
-// held), writes the hold, waits for the game's data and checks that the
-// game it held still runs with the supported build. Ready() tells whether
+// held), writes the hold, waits for the game's data, checks that the game
+// it held still runs with the supported build and reads the game's record
+// of what runs of the program left in it. Ready() tells whether
 // writers may run; otherwise a message said why (none while the window
 // closes) and EndText() says it for the log. The end releases the hold
 // into the game it was written into (unless Release did, or the game was
@@ -84,6 +94,8 @@ class GameHoldScope {
   // Why the scope is not ready: the message shown, or that the window closes.
   const std::string& EndText() const { return endText_; }
   bool HoldFailed() const { return holdFailed_; }
+  // How the game's record of the runs was found once ready.
+  patch::RunRecord::Found RecordFound() const { return recordFound_; }
   HeldGame& Game() { return game_; }
   // The game ended while held: nothing goes into it any more, and the
   // window shows what runs now once the run ends.
@@ -96,6 +108,7 @@ class GameHoldScope {
   HeldGame game_;
   bool attachAfter_ = false;
   bool holdFailed_ = false;
+  patch::RunRecord::Found recordFound_ = patch::RunRecord::Found::Absent;
   bool ready_ = false;
   std::string endText_;
 

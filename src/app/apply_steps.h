@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "patch/hand_over.h"
+
 namespace kelm {
 
 class TMainForm;
@@ -28,12 +30,12 @@ struct ApplyStep {
   int progressAfter = -1;          // position Apply sets after the step
   // The writer's declared patches and sites, for the registry checks.
   const patch::SiteTable& (*sites)() = nullptr;
-  // Sets the hand-overs the writer gives later writers (Tags of the
-  // technology tab's edits) to their built-in values. Apply calls those of
-  // all its steps before its first, so that a step that does not go in
-  // hands on what the game holds without it. Null for a step that hands on
-  // nothing.
-  void (*handOversBuiltIn)(TMainForm&) = nullptr;
+  // The hand-overs the writer gives later writers (Tags of the technology
+  // tab's edits) with their built-in values. Apply sets those of all its
+  // steps to them before its first, so that a step that does not go in
+  // hands on what the game holds without it, or what its commit in the game
+  // handed on (the game's record). Null for a step that hands on nothing.
+  patch::HandOvers (*handOvers)(TMainForm&) = nullptr;
 };
 
 // The twenty-five steps of an Apply run.

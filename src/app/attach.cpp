@@ -7,6 +7,7 @@
 #include "form/main_form.h"
 #include "patch/installed.h"
 #include "patch/originals.h"
+#include "patch/run_record.h"
 #include "platform/find_process.h"
 
 namespace kelm {
@@ -142,6 +143,7 @@ AttachStatus AttachGame(platform::ProcessSystem& processes, std::unique_ptr<plat
   const auto forget = [](platform::ProcessKey ended) {
     patch::Installed().Forget(ended);
     patch::Originals().Forget(ended);
+    patch::RunRecords().Forget(ended);
   };
   const std::optional<platform::ProcessKey> before = game ? std::optional(game->Key()) : std::nullopt;
   if (before && std::none_of(games.begin(), games.end(), [&](const auto& g) { return g.id == before->id; }))

@@ -26,12 +26,6 @@ inline constexpr std::uint32_t kDataLoadedSecond = 0x7201960;
 
 inline constexpr std::uint32_t kSupportedVersionMarker = platform::kSupportedVersionMarker;
 inline constexpr std::size_t kExtMemSize = 0x100000;
-// The token of the run that last committed rules into the game
-// (patched_before.h): the last word of the free area the base patch leaves
-// the rule writers (0x8e8000-0x8ee000), which no block or writer uses. It
-// lives in the game's image, so it ends with the game; ExtMem is no place
-// for it, as scenario and save files carry all of that block.
-inline constexpr std::uint32_t kRulesMarkAddress = 0x8EDFFC;
 
 enum AttachResult : int { kAttached = 0, kOtherBuild = 1, kGameNotRunning = 2, kNoAccess = 3 };
 
@@ -97,8 +91,8 @@ AttachStatus AttachHeldGame(platform::ProcessSystem& processes, platform::Proces
 
 // AttachGame on the main window's process system and handle; shows the
 // state in PnlStatus, BtnApply and TimerScan, and keeps ExtMem; a switch to
-// another game is shown in a message. Whether another run patched the game
-// is no attach's to decide (patched_before.h). A game still held by a run
+// another game is shown in a message. What other runs left in the game is
+// no attach's to read (patch/run_record.h). A game still held by a run
 // that ended without releasing it (form.GameHeld off) is released, with a
 // message, unless a live copy of the program holds the game's lock (its
 // Apply is under way). Returns the result.

@@ -15,7 +15,20 @@ std::uint64_t NextListStamp() {
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+std::uint64_t g_revision = 0;
+
 }  // namespace
+
+std::uint64_t ControlRevision() { return g_revision; }
+
+void TControl::Revised() const {
+  if (kind_ != ControlKind::ProgressBar && kind_ != ControlKind::Timer) ++g_revision;
+}
+
+void TControl::Notify() const {
+  Revised();
+  Changed.Emit();
+}
 
 int ChangeSignal::Connect(Slot slot) {
   slots_.emplace_back(next_, std::move(slot));

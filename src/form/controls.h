@@ -58,6 +58,13 @@ class ChangeSignal {
 
 class TPopupMenu;
 
+// Counts the changes made to the state of any control (ControlState) but
+// progress bars and timers, which the program moves as it runs: the state
+// of every window is what it was as long as the count is. Changes made
+// through setters and state put back count; a public field set directly
+// (a list's Selected) does not.
+std::uint64_t ControlRevision();
+
 // What a control holds as the user or the program left it: its values,
 // texts, items, selection and check marks, with its caption, hint, colours,
 // size and enabled and shown state. Not its handlers, and not its Tag, in
@@ -113,7 +120,10 @@ class TControl {
   ChangeSignal Changed;
 
  protected:
-  void Notify() const { Changed.Emit(); }
+  // Counts the change (ControlRevision) and tells the bound view.
+  void Notify() const;
+  // Counts a change no view is told of.
+  void Revised() const;
 
  private:
   // Ahead of the templates below, which need their deduced types.
@@ -143,6 +153,7 @@ class TControl {
     if (!s) ThrowOtherState();
     BaseFields() = s->base;
     fields = s->own;
+    Revised();
   }
 
  private:

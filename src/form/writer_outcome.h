@@ -3,7 +3,7 @@
 // writes, the runs that failed), stopped at a bad value or failed with an
 // error (nothing of it written either way, and why), the notes its
 // committed writes left (host writes it skipped, say) and the options they
-// switched off whose bytes stay in the game until it restarts.
+// switched off whose bytes stay, or may stay, in the game until it restarts.
 
 #include <string>
 #include <vector>
@@ -19,6 +19,8 @@ struct WriterOutcome {
   int failedWrites = 0;
   std::vector<std::string> notes;
   std::vector<std::string> stayInEffect;  // the options' captions, each once, in order
+  // Those whose bytes may stay: the game's record of what runs left in it could not say.
+  std::vector<std::string> mayStayInEffect;
   std::string message;  // stopped or failed: the range message or the error's text
 };
 

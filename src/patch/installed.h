@@ -27,10 +27,11 @@ namespace kelm::patch {
 
 // What a step's writer read at its last commit into a game: when that
 // Apply ran ("12:30:05") and the whole window as it stood then (shared by
-// the steps that read the same).
+// the steps that read the same); and what it handed on.
 struct CommittedWindow {
   std::string time;
   std::shared_ptr<const WindowState> window;
+  std::vector<std::int32_t> handOvers;
 };
 
 class InstalledStore {

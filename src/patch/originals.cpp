@@ -16,7 +16,6 @@ void OriginalsStore::Keep(platform::ProcessKey game, std::uint32_t address, std:
 }
 
 void OriginalsStore::Forget(platform::ProcessKey game) {
-  patchedBefore_.erase(game);
   for (auto it = kept_.begin(); it != kept_.end();)
     it = std::get<0>(it->first) == game ? kept_.erase(it) : std::next(it);
 }
@@ -25,7 +24,5 @@ OriginalsStore& Originals() {
   static OriginalsStore store;
   return store;
 }
-
-bool GamePatchedBefore(const platform::Process* game) { return game && Originals().PatchedBefore(game->Key()); }
 
 }  // namespace kelm::patch

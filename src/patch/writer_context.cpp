@@ -47,6 +47,14 @@ int WriterContext::Commit() {
   }
   int failed = 0;
   platform::Process* process = form.GameProcess.get();
+  // The record says a rule's bytes may be there before they are.
+  if (process) {
+    RunRecord& record = RunRecords().Of(*process);
+    bool changed = false;
+    for (std::size_t g = 0; g < kKeptSiteGroups; ++g)
+      if (ruleBytes_[g]) changed |= record.RuleBytesIn(static_cast<KeptSites>(g), RunToken(), !unkept_[g]);
+    WriteRecord(changed, failed);
+  }
   if (!runs.empty()) {
     if (!process) {
       failed = static_cast<int>(runs.size());
@@ -75,13 +83,30 @@ int WriterContext::Commit() {
       spans.emplace_back(r.address, static_cast<std::uint32_t>(r.size));
     }
     Installed().Written(game, spans);
+    // The game's own bytes back at every site of a group it cannot hold the
+    // rule's at any more.
+    if (failed == 0) {
+      RunRecord& record = RunRecords().Of(*process);
+      bool changed = false;
+      for (std::size_t g = 0; g < kKeptSiteGroups; ++g)
+        if (gameBytes_[g] && !ruleBytes_[g] && !leftBehind_[g])
+          changed |= record.GameBytesBack(static_cast<KeptSites>(g));
+      WriteRecord(changed, failed);
+    }
   }
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
   committedNotes_ = notes_.size();
   committedStayInEffect_ = stayInEffect_.size();
+  committedMayStayInEffect_ = mayStayInEffect_.size();
   Discard();
   return failed;
+}
+
+void WriterContext::WriteRecord(bool changed, int& failed) {
+  if (!changed) return;
+  ++processWrites_;
+  if (!RunRecords().Write(*form.GameProcess, writer_)) ++failed;
 }
 
 void WriterContext::Discard() {
@@ -90,6 +115,11 @@ void WriterContext::Discard() {
   tags_.clear();
   notes_.resize(committedNotes_);
   stayInEffect_.resize(committedStayInEffect_);
+  mayStayInEffect_.resize(committedMayStayInEffect_);
+  ruleBytes_.reset();
+  unkept_.reset();
+  gameBytes_.reset();
+  leftBehind_.reset();
 }
 
 void WriterContext::Int(std::uint32_t address, std::uint32_t width, std::uint32_t value) {
@@ -312,39 +342,67 @@ std::int32_t WriterContext::TagOf(const TSpinEdit& edit) const { return StagedTa
 
 void WriterContext::Note(std::string line) { notes_.push_back(std::move(line)); }
 
-void WriterContext::PatchKeepingOriginal(std::uint32_t address,
-                                         std::span<const std::uint8_t> bytes) {
+SiteBytes WriterContext::NotKept(KeptSites group) {
   platform::Process* process = form.GameProcess.get();
+  if (!process) return SiteBytes::Unknown;
+  return RunRecords().Of(*process).NotKept(group, RunToken());
+}
+
+std::optional<std::vector<std::uint8_t>> WriterContext::GameBytes(KeptSites group, std::uint32_t address,
+                                                                  std::uint32_t length) {
+  platform::Process* process = form.GameProcess.get();
+  if (!process) return std::nullopt;
+  if (const auto* kept = Originals().Find(process->Key(), address, length)) return *kept;
+  if (NotKept(group) != SiteBytes::GameOwn) return std::nullopt;
+  std::vector<std::uint8_t> bytes(length);
+  if (!ReadGame(address, bytes.data(), length)) return std::nullopt;
+  return bytes;
+}
+
+void WriterContext::PatchKeepingOriginal(KeptSites group, std::uint32_t address,
+                                         std::span<const std::uint8_t> bytes) {
   const auto length = static_cast<std::uint32_t>(bytes.size());
-  if (process && !GamePatchedBefore(process) && !Originals().Find(process->Key(), address, length)) {
-    std::vector<std::uint8_t> original(length);
-    if (ReadGame(address, original.data(), length)) Originals().Keep(process->Key(), address, original);
+  if (platform::Process* process = form.GameProcess.get();
+      process && !Originals().Find(process->Key(), address, length)) {
+    std::optional<std::vector<std::uint8_t>> original = GameBytes(group, address, length);
+    if (original) Originals().Keep(process->Key(), address, std::move(*original));
+    else unkept_.set(static_cast<std::size_t>(group));
   }
+  ruleBytes_.set(static_cast<std::size_t>(group));
   Bytes(address, bytes);
 }
 
-void WriterContext::RestoreOriginal(std::uint32_t address, std::uint32_t length, const TCheckBox& option,
-                                    std::span<const std::span<const std::uint8_t>> ruleForms) {
+void WriterContext::RestoreOriginal(KeptSites group, std::uint32_t address, std::uint32_t length,
+                                    const TCheckBox& option) {
   platform::Process* process = form.GameProcess.get();
   if (!process) return;
+  const auto g = static_cast<std::size_t>(group);
   if (const auto* original = Originals().Find(process->Key(), address, length)) {
     Bytes(address, *original);
+    gameBytes_.set(g);
     return;
   }
-  // Nothing kept in a game not patched before: no run changed the site.
-  if (!GamePatchedBefore(process)) return;
-  std::vector<std::uint8_t> site(length);
-  if (!Read(address, site.data(), length)) return;
-  const bool ruleBytes = std::any_of(ruleForms.begin(), ruleForms.end(), [&](std::span<const std::uint8_t> rule) {
-    return !rule.empty() && rule.size() <= length && std::equal(rule.begin(), rule.end(), site.begin());
-  });
+  switch (NotKept(group)) {
+    case SiteBytes::GameOwn:
+      gameBytes_.set(g);  // no run changed the site
+      return;
+    case SiteBytes::RuleBytes:
+      Name(stayInEffect_, option);
+      break;
+    case SiteBytes::Unknown:
+      Name(mayStayInEffect_, option);
+      break;
+  }
+  leftBehind_.set(g);
+}
+
+void WriterContext::Name(std::vector<std::string>& list, const TCheckBox& option) {
   // The option as a message names it: its caption without the colon that
   // leads on to its values ("封官规则:").
   std::string_view caption = option.Caption();
   for (const std::string_view colon : {":", "："})
     if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
-  if (ruleBytes && std::find(stayInEffect_.begin(), stayInEffect_.end(), caption) == stayInEffect_.end())
-    stayInEffect_.emplace_back(caption);
+  if (std::find(list.begin(), list.end(), caption) == list.end()) list.emplace_back(caption);
 }
 
 int RunWriter(TMainForm& form, std::string_view writer,
@@ -364,6 +422,7 @@ int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
     outcome.failedWrites = w.FailedWrites();
     outcome.notes = w.Notes();
     outcome.stayInEffect = w.StayInEffect();
+    outcome.mayStayInEffect = w.MayStayInEffect();
     form.WriterOutcomes.push_back(std::move(outcome));
   };
   try {

@@ -24,6 +24,7 @@
 // calls, which write only when that code is in this game (see installed.h)
 // and otherwise skip the write and note it in the Apply log.
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "patch/block.h"
+#include "patch/run_record.h"
 #include "patch/site.h"
 #include "patch/staged_writes.h"
 #include "platform/process.h"
@@ -149,20 +151,24 @@ class WriterContext {
   // The game's own bytes, without the staged ones.
   bool ReadGame(std::uint32_t address, void* buffer, std::size_t size);
 
-  // Sites whose unpatched bytes are not known: the first patch of such a site
-  // in a game process keeps the game's bytes (see originals.h); the off form
-  // writes them back. Nothing is kept in a game patched before: there the
-  // off form writes nothing, and a site that still holds one of `ruleForms`
-  // (every form `option` may have left there; a form shorter than the site
-  // matches its first bytes) keeps the rule in effect until the game
-  // restarts: the option's caption joins StayInEffect().
-  void PatchKeepingOriginal(std::uint32_t address, std::span<const std::uint8_t> bytes);
-  void RestoreOriginal(std::uint32_t address, std::uint32_t length, const TCheckBox& option,
-                       std::span<const std::span<const std::uint8_t>> ruleForms);
-  void RestoreOriginal(std::uint32_t address, std::uint32_t length, const TCheckBox& option,
-                       std::initializer_list<std::span<const std::uint8_t>> ruleForms) {
-    RestoreOriginal(address, length, option, std::span(ruleForms.begin(), ruleForms.size()));
-  }
+  // Sites whose unpatched bytes are not known, by the group of the rule
+  // that patches them (run_record.h): the first patch of such a site in a
+  // game process keeps the game's bytes where the game's record says no
+  // other run's rule bytes can be there (see originals.h), and marks the
+  // group in the record before the commit writes it; the off form writes
+  // the kept bytes back, and a commit that put the game's own back at every
+  // site of the group clears it. Where nothing is kept and another run's
+  // bytes may be there, the off form writes nothing and the option stays in
+  // effect until the game restarts: its caption joins StayInEffect(), or
+  // MayStayInEffect() where the record could not say.
+  void PatchKeepingOriginal(KeptSites group, std::uint32_t address, std::span<const std::uint8_t> bytes);
+  void RestoreOriginal(KeptSites group, std::uint32_t address, std::uint32_t length, const TCheckBox& option);
+  // What the sites of the group that this run kept nothing of hold.
+  SiteBytes NotKept(KeptSites group);
+  // The game's own bytes at a site of the group, for a patch built from
+  // them: kept, or read now where they can only be the game's; nothing
+  // otherwise (or when the game cannot be read).
+  std::optional<std::vector<std::uint8_t>> GameBytes(KeptSites group, std::uint32_t address, std::uint32_t length);
 
   // Writes everything staged in one batch, installs the staged blocks and
   // sets the staged Tags; later writes stage anew. Returns the runs that did
@@ -177,8 +183,10 @@ class WriterContext {
   int ProcessWrites() const { return processWrites_; }
   const std::vector<std::string>& Notes() const { return notes_; }
   // Captions of the options switched off whose bytes stay in the game, each
-  // once; they go with the writes staged beside them, as the notes do.
+  // once; they go with the writes staged beside them, as the notes do. And
+  // those whose bytes may stay, the game's record being unknown.
   const std::vector<std::string>& StayInEffect() const { return stayInEffect_; }
+  const std::vector<std::string>& MayStayInEffect() const { return mayStayInEffect_; }
   // Merging of contiguous writes; on unless switched off (measurements and
   // tests that look at each write): off, the commit writes one run per call
   // in the order they were made.
@@ -190,6 +198,9 @@ class WriterContext {
     std::int32_t value;
   };
   void SkipHostWrite(std::uint32_t address, std::uint32_t length);
+  void Name(std::vector<std::string>& list, const TCheckBox& option);
+  // Writes the game's record when `changed`; counted as one of the commit's writes.
+  void WriteRecord(bool changed, int& failed);
   void StageTag(std::int32_t& tag, std::int32_t value);
   std::int32_t StagedTag(const std::int32_t& tag) const;
 
@@ -201,7 +212,13 @@ class WriterContext {
   std::vector<std::string> notes_;
   std::size_t committedNotes_ = 0;  // notes_ made up to the last commit
   std::vector<std::string> stayInEffect_;
+  std::vector<std::string> mayStayInEffect_;
   std::size_t committedStayInEffect_ = 0;
+  std::size_t committedMayStayInEffect_ = 0;
+  // Per group of kept sites, since the last commit: the rule's bytes
+  // staged (and a site of them whose game bytes are not kept), the game's
+  // own put back, and a site left with bytes this run cannot put back.
+  std::bitset<kKeptSiteGroups> ruleBytes_, unkept_, gameBytes_, leftBehind_;
   int failed_ = 0;
   int processWrites_ = 0;
 };

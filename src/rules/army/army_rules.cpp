@@ -365,9 +365,9 @@ void WriteCombinedCavalry(WriterContext& w, TMainForm& form) {
 
 }  // namespace
 
-void ArmyHandOversBuiltIn(TMainForm& form) {
-  form.EdTechMorale.Tag = kGameMoraleCap;
-  form.EdSpinTechQIArcher.Tag = 0;  // the game's own technology test at 0x5a38e0
+patch::HandOvers ArmyHandOvers(TMainForm& form) {
+  return {{&form.EdTechMorale.Tag, kGameMoraleCap},
+          {&form.EdSpinTechQIArcher.Tag, 0}};  // the game's own technology test at 0x5a38e0
 }
 
 void WriteArmyRules(TMainForm& form) {

@@ -6,6 +6,7 @@
 // cavalry's base code; combined cavalry. The first bad value shows its
 // message and ends the writer with nothing of it written.
 
+#include "patch/hand_over.h"
 #include "patch/site.h"
 
 namespace kelm {
@@ -17,9 +18,8 @@ void WriteArmyRules(TMainForm& form);
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& ArmyRulesSites();
 
-// Sets the hand-overs the writer leaves for later writers (Tags) to what
-// the game holds without its writes; Apply does so before its first step,
-// for an Apply in which this step does not go in.
-void ArmyHandOversBuiltIn(TMainForm& form);
+// The hand-overs the writer leaves for later writers (Tags), with what the
+// game holds without its writes.
+patch::HandOvers ArmyHandOvers(TMainForm& form);
 
 }  // namespace kelm

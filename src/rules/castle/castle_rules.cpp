@@ -166,11 +166,13 @@ void WriteCityProperties(patch::WriterContext& w, TMainForm& form) {
 
 }  // namespace
 
-void CastleHandOversBuiltIn(TMainForm& form) {
+patch::HandOvers CastleHandOvers(TMainForm& form) {
   std::vector<HandedCap> caps = FortMoneyFoodCaps(form);
   caps.push_back(FortTroopCap(form));
   for (const HandedCap& c : FortClassCaps(form)) caps.push_back(c);
-  for (const HandedCap& c : caps) (form.*c.tag).Tag = static_cast<std::int32_t>(c.cap.off);
+  patch::HandOvers handOvers;
+  for (const HandedCap& c : caps) handOvers.push_back({&(form.*c.tag).Tag, static_cast<std::int32_t>(c.cap.off)});
+  return handOvers;
 }
 
 void WriteCastleRules(TMainForm& form) {

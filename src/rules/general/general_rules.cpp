@@ -89,17 +89,12 @@ void WriteAppointments(patch::WriterContext& w, TMainForm& form) {
   for (const AppointCombo& c : AppointCombos(form)) {
     const int position = form.CkBxAIAppoint.Checked() ? Position(c.combo, pairs) : -1;
     for (const AppointSite& s : c.sites) {
-      if (position < 0) {
-        // The game's own bytes here are not known to the program: put back
-        // what the site held before this program first changed it. The
-        // rule may have left the value of any pair there.
-        std::vector<std::array<std::uint8_t, 2>> values;
-        for (int p = 0; p < pairs; ++p) values.push_back(AppointBytes(s, p));
-        const std::vector<std::span<const std::uint8_t>> forms(values.begin(), values.end());
-        w.RestoreOriginal(s.address, 2, form.CkBxAIAppoint, forms);
-        continue;
-      }
-      w.PatchKeepingOriginal(s.address, AppointBytes(s, position));
+      // The game's own bytes here are not known to the program: off puts
+      // back what the site held before this program first changed it.
+      if (position < 0)
+        w.RestoreOriginal(patch::KeptSites::Appointments, s.address, 2, form.CkBxAIAppoint);
+      else
+        w.PatchKeepingOriginal(patch::KeptSites::Appointments, s.address, AppointBytes(s, position));
     }
   }
 }

@@ -93,12 +93,12 @@ void WriteTreasureRules(TMainForm& form) {
 
     const patch::Patch& call = AbilityBonusCall();
     if (form.CkBxTreasureAbility.Checked()) {
-      w.PatchKeepingOriginal(call.address, call.bytes);
+      w.PatchKeepingOriginal(patch::KeptSites::TreasureAbilityCall, call.address, call.bytes);
     } else {
-      // Take back the call an earlier run put in: the bytes the site held
+      // Take back the call an earlier Apply put in: the bytes the site held
       // before this program first changed it in this game.
-      w.RestoreOriginal(call.address, static_cast<std::uint32_t>(call.bytes.size()), form.CkBxTreasureAbility,
-                        {call.bytes});
+      w.RestoreOriginal(patch::KeptSites::TreasureAbilityCall, call.address,
+                        static_cast<std::uint32_t>(call.bytes.size()), form.CkBxTreasureAbility);
     }
     Write(w, AbilityOption());
 

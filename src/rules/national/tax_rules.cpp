@@ -1,13 +1,10 @@
 // Taxes from the populations: the tax factors, the tax hooks, the market
 // and farm modifiers and the independent taxes of passes and ports.
-#include <optional>
 #include <vector>
 
 #include "form/main_form.h"
 #include "patch/blocks.h"
-#include "patch/originals.h"
 #include "patch/writer_context.h"
-#include "patch/x86.h"
 #include "rules/national/options.h"
 #include "rules/national/steps.h"
 
@@ -44,39 +41,30 @@ void WriteModifiers(patch::WriterContext& w, TMainForm& form) {
   }
 }
 
-// The game's bytes at the food-share site: kept from the first time we met
-// it, else read now unless an earlier run of the program patched this game.
-std::optional<std::vector<std::uint8_t>> FoodShareGameBytes(patch::WriterContext& w) {
-  const platform::Process* process = w.form.GameProcess.get();
-  if (!process) return std::nullopt;
-  if (const auto* kept = patch::Originals().Find(process->Key(), kFoodShareSite, kFoodShareLength)) return *kept;
-  if (patch::GamePatchedBefore(process)) return std::nullopt;
-  std::vector<std::uint8_t> bytes(kFoodShareLength);
-  if (!w.ReadGame(kFoodShareSite, bytes.data(), kFoodShareLength)) return std::nullopt;
-  return bytes;
-}
-
 void WriteFoodShare(patch::WriterContext& w, bool on) {
+  constexpr patch::KeptSites kSites = patch::KeptSites::FoodShare;
   if (!on) {
-    // Every on form starts with the jump to the block and the game's call
-    // moved ahead; the rest is the game's own.
-    const auto jump = patch::JumpBytes(kFoodShareSite, blocks::port_food_share.address);
-    const auto call = patch::CallBytes(kFoodShareSite + 5, kFoodShareCall);
-    std::vector<std::uint8_t> head(jump.begin(), jump.end());
-    head.insert(head.end(), call.begin(), call.end());
     // Named by the option that is off: the independent taxes, or the population system they need.
     const TCheckBox& off =
         w.form.CkBxIndependentTaxes.Checked() ? w.form.CkBxEnablePopulation : w.form.CkBxIndependentTaxes;
-    w.RestoreOriginal(kFoodShareSite, kFoodShareLength, off, {head});
+    w.RestoreOriginal(kSites, kFoodShareSite, kFoodShareLength, off);
     return;
   }
-  const auto game = FoodShareGameBytes(w);
-  const auto bytes = game ? FoodShareOnForm(*game) : std::nullopt;
+  // The on form is built from the game's bytes: kept from this run's first
+  // patch, or read now where no other run's can be there.
+  const auto game = w.GameBytes(kSites, kFoodShareSite, kFoodShareLength);
+  if (!game) {
+    // Another run's on form, built from the same bytes, is in the game.
+    if (w.NotKept(kSites) == patch::SiteBytes::RuleBytes) return;
+    w.Note("跳过写入0x00590717：游戏中的运行记录无法识别，不能确定该处是否为游戏原有的代码，港关的独立粮食收入未启用");
+    return;
+  }
+  const auto bytes = FoodShareOnForm(*game);
   if (!bytes) {
     w.Note("跳过写入0x00590717：该处的游戏代码不是预期的形式，港关的独立粮食收入未启用");
     return;
   }
-  w.PatchKeepingOriginal(kFoodShareSite, *bytes);
+  w.PatchKeepingOriginal(kSites, kFoodShareSite, *bytes);
 }
 
 }  // namespace

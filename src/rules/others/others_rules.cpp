@@ -34,10 +34,11 @@ void WriteSpecialPhoto(patch::WriterContext& w, TMainForm& form) {
   const bool on = form.CkBxSpecialPhotoExpand.Checked();
   patch::WriteSwitchOption(w, SpecialPhotoFirst(form));
   const patch::Block& test = blocks::expanded_photo_test;
+  constexpr patch::KeptSites kSites = patch::KeptSites::SpecialPhoto;
   if (on)
-    w.PatchKeepingOriginal(test.address, test.bytes);
+    w.PatchKeepingOriginal(kSites, test.address, test.bytes);
   else
-    w.RestoreOriginal(test.address, test.length(), form.CkBxSpecialPhotoExpand, {test.bytes});
+    w.RestoreOriginal(kSites, test.address, test.length(), form.CkBxSpecialPhotoExpand);
   patch::WriteSwitchOption(w, SpecialPhotoSecond(form));
   for (int i = 0; i < kPhotoTableEntries; ++i)
     w.U8(kPhotoTable + kPhotoEntryStride * static_cast<std::uint32_t>(i), on ? 0x73 : 0x7C);
@@ -45,9 +46,9 @@ void WriteSpecialPhoto(patch::WriterContext& w, TMainForm& form) {
   for (int j = 0; j < kPhotoGameTableEntries; ++j) {
     const std::uint32_t entry = kPhotoGameTable + kPhotoEntryStride * static_cast<std::uint32_t>(j);
     if (on)
-      w.PatchKeepingOriginal(entry, kExpanded);
+      w.PatchKeepingOriginal(kSites, entry, kExpanded);
     else
-      w.RestoreOriginal(entry, 1, form.CkBxSpecialPhotoExpand, {kExpanded});
+      w.RestoreOriginal(kSites, entry, 1, form.CkBxSpecialPhotoExpand);
   }
 }
 

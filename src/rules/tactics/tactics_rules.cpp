@@ -257,8 +257,8 @@ void WriteCaptureAndAssist(patch::WriterContext& w, TMainForm& form) {
 
 }  // namespace
 
-void TacticsHandOversBuiltIn(TMainForm& form) {
-  form.EdSpinTechRangeAccurate.Tag = static_cast<std::int32_t>(kRangeReduceOff);
+patch::HandOvers TacticsHandOvers(TMainForm& form) {
+  return {{&form.EdSpinTechRangeAccurate.Tag, static_cast<std::int32_t>(kRangeReduceOff)}};
 }
 
 void WriteTacticsRules(TMainForm& form) {

@@ -153,12 +153,13 @@ std::array<std::uint8_t, 4> Mirrored(const std::uint8_t (&bytes)[4]) {
 
 // The game's per-terrain data. The program changes it only while the navy
 // rule uses the program's shore and river settings, each copy from a source
-// read just before it; the game's own bytes are kept before the first change
-// and put back when the rule is off, so every Apply leaves the same bytes
-// whatever came before. A source that cannot be read skips
-// its copy and counts as a failed write.
+// read just before it; the game's own bytes are kept before this run's first
+// change and put back when the rule is off, so every Apply leaves the same
+// bytes whatever came before. A source that cannot be read skips its copy
+// and counts as a failed write.
 class NavyData {
  public:
+  static constexpr patch::KeptSites kSites = patch::KeptSites::NavyTerrain;
   NavyData(patch::WriterContext& w, const TCheckBox& option) : w_(w), option_(option) {}
 
   void Copy(std::uint32_t target, std::uint32_t source) {
@@ -168,37 +169,16 @@ class NavyData {
   }
   void Set(std::uint32_t target, std::uint8_t value) {
     const std::uint8_t bytes[] = {value};
-    w_.PatchKeepingOriginal(target, bytes);
+    w_.PatchKeepingOriginal(kSites, target, bytes);
   }
+  // Mirroring a mask that is mirrored already leaves it as it is, so the
+  // mask may be taken as the game holds it now, whoever wrote it.
   void MirrorBits(std::uint32_t mask) {
     std::uint8_t bytes[4];
     if (!w_.Read(mask, bytes, 4)) return Skip(mask);
-    w_.PatchKeepingOriginal(mask, Mirrored(bytes));
+    w_.PatchKeepingOriginal(kSites, mask, Mirrored(bytes));
   }
-
-  // The off forms. Where none are kept, what the rule would leave now tells
-  // its bytes from the game's: a copy of the source as it reads now (or
-  // 0xFF where an option may have barred the terrain), a mask mirrored. A
-  // byte of the game's own may well equal its source, so that tells only
-  // while the rule's code was in the game too (`wasOn`).
-  void RestoreCopy(std::uint32_t target, std::uint32_t source, bool barrable, bool wasOn) {
-    static constexpr std::uint8_t kBarred[] = {0xFF};
-    std::uint8_t value = 0;
-    std::vector<std::span<const std::uint8_t>> forms;
-    if (wasOn && w_.Read(source, &value, 1)) forms.emplace_back(&value, 1);
-    if (wasOn && barrable) forms.emplace_back(kBarred);
-    w_.RestoreOriginal(target, 1, option_, forms);
-  }
-  void RestoreMask(std::uint32_t mask, bool wasOn) {
-    std::uint8_t bytes[4];
-    std::array<std::uint8_t, 4> mirrored{};
-    std::vector<std::span<const std::uint8_t>> forms;
-    if (wasOn && w_.Read(mask, bytes, 4)) {
-      mirrored = Mirrored(bytes);
-      forms.emplace_back(mirrored);
-    }
-    w_.RestoreOriginal(mask, 4, option_, forms);
-  }
+  void Restore(std::uint32_t target, std::uint32_t length) { w_.RestoreOriginal(kSites, target, length, option_); }
 
  private:
   void Skip(std::uint32_t source) {
@@ -212,20 +192,14 @@ class NavyData {
 void WriteNavyData(patch::WriterContext& w, TMainForm& form) {
   NavyData data(w, form.CkBxNavyFree);
   if (!form.CkBxNavyFree.Checked() || form.CkBxNavyFreeAdv.Checked()) {
-    // The game as this writer found it: the rule's first hook on.
-    const Redirect& hook = NavyHooks()[0];
-    std::vector<std::uint8_t> found(hook.on.size());
-    const bool wasOn = w.ReadGame(hook.address, found.data(), found.size()) && found == hook.on;
     for (int k = 0; k < kTroopKinds; ++k) {
       const int target = k < kFirstBoat ? 14 : 6;
-      const int source = k < kFirstBoat ? 3 : 7;
-      const bool barrable = k == kFirstBoat + 1 || k == kFirstBoat + 2;
-      data.RestoreCopy(KindRecordTerrain(k, target), KindRecordTerrain(k, source), barrable, wasOn);
-      data.RestoreCopy(MoveCost(k, target), MoveCost(k, source), barrable, wasOn);
+      data.Restore(KindRecordTerrain(k, target), 1);
+      data.Restore(MoveCost(k, target), 1);
     }
-    for (int j = 0; j < 32; ++j) data.RestoreMask(TacticTerrainMask(j), wasOn);
-    data.RestoreCopy(KindRecordTerrain(kFirstBoat, 8), KindRecordTerrain(kFirstBoat, 7), true, wasOn);
-    data.RestoreCopy(MoveCost(kFirstBoat, 8), MoveCost(kFirstBoat, 7), true, wasOn);
+    for (int j = 0; j < 32; ++j) data.Restore(TacticTerrainMask(j), 4);
+    data.Restore(KindRecordTerrain(kFirstBoat, 8), 1);
+    data.Restore(MoveCost(kFirstBoat, 8), 1);
     return;
   }
   for (int k = 0; k < kTroopKinds; ++k) {
@@ -284,8 +258,8 @@ void WriteNavy(patch::WriterContext& w, TMainForm& form) {
 
 }  // namespace
 
-void TroopEffectsHandOversBuiltIn(TMainForm& form) {
-  form.EdTechQAPierce.Tag = static_cast<std::int32_t>(kPierceOff);
+patch::HandOvers TroopEffectsHandOvers(TMainForm& form) {
+  return {{&form.EdTechQAPierce.Tag, static_cast<std::int32_t>(kPierceOff)}};
 }
 
 void WriteTroopSpecialEffects(TMainForm& form) {

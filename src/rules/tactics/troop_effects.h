@@ -3,6 +3,7 @@
 // The first bad value shows its message and ends the writer with nothing
 // of it written.
 
+#include "patch/hand_over.h"
 #include "patch/site.h"
 
 namespace kelm {
@@ -14,9 +15,8 @@ void WriteTroopSpecialEffects(TMainForm& form);
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& TroopSpecialEffectsSites();
 
-// Sets the hand-overs the writer leaves for later writers (Tags) to what
-// the game holds without its writes; Apply does so before its first step,
-// for an Apply in which this step does not go in.
-void TroopEffectsHandOversBuiltIn(TMainForm& form);
+// The hand-overs the writer leaves for later writers (Tags), with what the
+// game holds without its writes.
+patch::HandOvers TroopEffectsHandOvers(TMainForm& form);
 
 }  // namespace kelm

@@ -1,20 +1,20 @@
 #pragma once
 // A main window attached to an in-memory game of its own, and the fixture
-// the rule tabs' writer tests share: such a window with the stores of
-// originals and installed blocks cleared before and after each test.
+// the rule tabs' writer tests share: such a window with what the program
+// knows of games cleared before and after each test.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "form/main_form.h"
-#include "patch/installed.h"
-#include "patch/originals.h"
 #include "platform/memory/memory_process.h"
 #include "rules/support/byte_map.h"
 #include "support/fake_ui.h"
+#include "support/patch_stores.h"
 
 namespace kelm::test {
 
@@ -33,8 +33,10 @@ struct GameWindow {
     form.AppDir = appDir;
   }
 
-  // An earlier run of the program committed rules into the game.
-  void PatchedBefore() { patch::Originals().SetPatchedBefore(form.GameProcess->Key()); }
+  // Another run of the program wrote the rule's bytes of `groups` into the game.
+  void RuleBytesOfAnotherRun(std::initializer_list<patch::KeptSites> groups) {
+    RuleBytesLeftByAnotherRun(*game, groups);
+  }
 
   ByteMap Written() const { return WrittenMap(*game); }
   bool WrittenAt(std::uint32_t address) const { return test::WrittenAt(*game, address); }
@@ -42,11 +44,6 @@ struct GameWindow {
     return test::WrittenAt(g, address);
   }
 };
-
-inline void ClearPatchStores() {
-  patch::Originals().Clear();
-  patch::Installed().Clear();
-}
 
 struct RulesFixture : ::testing::Test, GameWindow {
   explicit RulesFixture(std::uint32_t gameId) : GameWindow(gameId) { ClearPatchStores(); }

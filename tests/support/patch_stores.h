@@ -1,0 +1,45 @@
+#pragma once
+// What this run of the program knows of the games it met (installed code,
+// the games' own bytes at kept sites, the games' records of the runs), to
+// clear between tests; and a game's record as another run of the program
+// left it, to play a game that run applied into.
+
+#include <initializer_list>
+
+#include "patch/installed.h"
+#include "patch/originals.h"
+#include "patch/run_record.h"
+#include "platform/memory/memory_process.h"
+
+namespace kelm::test {
+
+inline void ClearPatchStores() {
+  patch::Originals().Clear();
+  patch::Installed().Clear();
+  patch::RunRecords().Clear();
+}
+
+// A token no test run takes for its own.
+inline constexpr std::uint32_t kAnotherRunToken = 0x0A0B0C0D;
+
+// The game's record as it holds it (none: an empty one).
+inline patch::RunRecord RecordIn(const platform::MemoryProcess& game) {
+  return patch::RunRecord::FromBytes(game.Peek(patch::kRunRecordAddress, patch::kRunRecordSpace));
+}
+
+// Puts `record` into the game, unlogged, as another run wrote it; this run
+// reads it anew.
+inline void PutRecord(platform::MemoryProcess& game, const patch::RunRecord& record) {
+  game.Preset(patch::kRunRecordAddress, record.Bytes());
+  patch::RunRecords().Forget(game.Key());
+}
+
+// Another run of the program wrote the rule's bytes of `groups` into the
+// game and kept the game's own (which this run does not have).
+inline void RuleBytesLeftByAnotherRun(platform::MemoryProcess& game, std::initializer_list<patch::KeptSites> groups) {
+  patch::RunRecord record = RecordIn(game);
+  for (const patch::KeptSites g : groups) record.RuleBytesIn(g, kAnotherRunToken, true);
+  PutRecord(game, record);
+}
+
+}  // namespace kelm::test
