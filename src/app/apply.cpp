@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,6 +105,9 @@ struct StepResult {
   bool committed = true;
   bool partly = false;
   bool failedWrites = false;
+  // The game's record did not take in the step's commit (one write, its
+  // failure counted as the step's); the step's own writes went in.
+  bool recordFailed = false;
   bool Whole() const { return committed && !failedWrites; }
 };
 
@@ -260,31 +264,99 @@ void SetHandOvers(TMainForm& form, const ApplyStep& step, const std::vector<std:
   for (std::size_t i = 0; i < handOvers.size(); ++i) *handOvers[i].tag = given ? (*values)[i] : handOvers[i].builtIn;
 }
 
-// The game's record takes in a commit of the step by this run, with what
-// it handed on. A write of the record that fails is counted as the step's.
-void RecordCommit(TMainForm& form, const ApplyStep& step) {
-  platform::Process& game = *form.GameProcess;
-  if (patch::RunRecords().Of(game).StepCommitted(step.name, {patch::RunToken(), HandOverValues(form, step)}))
-    patch::RunRecords().Write(game, step.name);
+// The step's code in the order the game's record gives its bits: the
+// blocks it owns (blocks::All() order), then the patches of its site table.
+// Not every commit installs all of it (a block whose option is off stays
+// out), so the record says which is in the game.
+template <typename Each>
+void ForEachCode(const ApplyStep& step, Each&& each) {
+  for (const patch::Block* block : blocks::All())
+    if (block->owner == step.name) each(block, nullptr);
+  if (step.sites)
+    for (const patch::Patch& p : step.sites().patches) each(nullptr, &p);
 }
 
-// The code of the steps whose commit the game's record names is in the
-// game, whichever run wrote it: later steps write into it as into code
-// this run installed. Every commit of a step writes all its blocks and the
-// sites of its table.
+// The hash that names the step's list of code (what each item is and
+// where it goes), so that bits a build with another list recorded are not
+// read in this one's.
+std::uint32_t MakeCodeLayout(const ApplyStep& step) {
+  std::uint32_t h = 2166136261u;
+  const auto mix = [&h](std::string_view bytes) {
+    for (const char c : bytes) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  };
+  const auto mixWord = [&mix](std::uint32_t v) {
+    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+    mix({b, 4});
+  };
+  mix(step.name);
+  ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
+    if (block) {
+      mix(block->name);
+      mixWord(block->address);
+      mixWord(static_cast<std::uint32_t>(block->bytes.size()));
+    } else {
+      mixWord(p->address);
+      mixWord(static_cast<std::uint32_t>(p->bytes.size()));
+    }
+  });
+  return h;
+}
+
+// Made once per step (its name and site table).
+std::uint32_t CodeLayout(const ApplyStep& step) {
+  static std::map<std::pair<std::string_view, std::uintptr_t>, std::uint32_t> made;
+  const std::pair<std::string_view, std::uintptr_t> key{step.name, reinterpret_cast<std::uintptr_t>(step.sites)};
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, MakeCodeLayout(step)).first;
+  return it->second;
+}
+
+// Which of the step's code this run knows to be in the game.
+std::vector<std::uint8_t> CodeInTheGame(platform::ProcessKey game, const ApplyStep& step) {
+  std::vector<std::uint8_t> bits;
+  std::size_t i = 0;
+  ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
+    if (i % 8 == 0) bits.push_back(0);
+    const bool in = block ? patch::Installed().HasBlock(game, block->name)
+                          : patch::Installed().Covered(game, p->address, static_cast<std::uint32_t>(p->bytes.size()));
+    if (in) bits.back() |= static_cast<std::uint8_t>(1u << (i % 8));
+    ++i;
+  });
+  return bits;
+}
+
+// The game's record takes in a commit of the step by this run, with what
+// it handed on and which of its code is in the game. Whether the record
+// went in: a write of it that fails is counted as the step's.
+bool RecordCommit(TMainForm& form, const ApplyStep& step) {
+  platform::Process& game = *form.GameProcess;
+  patch::RunRecord::StepCommit commit{patch::RunToken(), HandOverValues(form, step), CodeLayout(step),
+                                      CodeInTheGame(game.Key(), step)};
+  return !patch::RunRecords().Of(game).StepCommitted(step.name, std::move(commit)) ||
+         patch::RunRecords().Write(game, step.name);
+}
+
+// The code that the game's record names of each step is in the game,
+// whichever run wrote it: later steps write into it as into code this run
+// installed. Of a commit by a build whose list of the step's code differs,
+// none is known.
 void KnowCodeInTheGame(TMainForm& form, std::span<const ApplyStep> steps) {
   const patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
   const platform::ProcessKey game = form.GameProcess->Key();
   for (const ApplyStep& step : steps) {
-    if ((!step.write && !step.writeWithLog) || !record.StepOf(step.name)) continue;
-    for (const patch::Block* block : blocks::All())
-      if (block->owner == step.name) patch::Installed().InstallBlock(game, *block);
-    if (!step.sites) continue;
-    const patch::SiteTable& table = step.sites();
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> spans;
-    for (const patch::Patch& p : table.patches) spans.emplace_back(p.address, static_cast<std::uint32_t>(p.bytes.size()));
-    for (const patch::Site& site : table.sites) spans.emplace_back(site.address, site.length);
-    patch::Installed().Written(game, spans);
+    const patch::RunRecord::StepCommit* commit = record.StepOf(step.name);
+    if ((!step.write && !step.writeWithLog) || !commit || commit->layout != CodeLayout(step)) continue;
+    std::size_t i = 0;
+    ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
+      const bool in = i / 8 < commit->code.size() && (commit->code[i / 8] >> (i % 8) & 1) != 0;
+      ++i;
+      if (!in) return;
+      if (block)
+        patch::Installed().InstallBlock(game, *block);
+      else
+        patch::Installed().Written(game, p->address, static_cast<std::uint32_t>(p->bytes.size()));
+    });
   }
 }
 
@@ -342,7 +414,7 @@ StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const 
   result.committed = whole;
   result.partly = !whole && wentIn;
   if (whole) {
-    if (!result.failedWrites) RecordCommit(form, step);
+    if (!result.failedWrites && !RecordCommit(form, step)) result.recordFailed = true;
     if (step.write && window)
       patch::Installed().KeepWindow(game, step.name, {runTime, window, HandOverValues(form, step)});
   }
@@ -360,7 +432,7 @@ StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const 
       if (rewritten) {
         for (const std::string& note : last->notes) log.push_back("  " + note);
         LogLeftInEffect(log, *last);
-        RecordCommit(form, step);
+        if (!RecordCommit(form, step)) result.recordFailed = true;
       } else {
         SetHandOvers(form, step, &was.handOvers);
       }
@@ -724,7 +796,8 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     // A step of which no write went in did not reach the game at all.
     if ((!result.committed && !result.partly) || (processFailed && counter->whole == wholeBefore)) {
       where.missed.push_back(&step);
-    } else if (!result.committed || result.failedWrites || processFailed) {
+    } else if (!result.committed || result.failedWrites ||
+               counter->failed - failedBefore > (result.recordFailed ? 1 : 0)) {
       where.partly.push_back(&step);
     } else {
       where.reached.push_back(&step);

@@ -11,13 +11,14 @@ namespace kelm::patch {
 
 namespace {
 
-// The record's layout, little-endian:
+// The record's bytes, little-endian:
 //   "KELMRUNS", version (2), size (2, signature to checksum), flags (1: bit 0
 //   steps unknown), groups (1), steps (2);
 //   per group: the run that first wrote its rule's bytes (4), flags (1: bit
 //   0 mixed, bit 1 unknown), 3 zero bytes;
 //   per step: its name's hash (4), the token of its last commit (4), the
-//   hand-overs' count (4) and values (4 each);
+//   hand-overs' count (2) and the code bits' bytes (2), the hash of the code
+//   list the bits are in (4), the hand-overs (4 each), the code bits;
 //   the FNV-1a hash of all bytes before it (4).
 constexpr char kSignature[8] = {'K', 'E', 'L', 'M', 'R', 'U', 'N', 'S'};
 constexpr std::uint16_t kVersion = 1;
@@ -120,9 +121,12 @@ RunRecord RunRecord::FromBytes(std::span<const std::uint8_t> bytes, Found* found
     const std::uint32_t hash = in.Take(4);
     StepCommit commit;
     commit.token = in.Take(4);
-    const std::uint32_t count = in.Take(4);
-    if (count > (in.bytes.size() - std::min(in.at, in.bytes.size())) / 4) in.ok = false;
+    const std::uint32_t count = in.Take(2);
+    const std::uint32_t codeBytes = in.Take(2);
+    commit.layout = in.Take(4);
+    if (std::uint64_t{count} * 4 + codeBytes > in.bytes.size() - std::min(in.at, in.bytes.size())) in.ok = false;
     for (std::uint32_t i = 0; i < count && in.ok; ++i) commit.handOvers.push_back(static_cast<std::int32_t>(in.Take(4)));
+    for (std::uint32_t i = 0; i < codeBytes && in.ok; ++i) commit.code.push_back(static_cast<std::uint8_t>(in.Take(1)));
     r.steps_[hash] = std::move(commit);
   }
   if (!in.ok || in.at != in.bytes.size()) {
@@ -148,8 +152,13 @@ std::vector<std::uint8_t> RunRecord::Bytes() const {
   for (const auto& [hash, commit] : steps_) {
     Put32(out, hash);
     Put32(out, commit.token);
-    Put32(out, static_cast<std::uint32_t>(commit.handOvers.size()));
+    if (commit.handOvers.size() > 0xFFFF || commit.code.size() > 0xFFFF)
+      throw std::length_error("a step's entry outgrows the run record");
+    Put16(out, static_cast<std::uint32_t>(commit.handOvers.size()));
+    Put16(out, static_cast<std::uint32_t>(commit.code.size()));
+    Put32(out, commit.layout);
     for (const std::int32_t v : commit.handOvers) Put32(out, static_cast<std::uint32_t>(v));
+    out.insert(out.end(), commit.code.begin(), commit.code.end());
   }
   const std::size_t size = out.size() + kChecksum;
   if (size > kRunRecordSpace) throw std::length_error("the run record outgrows its space");
@@ -190,9 +199,9 @@ const RunRecord::StepCommit* RunRecord::StepOf(std::string_view step) const {
 }
 
 bool RunRecord::StepCommitted(std::string_view step, StepCommit commit) {
-  StepCommit& at = steps_[NameHash(step)];
-  if (at == commit) return false;
-  at = std::move(commit);
+  const auto [at, added] = steps_.try_emplace(NameHash(step), commit);
+  if (!added && at->second == commit) return false;
+  at->second = std::move(commit);
   return true;
 }
 

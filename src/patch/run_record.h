@@ -5,11 +5,12 @@
 // game (under its lock, so two copies of the program beside each other
 // share it) and written as the commits go in.
 //
-// Per step: the run whose commit of it the game holds last, and what that
-// commit handed on (hand_over.h). Per group of sites whose game bytes the
-// program does not know (KeptSites): whether a rule's bytes may be at those
-// of its sites that this run kept nothing of; set before a commit writes
-// them, cleared when a commit has put the game's own back at every site.
+// Per step: the run whose commit of it the game holds last, what that
+// commit handed on (hand_over.h) and which of the step's code is in the
+// game. Per group of sites whose game bytes the program does not know
+// (KeptSites): whether a rule's bytes may be at those of its sites that
+// this run kept nothing of; set before a commit writes them, cleared when a
+// commit has put the game's own back at every site.
 //
 // The record begins with a signature and ends with a checksum, so bytes the
 // game happens to hold there are no record: nothing was left. A record
@@ -69,6 +70,11 @@ class RunRecord {
   struct StepCommit {
     std::uint32_t token = 0;  // of the run that made it
     std::vector<std::int32_t> handOvers;
+    // Which of the step's code is in the game, one bit each in the order of
+    // a list of its code that `layout` names (a hash the program makes of
+    // it): bits made for another list say nothing.
+    std::uint32_t layout = 0;
+    std::vector<std::uint8_t> code;
     bool operator==(const StepCommit&) const = default;
   };
 

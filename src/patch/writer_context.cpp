@@ -61,7 +61,7 @@ int WriterContext::Commit() {
     } else {
       process->BeginStep(writer_);
       const platform::RunsResult r = process->WriteRuns(runs);
-      failed = r.failed;
+      failed += r.failed;
       processWrites_ += r.calls;
     }
   }

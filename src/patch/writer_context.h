@@ -163,6 +163,10 @@ class WriterContext {
   // MayStayInEffect() where the record could not say.
   void PatchKeepingOriginal(KeptSites group, std::uint32_t address, std::span<const std::uint8_t> bytes);
   void RestoreOriginal(KeptSites group, std::uint32_t address, std::uint32_t length, const TCheckBox& option);
+  // The staged writes put the code that holds every site of the group back
+  // as it is without the rule (a host block written whole): a commit of
+  // them clears the group as restoring every site does.
+  void OwnBytesBack(KeptSites group) { gameBytes_.set(static_cast<std::size_t>(group)); }
   // What the sites of the group that this run kept nothing of hold.
   SiteBytes NotKept(KeptSites group);
   // The game's own bytes at a site of the group, for a patch built from

@@ -107,6 +107,8 @@ void Write(patch::WriterContext& w, const std::vector<patch::FixedWrite>& pieces
       continue;
     } else {
       patch::Write(w, p);
+      // Written whole, the block's treasure site holds no call again.
+      if (p.block == &blocks::skill99_count) w.OwnBytesBack(patch::KeptSites::TreasureAbilityCall);
     }
   }
 }
