@@ -1,5 +1,6 @@
 // The writer context: encodings, hooks, texts, range checks, failure
-// counting, coalescing and the originals store.
+// counting, coalescing, and the sites whose game bytes are kept, decided
+// from the game's record of the runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,8 +17,10 @@
 #include "patch/value_option.h"
 #include "patch/writer_context.h"
 #include "patch_test/test_blocks.h"
+#include "platform/memory/memory_process.h"
 #include "sparse_process.h"
 #include "support/fake_ui.h"
+#include "support/patch_stores.h"
 
 namespace kelm::patch {
 namespace {
@@ -34,8 +37,9 @@ struct WriterFixture : ::testing::Test {
     game = p.get();
     form.GameProcess = std::move(p);
     form.ui = &ui;
-    Originals().Clear();
+    test::ClearPatchStores();
   }
+  ~WriterFixture() override { test::ClearPatchStores(); }
 };
 
 TEST_F(WriterFixture, EncodesValuesHooksAndSlots) {
@@ -391,127 +395,6 @@ TEST_F(WriterFixture, TextsAreCutAtCharacterBoundariesAndZeroPadded) {
   EXPECT_EQ(game->Peek(0x8e8350, 3), (ContextBytes{0xB9, 0xFA, 0x00}));
 }
 
-TEST_F(WriterFixture, OriginalsAreKeptBeforeTheFirstPatchAndWrittenBackWhenOff) {
-  game->memory[0x5fafaa] = 0x11;
-  game->memory[0x5fafab] = 0x22;
-  const ContextBytes on{0x32, 0xE0};
-  auto patch = [&](WriterContext& w) { w.PatchKeepingOriginal(0x5fafaa, on); };
-  auto restore = [&](WriterContext& w) { w.RestoreOriginal(0x5fafaa, 2, form.CkBxAIAppoint, {on}); };
-
-  RunWriter(form, "W", patch);
-  EXPECT_EQ(game->Peek(0x5fafaa, 2), on);
-  RunWriter(form, "W", patch);  // the second run must not take the patched bytes as original
-  RunWriter(form, "W", restore);
-  EXPECT_EQ(game->Peek(0x5fafaa, 2), (ContextBytes{0x11, 0x22}));
-
-  // Another game process that an earlier run patched: nothing to put back.
-  auto second = std::make_unique<SparseProcess>();
-  second->id = 78;
-  second->memory[0x5fafaa] = 0x42;
-  SparseProcess* raw = second.get();
-  form.GameProcess = std::move(second);
-  Originals().SetPatchedBefore(raw->Key());
-  RunWriter(form, "W", patch);
-  RunWriter(form, "W", restore);
-  EXPECT_EQ(raw->Peek(0x5fafaa, 2), on);
-  std::size_t writes = raw->writes.size();
-  RunWriter(form, "W", restore);
-  EXPECT_EQ(raw->writes.size(), writes);
-}
-
-// Off in a game patched before, with nothing kept: a site that still holds
-// one of the rule's forms keeps the rule in effect, and the option is named
-// once; the game's own bytes (anything else) need nothing.
-TEST_F(WriterFixture, AnOptionOffIsNamedWhereItsBytesStayInAGamePatchedBefore) {
-  const ContextBytes formA{0x32, 0xE0}, formB{0x42, 0xE0}, head{0xE9, 0x01};
-  struct Case {
-    const char* what;
-    bool patchedBefore;
-    bool kept;            // this run patched the site and kept the game's bytes
-    ContextBytes holds;   // the site's bytes before the off form
-    bool named;
-  };
-  const Case cases[] = {
-      {"a rule form, patched before", true, false, formA, true},
-      {"another of the rule's forms", true, false, formB, true},
-      {"a shorter form matches the first bytes", true, false, {0xE9, 0x01, 0x77, 0x66}, true},
-      {"the game's own bytes", true, false, {0x11, 0x22}, false},
-      {"a form's first byte alone", true, false, {0x32, 0x00}, false},
-      {"the bytes kept before the first patch go back", true, true, {0x11, 0x22}, false},
-      {"not patched before: no earlier run changed the site", false, false, formA, false},
-  };
-  std::uint32_t id = 100;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto fresh = std::make_unique<SparseProcess>();
-    fresh->id = ++id;
-    SparseProcess* g = fresh.get();
-    form.GameProcess = std::move(fresh);
-    form.WriterOutcomes.clear();
-    for (std::size_t i = 0; i < c.holds.size(); ++i) g->memory[0x5fafaa + static_cast<std::uint32_t>(i)] = c.holds[i];
-    if (c.kept) RunWriter(form, "W", [&](WriterContext& w) { w.PatchKeepingOriginal(0x5fafaa, formA); });
-    if (c.patchedBefore) Originals().SetPatchedBefore(g->Key());
-    const std::size_t writesBefore = g->writes.size();
-    RunWriter(form, "W", [&](WriterContext& w) {
-      const std::uint32_t length = static_cast<std::uint32_t>(c.holds.size());
-      w.RestoreOriginal(0x5fafaa, length, form.CkBxAIAppoint, {formA, formB, head});
-      w.RestoreOriginal(0x5fafaa, length, form.CkBxAIAppoint, {formA, formB, head});  // once however many sites
-    });
-    ASSERT_FALSE(form.WriterOutcomes.empty());
-    const std::vector<std::string> expected =
-        c.named ? std::vector<std::string>{"封官规则"} : std::vector<std::string>{};
-    EXPECT_EQ(form.WriterOutcomes.back().stayInEffect, expected);
-    if (c.kept) {
-      EXPECT_EQ(g->Peek(0x5fafaa, 2), c.holds) << "the game's own bytes are back";
-    } else {
-      EXPECT_EQ(g->writes.size(), writesBefore) << "nothing to write back";
-    }
-  }
-}
-
-// What a writer names goes with its staged writes: a stopped writer names
-// nothing, a discarded stage drops what it named, a commit keeps it, and
-// two options are named in the order the writer came to them.
-TEST_F(WriterFixture, TheOptionsNamedGoWithTheStagedWrites) {
-  const ContextBytes on{0x73};
-  game->memory[0x777ae8] = 0x73;
-  game->memory[0x5fafaa] = 0x73;
-  Originals().SetPatchedBefore(game->Key());
-  const auto restore = [&](WriterContext& w, std::uint32_t site, const TCheckBox& option) {
-    w.RestoreOriginal(site, 1, option, {on});
-  };
-
-  RunWriter(form, "W", [&](WriterContext& w) {
-    restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
-    w.Value("101", 0, 100, "请正确填写经验上限【0～100】!");
-  });
-  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Stopped);
-  EXPECT_TRUE(form.WriterOutcomes[0].stayInEffect.empty());
-
-  WriterContext w(form, "W");
-  restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
-  w.Commit();
-  restore(w, 0x5fafaa, form.CkBxAIAppoint);
-  w.Discard();
-  EXPECT_EQ(w.StayInEffect(), std::vector<std::string>{form.CkBxSpecialPhotoExpand.Caption()});
-  restore(w, 0x5fafaa, form.CkBxAIAppoint);
-  restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
-  w.Commit();
-  EXPECT_EQ(w.StayInEffect(),
-            (std::vector<std::string>{form.CkBxSpecialPhotoExpand.Caption(), std::string("封官规则")}));
-
-  form.WriterOutcomes.clear();
-  RunWriter(form, "W", [&](WriterContext& c) {
-    restore(c, 0x5fafaa, form.CkBxAIAppoint);
-    restore(c, 0x777ae8, form.CkBxSpecialPhotoExpand);
-  });
-  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-  EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Committed);
-  EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
-            (std::vector<std::string>{std::string("封官规则"), form.CkBxSpecialPhotoExpand.Caption()}));
-}
-
 // The spans known written in a game: a later commit of the same spans adds
 // nothing; one reaching past a known span, or between two, joins them.
 constexpr InstalledStore::Key kGame{5, 1};
@@ -678,6 +561,393 @@ TEST_F(HostFixture, InPlaceCodeOutsideBlocksCountsOnceACommittedWriterWroteIt) {
   RunWriter(form, "WriteGeneralRules", [&](WriterContext& w) { w.Jump(site, host.address); });
   RunWriter(form, "WriteTechParameters", [&](WriterContext& w) { EXPECT_TRUE(w.HostInt(site + 1, 1, 0x44)); });
   EXPECT_EQ(game->Peek(site + 1, 1), ContextBytes{0x44});
+}
+
+}  // namespace
+}  // namespace kelm::patch
+
+// Sites whose game bytes the program does not know, kept and put back as
+// the game's record of the runs says (run_record.h).
+namespace kelm::patch {
+namespace {
+
+constexpr KeptSites kGroup = KeptSites::Appointments;
+// Two sites of the group: the game's own bytes there and the rule's.
+struct KeptSite {
+  std::uint32_t address;
+  ContextBytes game, rule;
+};
+const KeptSite kKeptSites[] = {{0x5fafaa, {0x11, 0x22}, {0x32, 0xE0}}, {0x5fafb3, {0x33, 0x44}, {0xB9, 0xE0}}};
+const std::vector<std::string> kAppointRule{"封官规则"};
+
+// What the game's record says when this run first meets the game.
+enum class RecordState { Absent, AnotherRun, AnotherGroup, ThisRunOnly, Mixed, Unknown, Damaged };
+
+struct KeptSitesFixture : ::testing::Test {
+  TMainForm form;
+  FakeUi ui;
+  std::shared_ptr<platform::MemoryProcess> game;
+  const std::uint32_t ownToken = RunToken();
+  std::uint32_t nextId = 300;
+
+  KeptSitesFixture() {
+    form.ui = &ui;
+    test::ClearPatchStores();
+    NewGame();
+  }
+  ~KeptSitesFixture() override {
+    RunToken() = ownToken;
+    test::ClearPatchStores();
+  }
+
+  // A game this run has not met, with its own bytes at the sites.
+  void NewGame() {
+    game = std::make_shared<platform::MemoryProcess>(++nextId);
+    form.GameProcess = game->Open();
+    for (const KeptSite& s : kKeptSites) game->Preset(s.address, s.game);
+  }
+
+  void PutRecordState(RecordState state) {
+    RunRecord record;
+    switch (state) {
+      case RecordState::Absent:
+        return;
+      case RecordState::AnotherRun:
+        record.RuleBytesIn(kGroup, test::kAnotherRunToken, true);
+        break;
+      case RecordState::AnotherGroup:
+        record.RuleBytesIn(KeptSites::SpecialPhoto, test::kAnotherRunToken, true);
+        break;
+      case RecordState::ThisRunOnly:
+        record.RuleBytesIn(kGroup, RunToken(), true);
+        break;
+      case RecordState::Mixed:
+        record.RuleBytesIn(kGroup, RunToken(), true);
+        record.RuleBytesIn(kGroup, test::kAnotherRunToken, true);
+        break;
+      case RecordState::Unknown:
+        record = RunRecord::Unknown();
+        break;
+      case RecordState::Damaged: {
+        record.RuleBytesIn(kGroup, test::kAnotherRunToken, true);
+        ContextBytes bytes = record.Bytes();
+        bytes[16] ^= 0x01;  // after the signature: the checksum no longer holds
+        game->Preset(kRunRecordAddress, bytes);
+        RunRecords().Forget(game->Key());
+        return;
+      }
+    }
+    test::PutRecord(*game, record);
+  }
+
+  WriterOutcome Run(const std::function<void(WriterContext&)>& body) {
+    form.WriterOutcomes.clear();
+    RunWriter(form, "W", body);
+    return form.WriterOutcomes.back();
+  }
+  void PatchAll(WriterContext& w) const {
+    for (const KeptSite& s : kKeptSites) w.PatchKeepingOriginal(kGroup, s.address, s.rule);
+  }
+  void RestoreAll(WriterContext& w) const {
+    for (const KeptSite& s : kKeptSites) w.RestoreOriginal(kGroup, s.address, 2, form.CkBxAIAppoint);
+  }
+  bool WrittenAtSites() const {
+    for (const platform::WriteRecord& w : game->Writes())
+      for (const KeptSite& s : kKeptSites)
+        if (w.address < s.address + 2 && s.address < w.address + w.bytes.size()) return true;
+    return false;
+  }
+  // What the game's record says of the group's sites to a run that kept nothing.
+  SiteBytes ToAnotherRun() const { return test::RecordIn(*game).NotKept(kGroup, test::kAnotherRunToken); }
+};
+
+// Sites this run kept nothing of, by what the game's record says of their
+// group: the game's own are kept before the first patch (a second patch
+// keeps them, not its own bytes) and put back when off; any other bytes
+// are left where they are and the option is named once however many sites.
+TEST_F(KeptSitesFixture, WhatTheGamesRecordSaysDecidesWhatIsKeptAndPutBack) {
+  struct Case {
+    const char* what;
+    RecordState record;
+    bool gameOwn;  // the sites count as the game's own
+    std::vector<std::string> stays, mayStay;
+  };
+  const Case cases[] = {
+      {"no record", RecordState::Absent, true, {}, {}},
+      {"another run's rule bytes", RecordState::AnotherRun, false, kAppointRule, {}},
+      {"another run's bytes of another group", RecordState::AnotherGroup, true, {}, {}},
+      {"this run's own mark: a site it never patched is the game's", RecordState::ThisRunOnly, true, {}, {}},
+      {"this run's mark mixed with another run's", RecordState::Mixed, false, kAppointRule, {}},
+      {"a record that cannot say", RecordState::Unknown, false, {}, kAppointRule},
+      {"a damaged record", RecordState::Damaged, false, {}, kAppointRule},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool patchFirst : {false, true}) {
+      SCOPED_TRACE(patchFirst ? "on, then off" : "off alone");
+      test::ClearPatchStores();
+      NewGame();
+      PutRecordState(c.record);
+      Run([&](WriterContext& w) {
+        EXPECT_EQ(w.NotKept(kGroup) == SiteBytes::GameOwn, c.gameOwn);
+        const auto bytes = w.GameBytes(kGroup, kKeptSites[0].address, 2);
+        EXPECT_EQ(bytes, c.gameOwn ? std::optional(kKeptSites[0].game) : std::nullopt);
+      });
+      if (patchFirst) {
+        Run([&](WriterContext& w) { PatchAll(w); });
+        Run([&](WriterContext& w) {
+          PatchAll(w);
+          if (c.gameOwn) {
+            EXPECT_EQ(w.GameBytes(kGroup, kKeptSites[1].address, 2), kKeptSites[1].game) << "the kept bytes";
+          }
+        });
+        for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), s.rule);
+      }
+      game->ClearWrites();
+      const WriterOutcome off = Run([&](WriterContext& w) { RestoreAll(w); });
+      const bool ruleBytesStay = patchFirst && !c.gameOwn;
+      for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), ruleBytesStay ? s.rule : s.game);
+      if (!patchFirst || !c.gameOwn) {
+        EXPECT_FALSE(WrittenAtSites()) << "nothing to put back";
+      }
+      EXPECT_EQ(off.stayInEffect, c.stays);
+      EXPECT_EQ(off.mayStayInEffect, c.mayStay);
+      EXPECT_EQ(off.failedWrites, 0);
+    }
+  }
+}
+
+// The record says the rule's bytes may be there before they are: its write
+// is the commit's first, under its own step, and counts as a process write.
+TEST_F(KeptSitesFixture, TheRecordIsMarkedBeforeTheRuleBytesAreWritten) {
+  const WriterOutcome on = Run([&](WriterContext& w) {
+    PatchAll(w);
+    w.U8(0x1000, 7);
+  });
+  const std::vector<platform::WriteRecord>& writes = game->Writes();
+  ASSERT_EQ(writes.size(), 4u);  // the record, then the three runs
+  EXPECT_EQ(writes[0].address, kRunRecordAddress);
+  EXPECT_EQ(writes[0].step, kRunRecordStep);
+  for (std::size_t i = 1; i < writes.size(); ++i) {
+    EXPECT_NE(writes[i].address, kRunRecordAddress);
+    EXPECT_EQ(writes[i].step, "W") << "the writer's step again after the record";
+  }
+  EXPECT_EQ(on.processWrites, 4);
+  EXPECT_EQ(on.failedWrites, 0);
+  EXPECT_EQ(ToAnotherRun(), SiteBytes::RuleBytes);
+  EXPECT_EQ(test::RecordIn(*game).NotKept(kGroup, RunToken()), SiteBytes::GameOwn);
+  EXPECT_EQ(test::RecordIn(*game), RunRecords().Of(*game));
+
+  game->ClearWrites();
+  const WriterOutcome again = Run([&](WriterContext& w) { PatchAll(w); });
+  for (const platform::WriteRecord& w : game->Writes()) EXPECT_NE(w.step, kRunRecordStep) << "marked already";
+  EXPECT_EQ(again.processWrites, 2);
+}
+
+// A later run of the program (a token of its own, nothing kept) reads the
+// record this one left: the rule's bytes are not the game's to it, and its
+// own patch, keeping nothing, leaves the group mixed for every run.
+TEST_F(KeptSitesFixture, ALaterRunOfTheProgramFindsTheRuleBytesThisRunLeft) {
+  Run([&](WriterContext& w) { PatchAll(w); });
+  test::ClearPatchStores();
+  RunToken() = ~ownToken != 0 ? ~ownToken : 1;
+  game->ClearWrites();
+  const WriterOutcome off = Run([&](WriterContext& w) { RestoreAll(w); });
+  EXPECT_FALSE(WrittenAtSites());
+  EXPECT_EQ(off.stayInEffect, kAppointRule);
+  for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), s.rule);
+
+  Run([&](WriterContext& w) { PatchAll(w); });
+  EXPECT_EQ(test::RecordIn(*game).NotKept(kGroup, ownToken), SiteBytes::RuleBytes);
+  EXPECT_EQ(test::RecordIn(*game).NotKept(kGroup, RunToken()), SiteBytes::RuleBytes);
+}
+
+// After this run patched both sites: a commit clears the group in the
+// record only when it put the game's own back at every site it came to,
+// patched none of the group and every run of it went in.
+TEST_F(KeptSitesFixture, TheGroupIsClearedOnlyWhenTheGamesOwnBytesAreBackEverywhere) {
+  struct Case {
+    const char* what;
+    std::function<void(KeptSitesFixture&)> before;
+    std::function<void(const KeptSitesFixture&, WriterContext&)> commit;
+    bool cleared;
+    int failed;
+  };
+  const auto none = [](KeptSitesFixture&) {};
+  const auto restoreAll = [](const KeptSitesFixture& f, WriterContext& w) { f.RestoreAll(w); };
+  const Case cases[] = {
+      {"every site put back", none, restoreAll, true, 0},
+      {"a site with another run's bytes left behind",
+       [](KeptSitesFixture& f) {
+         RunRecord record = test::RecordIn(*f.game);
+         record.RuleBytesIn(kGroup, test::kAnotherRunToken, false);
+         test::PutRecord(*f.game, record);
+       },
+       [](const KeptSitesFixture& f, WriterContext& w) {
+         f.RestoreAll(w);
+         w.RestoreOriginal(kGroup, 0x5fb03a, 2, f.form.CkBxAIAppoint);  // never kept
+       },
+       false, 0},
+      {"the same commit patches the group too", none,
+       [](const KeptSitesFixture&, WriterContext& w) {
+         w.RestoreOriginal(kGroup, kKeptSites[0].address, 2, w.form.CkBxAIAppoint);
+         w.PatchKeepingOriginal(kGroup, kKeptSites[1].address, kKeptSites[1].rule);
+       },
+       false, 0},
+      {"a restore run failed", [](KeptSitesFixture& f) { f.game->FailWrite(1); }, restoreAll, false, 1},
+      {"the code holding every site written as it is without the rule", none,
+       [](const KeptSitesFixture&, WriterContext& w) {
+         for (const KeptSite& s : kKeptSites) w.Bytes(s.address, s.game);
+         w.OwnBytesBack(kGroup);
+       },
+       true, 0},
+      {"that code written, the rule's bytes patched again over it", none,
+       [](const KeptSitesFixture& f, WriterContext& w) {
+         for (const KeptSite& s : kKeptSites) w.Bytes(s.address, s.game);
+         w.OwnBytesBack(kGroup);
+         f.PatchAll(w);
+       },
+       false, 0},
+      {"another group's sites put back", none,
+       [](const KeptSitesFixture& f, WriterContext& w) {
+         w.RestoreOriginal(KeptSites::SpecialPhoto, 0x777ae8, 1, f.form.CkBxSpecialPhotoExpand);
+       },
+       false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ClearPatchStores();
+    NewGame();
+    Run([&](WriterContext& w) { PatchAll(w); });
+    c.before(*this);
+    game->ClearWrites();
+    const WriterOutcome off = Run([&](WriterContext& w) { c.commit(*this, w); });
+    EXPECT_EQ(off.failedWrites, c.failed);
+    EXPECT_EQ(ToAnotherRun(), c.cleared ? SiteBytes::GameOwn : SiteBytes::RuleBytes);
+    EXPECT_EQ(test::RecordIn(*game), RunRecords().Of(*game));
+    const bool recordWritten = !game->Writes().empty() && game->Writes().back().address == kRunRecordAddress;
+    EXPECT_EQ(recordWritten, c.cleared) << "cleared after the runs went in";
+  }
+}
+
+// A writer that stops, or a stage that is discarded, leaves the record as
+// it was: no mark for patches it did not write, no clearing for restores.
+TEST_F(KeptSitesFixture, WritesThatDoNotGoInLeaveTheRecordAsItWas) {
+  Run([&](WriterContext& w) {
+    PatchAll(w);
+    w.Value("x", 0, 1, "请正确填写甲【0～1】!");
+  });
+  EXPECT_TRUE(game->Writes().empty());
+  EXPECT_EQ(RunRecords().Of(*game), RunRecord{});
+
+  Run([&](WriterContext& w) { PatchAll(w); });
+  const RunRecord marked = test::RecordIn(*game);
+  ASSERT_EQ(ToAnotherRun(), SiteBytes::RuleBytes);
+  game->ClearWrites();
+  Run([&](WriterContext& w) {
+    RestoreAll(w);
+    w.Stop("请正确填写乙");
+  });
+  EXPECT_THROW(RunWriter(form, "W",
+                         [&](WriterContext& w) {
+                           RestoreAll(w);
+                           throw std::runtime_error("无法读取文件");
+                         }),
+               std::runtime_error);
+  {
+    WriterContext w(form, "W");
+    RestoreAll(w);
+    w.Discard();
+    w.U8(0x1000, 1);
+    EXPECT_EQ(w.Commit(), 0);
+  }
+  EXPECT_EQ(test::RecordIn(*game), marked);
+  EXPECT_EQ(RunRecords().Of(*game), marked);
+  for (const platform::WriteRecord& w : game->Writes()) EXPECT_NE(w.address, kRunRecordAddress);
+  for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), s.rule);
+}
+
+// A record write that does not go in is one failed write of the commit,
+// whether it marks the group or clears it; the rule's runs still go in.
+TEST_F(KeptSitesFixture, ARecordWriteThatFailsCountsAsAFailedWriteOfTheCommit) {
+  struct Case {
+    const char* what;
+    bool clearing;     // the failing write clears the group (after a patch)
+    bool unwritable;   // the record's place refuses writes; else the next write call fails
+  };
+  const Case cases[] = {
+      {"marking, the record's place unwritable", false, true},
+      {"marking, the first write call failing", false, false},
+      {"clearing, the record's place unwritable", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ClearPatchStores();
+    NewGame();
+    if (c.clearing) Run([&](WriterContext& w) { PatchAll(w); });
+    if (c.unwritable) game->SetWritable(kRunRecordAddress, kRunRecordSpace, false);
+    else game->FailWrite(1);
+    form.WriterOutcomes.clear();
+    const int failed = RunWriter(form, "W", [&](WriterContext& w) {
+      if (c.clearing) RestoreAll(w);
+      else PatchAll(w);
+    });
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+    EXPECT_EQ(form.WriterOutcomes[0].failedWrites, 1);
+    EXPECT_EQ(form.WriterOutcomes[0].processWrites, 3) << "the record and the two sites";
+    for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), c.clearing ? s.game : s.rule);
+  }
+}
+
+// What a writer names goes with its staged writes: a stopped writer names
+// nothing, a discarded stage drops what it named, a commit keeps it, and
+// two options are named in the order the writer came to them.
+TEST_F(KeptSitesFixture, TheOptionsNamedGoWithTheStagedWrites) {
+  test::RuleBytesLeftByAnotherRun(*game, {KeptSites::SpecialPhoto, KeptSites::Appointments});
+  const auto restore = [&](WriterContext& w, std::uint32_t site, const TCheckBox& option) {
+    w.RestoreOriginal(site == 0x777ae8 ? KeptSites::SpecialPhoto : KeptSites::Appointments, site, 1, option);
+  };
+  const std::string photo = form.CkBxSpecialPhotoExpand.Caption();
+
+  const WriterOutcome stopped = Run([&](WriterContext& w) {
+    restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+    w.Value("101", 0, 100, "请正确填写经验上限【0～100】!");
+  });
+  EXPECT_EQ(stopped.state, WriterOutcome::State::Stopped);
+  EXPECT_TRUE(stopped.stayInEffect.empty());
+
+  {
+    WriterContext w(form, "W");
+    restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+    w.Commit();
+    restore(w, 0x5fafaa, form.CkBxAIAppoint);
+    w.Discard();
+    EXPECT_EQ(w.StayInEffect(), std::vector<std::string>{photo});
+    restore(w, 0x5fafaa, form.CkBxAIAppoint);
+    restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+    w.Commit();
+    EXPECT_EQ(w.StayInEffect(), (std::vector<std::string>{photo, "封官规则"}));
+  }
+
+  const WriterOutcome committed = Run([&](WriterContext& w) {
+    restore(w, 0x5fafaa, form.CkBxAIAppoint);
+    restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+  });
+  EXPECT_EQ(committed.state, WriterOutcome::State::Committed);
+  EXPECT_EQ(committed.stayInEffect, (std::vector<std::string>{"封官规则", photo}));
+
+  // Those that may stay, in a game whose record cannot say, the same way.
+  NewGame();
+  PutRecordState(RecordState::Unknown);
+  WriterContext w(form, "W");
+  restore(w, 0x5fafaa, form.CkBxAIAppoint);
+  w.Discard();
+  EXPECT_TRUE(w.MayStayInEffect().empty());
+  restore(w, 0x777ae8, form.CkBxSpecialPhotoExpand);
+  w.Commit();
+  EXPECT_EQ(w.MayStayInEffect(), std::vector<std::string>{photo});
+  EXPECT_TRUE(w.StayInEffect().empty());
 }
 
 }  // namespace

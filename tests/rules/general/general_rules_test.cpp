@@ -252,7 +252,9 @@ ByteMap AllOnMap() {
 TEST_F(GeneralRules, AllOnWritesEveryValueAtItsSites) {
   SwitchEverythingOn(form);
   WriteGeneralRules(form);
-  EXPECT_EQ(Diff(AllOnMap(), Written()), "");
+  ByteMap expected = AllOnMap();
+  PutRunRecord(expected, {patch::KeptSites::Appointments});
+  EXPECT_EQ(Diff(expected, Written()), "");
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
 }
 
@@ -276,6 +278,8 @@ TEST_F(GeneralRules, TheTabsDefaultsAreTheOffValues) {
 
 TEST_F(GeneralRules, TheDebateOptionTravelsWithConfigurationsOnly) {
   SwitchEverythingOn(form);
+  WriteGeneralRules(form);  // the first, which marks the game's record too
+  game->ClearWrites();
   form.CkBxSZOption.SetChecked(false);
   WriteGeneralRules(form);
   const ByteMap without = Written();
@@ -487,11 +491,13 @@ TEST_F(GeneralRules, AppointmentOffPutsBackWhatTheGameHadBeforeTheFirstPatch) {
   WriteGeneralRules(form);
   WriteGeneralRules(form);  // a second run keeps the first original, not its own patch
   EXPECT_EQ(game->Peek(0x5fb03a, 2), (platform::Bytes{0x32, 0xE0}));  // 统+智: 统 at a1
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::Appointments), patch::SiteBytes::RuleBytes);
   form.CkBxAIAppoint.SetChecked(false);
   WriteGeneralRules(form);
   for (const AppointRow& r : kAppointRows)
     EXPECT_EQ(game->Peek(r.site, 2), (platform::Bytes{static_cast<std::uint8_t>(r.site), 0x5A}))
         << std::hex << r.site;
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::Appointments), patch::SiteBytes::GameOwn) << "the game's own everywhere";
 }
 
 TEST_F(GeneralRules, AppointmentComboWithoutSelectionPutsBackItsOwnSitesOnly) {
@@ -504,10 +510,11 @@ TEST_F(GeneralRules, AppointmentComboWithoutSelectionPutsBackItsOwnSitesOnly) {
     const bool restored = r.combo == 1;
     EXPECT_EQ(game->Peek(r.site, 2) == (platform::Bytes{0x11, 0x22}), restored) << std::hex << r.site;
   }
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::Appointments), patch::SiteBytes::RuleBytes) << "the others' still patched";
 }
 
-TEST_F(GeneralRules, AppointmentOffInAGamePatchedBeforeLeavesTheSites) {
-  PatchedBefore();
+TEST_F(GeneralRules, AppointmentOffWhereAnotherRunLeftItsBytesLeavesTheSites) {
+  RuleBytesOfAnotherRun({patch::KeptSites::Appointments});
   for (const AppointRow& r : kAppointRows) game->Preset(r.site, {0x11, 0x22});
   form.CkBxAIAppoint.SetChecked(true);
   WriteGeneralRules(form);
@@ -521,38 +528,45 @@ TEST_F(GeneralRules, AppointmentOffInAGamePatchedBeforeLeavesTheSites) {
   EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, std::vector<std::string>{"封官规则"}) << "named once";
 }
 
-// Off in a game patched before, the rule is named when one of its sites
-// holds the value of any pair the rule offers, and not when every site
-// holds other bytes.
-TEST_F(GeneralRules, AppointmentOffIsNamedWhereASiteHoldsTheValueOfAPair) {
+// Off with nothing kept by this run: the game's record decides what the
+// sites hold, not their bytes. Every site here holds the value of one of
+// the rule's pairs, which may well be the game's own.
+TEST_F(GeneralRules, AppointmentOffNamesTheRuleAsTheGamesRecordSays) {
+  enum class Record { None, ThisRunOnly, AnotherRun, Damaged };
   struct Case {
     const char* what;
-    int row;      // the site holding a pair's value, -1 for none
-    int ability;  // of that value
-    bool named;
+    Record record;
+    std::vector<std::string> stays, mayStay;
   };
   const Case cases[] = {
-      {"every site holds the game's own bytes", -1, 0, false},
-      {"one site holds a pair's value", 4, 3, true},
-      {"the last site holds the highest ability's", 11, 4, true},
+      {"no run wrote them", Record::None, {}, {}},
+      {"only this run wrote the rule's bytes", Record::ThisRunOnly, {}, {}},
+      {"another run's bytes", Record::AnotherRun, {"封官规则"}, {}},
+      {"a damaged record", Record::Damaged, {}, {"封官规则"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    patch::Originals().Clear();
+    ClearPatchStores();
     game = std::make_shared<platform::MemoryProcess>(41);
     form.GameProcess = game->Open();
-    PatchedBefore();
-    for (const AppointRow& r : kAppointRows) game->Preset(r.site, {0x11, 0x22});
-    if (c.row >= 0) {
-      const AppointRow& r = kAppointRows[c.row];
-      game->Preset(r.site, {r.low[c.ability], r.high[c.ability]});
+    for (std::size_t i = 0; i < std::size(kAppointRows); ++i) {
+      const AppointRow& r = kAppointRows[i];
+      game->Preset(r.site, {r.low[i % 5], r.high[i % 5]});
     }
+    if (c.record == Record::ThisRunOnly) RuleBytesOfThisRun({patch::KeptSites::Appointments});
+    if (c.record == Record::AnotherRun) RuleBytesOfAnotherRun({patch::KeptSites::Appointments});
+    if (c.record == Record::Damaged) DamagedRecord();
     form.CkBxAIAppoint.SetChecked(false);
     form.WriterOutcomes.clear();
     WriteGeneralRules(form);
+    for (std::size_t i = 0; i < std::size(kAppointRows); ++i) {
+      const AppointRow& r = kAppointRows[i];
+      EXPECT_FALSE(WrittenAt(r.site)) << std::hex << r.site;
+      EXPECT_EQ(game->Peek(r.site, 2), (platform::Bytes{r.low[i % 5], r.high[i % 5]})) << std::hex << r.site;
+    }
     ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
-              c.named ? std::vector<std::string>{"封官规则"} : std::vector<std::string>{});
+    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, c.stays);
+    EXPECT_EQ(form.WriterOutcomes[0].mayStayInEffect, c.mayStay);
   }
 }
 

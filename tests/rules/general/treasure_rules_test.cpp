@@ -61,6 +61,7 @@ const std::vector<OptionCase>& OptionCases() {
        [](ByteMap& m) {
          Put(m, 0x48a290, kAbilityCall);
          Put(m, 0x8ea344, {0x00});
+         PutRunRecord(m, {patch::KeptSites::TreasureAbilityCall});
        }},
       {"TreasureSkill", &GeneralTab::CkBxTreasureSkill,
        [](ByteMap& m) {
@@ -117,17 +118,19 @@ TEST_F(TreasureRules, TheAbilityCallIsTakenBackFromTheBytesThatWereThereFirst) {
   form.CkBxTreasureAbility.SetChecked(true);
   WriteTreasureRules(form);
   EXPECT_EQ(game->Peek(0x48a290, 7), kAbilityCall);
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::TreasureAbilityCall), patch::SiteBytes::RuleBytes);
   WriteTreasureRules(form);  // a second run keeps the first original, not its own call
   form.CkBxTreasureAbility.SetChecked(false);
   game->ClearWrites();
   WriteTreasureRules(form);
   EXPECT_EQ(game->Peek(0x48a290, 7), before);
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::TreasureAbilityCall), patch::SiteBytes::GameOwn);
   EXPECT_EQ(game->Peek(0x8ea344, 1), Bytes{0x14}) << "the skip is back with the block";
 }
 
-TEST_F(TreasureRules, AGamePatchedBeforeWeMetItHasNoOriginalToPutBack) {
-  game->Preset(0x48a290, kAbilityCall);  // an earlier run's call
-  PatchedBefore();
+TEST_F(TreasureRules, AnotherRunsCallHasNoOriginalToPutBack) {
+  game->Preset(0x48a290, kAbilityCall);  // another run's call
+  RuleBytesOfAnotherRun({patch::KeptSites::TreasureAbilityCall});
   form.CkBxTreasureAbility.SetChecked(true);
   WriteTreasureRules(form);
   form.CkBxTreasureAbility.SetChecked(false);
@@ -140,14 +143,33 @@ TEST_F(TreasureRules, AGamePatchedBeforeWeMetItHasNoOriginalToPutBack) {
   EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, std::vector<std::string>{"宝物可以附加能力"});
 }
 
-// The same game with its own bytes at the call's site: nothing stays.
-TEST_F(TreasureRules, AGamePatchedBeforeWithItsOwnBytesAtTheCallNamesNothing) {
-  game->Preset(0x48a290, {0x90, 0x8B, 0x44, 0x24, 0x10, 0x90, 0x90});
-  PatchedBefore();
-  form.CkBxTreasureAbility.SetChecked(false);
-  WriteTreasureRules(form);
-  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-  EXPECT_TRUE(form.WriterOutcomes[0].stayInEffect.empty());
+// Off with the call's bytes at its site and nothing kept: what the game's
+// record says decides, not the bytes, which are left as they are.
+TEST_F(TreasureRules, TheCallOffIsNamedAsTheGamesRecordSays) {
+  struct Case {
+    const char* what;
+    bool damaged;
+    std::vector<std::string> mayStay;
+  };
+  const Case cases[] = {
+      {"no run recorded the call: the game's own bytes", false, {}},
+      {"a damaged record", true, {"宝物可以附加能力"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearPatchStores();
+    game = std::make_shared<platform::MemoryProcess>(41);
+    form.GameProcess = game->Open();
+    game->Preset(0x48a290, kAbilityCall);
+    if (c.damaged) DamagedRecord();
+    form.CkBxTreasureAbility.SetChecked(false);
+    form.WriterOutcomes.clear();
+    WriteTreasureRules(form);
+    EXPECT_FALSE(WrittenAt(0x48a290));
+    ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+    EXPECT_TRUE(form.WriterOutcomes[0].stayInEffect.empty());
+    EXPECT_EQ(form.WriterOutcomes[0].mayStayInEffect, c.mayStay);
+  }
 }
 
 TEST_F(TreasureRules, OriginalsBelongToTheirGameProcess) {
@@ -187,6 +209,23 @@ TEST_F(TreasureRules, RunAfterTheBaseCodeTheSkillHooksFollowTheOption) {
   EXPECT_EQ(game->Peek(0x90a111, 10), (Bytes{0xBD, 0x01, 0x00, 0x00, 0x00, 0xE9, 0x15, 0x02, 0xFE, 0xFF}));
   EXPECT_EQ(game->Peek(0x90a252, 10), (Bytes{0xBD, 0x04, 0x00, 0x00, 0x00, 0xE9, 0xD4, 0x00, 0xFE, 0xFF}));
   EXPECT_EQ(game->Peek(0x48a290, 7), baseBonusSite);
+}
+
+// The base code writes the block holding the call's site whole, without
+// the call: the game's record then says no run's call is there, and the
+// treasure writer marks it again when it puts the call back in.
+TEST_F(TreasureRules, TheBaseCodeWrittenWholeTakesTheCallOutOfTheGamesRecord) {
+  WriteLayout("WidthOfSkillName-Enable.kui", "; skill names\r\n");
+  form.CkBxTreasureAbility.SetChecked(true);
+  WriteComboSkillBaseCode(form);
+  WriteTreasureRules(form);
+  ASSERT_EQ(ToAnotherRun(patch::KeptSites::TreasureAbilityCall), patch::SiteBytes::RuleBytes);
+  WriteComboSkillBaseCode(form);
+  EXPECT_NE(game->Peek(0x48a290, 7), kAbilityCall);
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::TreasureAbilityCall), patch::SiteBytes::GameOwn);
+  WriteTreasureRules(form);
+  EXPECT_EQ(game->Peek(0x48a290, 7), kAbilityCall);
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::TreasureAbilityCall), patch::SiteBytes::RuleBytes);
 }
 
 TEST(TreasureRulesTables, RunsAsApplysFifthStepAfterTheBaseCodeAndBeforeTheArmy) {

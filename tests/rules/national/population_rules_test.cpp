@@ -363,7 +363,9 @@ TEST_F(PopulationFixture, EverythingOnWritesTheUsersValuesAndThePopulationSystem
   WritePopulationRules(form);
   ASSERT_EQ(Outcome().state, WriterOutcome::State::Committed) << (ui.messages.empty() ? "" : ui.messages[0]);
   EXPECT_TRUE(Outcome().notes.empty()) << Outcome().notes.front();
-  EXPECT_EQ(Diff(AllOnMap(), Written()), "");
+  ByteMap expected = AllOnMap();
+  PutRunRecord(expected, {patch::KeptSites::FoodShare});
+  EXPECT_EQ(Diff(expected, Written()), "");
 }
 
 // The master switch on with every group off: the blocks keep their
@@ -582,41 +584,60 @@ TEST_F(PopulationFixture, TheFoodShareSiteKeepsAndRestoresTheGamesBytes) {
   EXPECT_EQ(Bytes(on.begin(), on.begin() + 5), (Bytes{0xE9, 0xE4, 0x02, 0x38, 0x00}));
   WritePopulationRules(form);  // from the kept bytes, not from our own
   EXPECT_EQ(BytesAt(0x590717, 20), on);
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::FoodShare), patch::SiteBytes::RuleBytes);
   form.CkBxIndependentTaxes.SetChecked(false);
   WritePopulationRules(form);
   EXPECT_EQ(BytesAt(0x590717, 20), FoodShareGame());
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::FoodShare), patch::SiteBytes::GameOwn);
 }
 
-// Off in a game patched before, nothing kept: the site still holding an on
-// form (the jump and the call moved ahead) names the option that is off.
-TEST_F(PopulationFixture, TheFoodShareOffInAGamePatchedBeforeNamesTheOptionThatIsOff) {
+// The food share with nothing kept and an on form at the site: the game's
+// record says whose it is. Off, another run's names the option that is off;
+// on, another run's on form, built from the same game bytes, stays as it
+// is. Nothing is written at the site either way.
+TEST_F(PopulationFixture, TheFoodShareWithNothingKeptGoesByTheGamesRecord) {
   const Bytes on = *national::FoodShareOnForm(FoodShareGame());
+  enum class Record { None, AnotherRun, Damaged };
   struct Case {
     const char* what;
-    Bytes holds;
+    Record record;
     bool population, taxes;
-    std::vector<std::string> named;
+    std::vector<std::string> stays, mayStay;
+    const char* noted;  // a note about the site, or null for none
   };
   const Case cases[] = {
-      {"the independent taxes off", on, true, false, {"港关独立税收"}},
-      {"the population system off", on, false, true, {"开启人口系统"}},
-      {"the game's own bytes", FoodShareGame(), true, false, {}},
+      {"another run's, the independent taxes off", Record::AnotherRun, true, false, {"港关独立税收"}, {}, nullptr},
+      {"another run's, the population system off", Record::AnotherRun, false, true, {"开启人口系统"}, {}, nullptr},
+      {"another run's, on", Record::AnotherRun, true, true, {}, {}, nullptr},
+      {"no run recorded it, off: the game's own", Record::None, true, false, {}, {}, nullptr},
+      {"a damaged record, off", Record::Damaged, true, false, {}, {"港关独立税收"}, nullptr},
+      {"a damaged record, on", Record::Damaged, true, true, {}, {},
+       "跳过写入0x00590717：游戏中的运行记录无法识别，不能确定该处是否为游戏原有的代码，港关的独立粮食收入未启用"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    patch::Originals().Clear();
+    ClearPatchStores();
     game = std::make_shared<platform::MemoryProcess>(kPopulationGame);
     form.GameProcess = game->Open();
-    PatchedBefore();
-    game->Preset(0x590717, c.holds);
+    if (c.record == Record::AnotherRun) RuleBytesOfAnotherRun({patch::KeptSites::FoodShare});
+    if (c.record == Record::Damaged) DamagedRecord();
+    game->Preset(0x590717, on);
     form.CkBxEnablePopulation.SetChecked(c.population);
     form.CkBxIndependentTaxes.SetChecked(c.taxes);
     form.WriterOutcomes.clear();
     WritePopulationRules(form);
-    std::vector<std::string> named;
-    for (const WriterOutcome& o : form.WriterOutcomes) named.insert(named.end(), o.stayInEffect.begin(), o.stayInEffect.end());
-    EXPECT_EQ(named, c.named);
-    EXPECT_EQ(BytesAt(0x590717, 20), c.holds) << "nothing to put back";
+    std::vector<std::string> stays, mayStay, notes;
+    for (const WriterOutcome& o : form.WriterOutcomes) {
+      stays.insert(stays.end(), o.stayInEffect.begin(), o.stayInEffect.end());
+      mayStay.insert(mayStay.end(), o.mayStayInEffect.begin(), o.mayStayInEffect.end());
+      for (const std::string& n : o.notes)
+        if (n.find("0x00590717") != std::string::npos) notes.push_back(n);
+    }
+    EXPECT_EQ(stays, c.stays);
+    EXPECT_EQ(mayStay, c.mayStay);
+    EXPECT_EQ(notes, c.noted ? std::vector<std::string>{c.noted} : std::vector<std::string>{});
+    EXPECT_FALSE(WrittenAt(0x590717));
+    EXPECT_EQ(BytesAt(0x590717, 20), on);
   }
 }
 

@@ -306,6 +306,7 @@ TEST_F(OthersFixture, EveryBoxOnWritesTheChosenValues) {
   r.land = {0, 3, 2, 4};
   r.ship = {10, 9, 11, 10};
   PutRebels(m, r);
+  PutRunRecord(m, {patch::KeptSites::SpecialPhoto});
   EXPECT_EQ(Diff(m, Written()), "");
 }
 
@@ -487,16 +488,18 @@ TEST_F(OthersFixture, ThePictureExpansionGivesTheGameItsOwnBytesBack) {
   EXPECT_EQ(BytesAt(0x41446d, 19), Bytes(blocks::expanded_photo_test.bytes.begin(), blocks::expanded_photo_test.bytes.end()));
   EXPECT_EQ(At(kPhotoGameTable + 8 * 129), 0x73);
   Run(WriteOthersRules);  // a second Apply on keeps what the first one kept
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::SpecialPhoto), patch::SiteBytes::RuleBytes);
   form.CkBxSpecialPhotoExpand.SetChecked(false);
   Run(WriteOthersRules);
   EXPECT_EQ(BytesAt(0x41446d, 19), test);
   for (std::uint32_t j = 0; j < 130; ++j) EXPECT_EQ(At(kPhotoGameTable + 8 * j), 0x7C + j % 5) << j;
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::SpecialPhoto), patch::SiteBytes::GameOwn);
 }
 
-// A game an earlier run patched has no bytes of its own to read there: off
+// A game another run patched has no bytes of its own to read there: off
 // writes nothing at those sites, and names the option, whose bytes stay.
-TEST_F(OthersFixture, APatchedGameMetLateKeepsItsPictureBytes) {
-  PatchedBefore();
+TEST_F(OthersFixture, AnotherRunsPictureBytesStayInTheGame) {
+  RuleBytesOfAnotherRun({patch::KeptSites::SpecialPhoto});
   game->Preset(kPhotoGameTable, {0x73});
   form.CkBxSpecialPhotoExpand.SetChecked(true);
   Run(WriteOthersRules);
@@ -509,38 +512,37 @@ TEST_F(OthersFixture, APatchedGameMetLateKeepsItsPictureBytes) {
   EXPECT_EQ(Outcome().stayInEffect, std::vector<std::string>{"暴击图扩展到223张"});
 }
 
-// Off in a game patched before: named when the test or a table entry still
-// holds the expansion's bytes, not when both hold others (the game's own).
-TEST_F(OthersFixture, ThePictureExpansionOffIsNamedOnlyWhereItsBytesStay) {
+// Off with nothing kept, the test and every table entry holding the
+// expansion's bytes: the game's record says whose they are. Either way off
+// writes nothing there.
+TEST_F(OthersFixture, ThePictureExpansionOffIsNamedAsTheGamesRecordSays) {
   const Bytes expanded(blocks::expanded_photo_test.bytes.begin(), blocks::expanded_photo_test.bytes.end());
+  enum class Record { None, AnotherRun, Damaged };
   struct Case {
     const char* what;
-    bool patchedBefore;
-    bool test;            // the test holds the expansion's code
-    int from, to;         // the table entries holding 0x73
-    bool named;
+    Record record;
+    std::vector<std::string> stays, mayStay;
   };
   const Case cases[] = {
-      {"the test and every entry", true, true, 0, 130, true},
-      {"the test alone", true, true, 0, 0, true},
-      {"one entry alone", true, false, 64, 65, true},
-      {"the game's own bytes", true, false, 0, 0, false},
-      {"a game no earlier run patched", false, true, 0, 130, false},
+      {"no run recorded them: the game's own", Record::None, {}, {}},
+      {"another run's", Record::AnotherRun, {"暴击图扩展到223张"}, {}},
+      {"a damaged record", Record::Damaged, {}, {"暴击图扩展到223张"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    patch::Originals().Clear();
+    ClearPatchStores();
     game = std::make_shared<platform::MemoryProcess>(62);
     form.GameProcess = game->Open();
-    if (c.patchedBefore) PatchedBefore();
-    if (c.test) game->Preset(0x41446d, expanded);
-    for (int j = 0; j < 130; ++j)
-      game->Preset(kPhotoGameTable + 8 * static_cast<std::uint32_t>(j),
-                   {static_cast<std::uint8_t>(j >= c.from && j < c.to ? 0x73 : 0x7C)});
+    if (c.record == Record::AnotherRun) RuleBytesOfAnotherRun({patch::KeptSites::SpecialPhoto});
+    if (c.record == Record::Damaged) DamagedRecord();
+    game->Preset(0x41446d, expanded);
+    for (std::uint32_t j = 0; j < 130; ++j) game->Preset(kPhotoGameTable + 8 * j, {0x73});
     form.CkBxSpecialPhotoExpand.SetChecked(false);
     Run(WriteOthersRules);
-    EXPECT_EQ(Outcome().stayInEffect,
-              c.named ? std::vector<std::string>{"暴击图扩展到223张"} : std::vector<std::string>{});
+    EXPECT_FALSE(WrittenAt(0x41446d));
+    for (std::uint32_t j = 0; j < 130; ++j) EXPECT_FALSE(WrittenAt(kPhotoGameTable + 8 * j)) << j;
+    EXPECT_EQ(Outcome().stayInEffect, c.stays);
+    EXPECT_EQ(Outcome().mayStayInEffect, c.mayStay);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "form/main_form.h"
 #include "platform/memory/memory_process.h"
@@ -20,6 +21,16 @@ namespace kelm::test {
 
 // Where the records of the layout files land in the game, 24 bytes each.
 inline constexpr std::uint32_t kUiRecords = 0x7f1ad0;
+
+// The game's record as a writer's first commit into a game without one
+// leaves it: this run wrote the rule's bytes of `groups` and kept the
+// game's own.
+inline void PutRunRecord(ByteMap& m, std::initializer_list<patch::KeptSites> groups) {
+  patch::RunRecord record;
+  for (const patch::KeptSites g : groups) record.RuleBytesIn(g, patch::RunToken(), true);
+  const std::vector<std::uint8_t> bytes = record.Bytes();
+  Put(m, patch::kRunRecordAddress, bytes);
+}
 
 struct GameWindow {
   TMainForm form;
@@ -36,6 +47,25 @@ struct GameWindow {
   // Another run of the program wrote the rule's bytes of `groups` into the game.
   void RuleBytesOfAnotherRun(std::initializer_list<patch::KeptSites> groups) {
     RuleBytesLeftByAnotherRun(*game, groups);
+  }
+  // The game's record says this run wrote the rule's bytes of `groups`, and
+  // no other run did (this run's kept bytes are gone all the same).
+  void RuleBytesOfThisRun(std::initializer_list<patch::KeptSites> groups) {
+    patch::RunRecord record = RecordIn(*game);
+    for (const patch::KeptSites g : groups) record.RuleBytesIn(g, patch::RunToken(), true);
+    PutRecord(*game, record);
+  }
+  // What the game's record says of the group's sites to another run of the
+  // program, which kept nothing of them.
+  patch::SiteBytes ToAnotherRun(patch::KeptSites group) const {
+    return RecordIn(*game).NotKept(group, kAnotherRunToken);
+  }
+  // A record whose checksum does not hold: whatever it says is unknown.
+  void DamagedRecord() {
+    std::vector<std::uint8_t> bytes = RecordIn(*game).Bytes();
+    bytes.back() ^= 0xFF;
+    game->Preset(patch::kRunRecordAddress, bytes);
+    patch::RunRecords().Forget(game->Key());
   }
 
   ByteMap Written() const { return WrittenMap(*game); }

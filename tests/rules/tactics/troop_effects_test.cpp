@@ -231,6 +231,7 @@ TEST_F(TroopSpecialEffects, AllOnWritesEveryValueAtItsPlace) {
   Put(m, Record(9, 8), {0xFF});
   Put(m, Cost(9, 8), {0xFF});
   Put(m, 0x483d6f, {0x50, 0xE9, 0x8B, 0x68, 0x46, 0x00, 0x58});
+  PutRunRecord(m, {patch::KeptSites::NavyTerrain});
   EXPECT_EQ(Diff(m, Written()), "");
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
   EXPECT_EQ(form.EdTechQAPierce.Tag, 45);
@@ -276,53 +277,67 @@ TEST_F(TroopSpecialEffects, TheNavyDataGoBackToTheGamesOwnWhenTheRuleIsOff) {
   EXPECT_EQ(game->Peek(Record(9, 8), 1), platform::Bytes{0x39}) << "terrain 7's byte, not the 0xFF of before";
   EXPECT_EQ(game->Peek(Cost(9, 8), 1), platform::Bytes{0x59});
 
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::NavyTerrain), patch::SiteBytes::RuleBytes);
   form.CkBxNavyFree.SetChecked(false);
   WriteTroopSpecialEffects(form);
   EXPECT_EQ(game->Peek(Record(0, 0), 12 * 160), before);
   EXPECT_EQ(game->Peek(Cost(0, 0), 12 * 32), costs);
   EXPECT_EQ(game->Peek(Mask(0), 32 * 68), masks);
+  EXPECT_EQ(ToAnotherRun(patch::KeptSites::NavyTerrain), patch::SiteBytes::GameOwn);
   WriteTroopSpecialEffects(form);
   EXPECT_EQ(game->Peek(Record(0, 0), 12 * 160), before);
 }
 
-// Off in a game patched before, with none of the game's own bytes kept: the
-// rule is named while its code was in the game and a target still holds
-// what the rule leaves there (its source's byte, or a barred terrain's).
-TEST_F(TroopSpecialEffects, TheNavyRuleOffIsNamedWhereItsDataStayInAGamePatchedBefore) {
+// The navy data's restore (the rule off, or its advanced box on) with
+// nothing kept, the data as the rule would leave it: every target equal to
+// its source, every mask its own mirror. The game's record says whose they
+// are; either way nothing is written at them.
+TEST_F(TroopSpecialEffects, TheNavyDataWithNothingKeptGoByTheGamesRecord) {
+  enum class Says { None, AnotherRun, Damaged };  // the game's record
   struct Case {
     const char* what;
-    bool patchedBefore;
-    bool codeOn;   // the rule's first hook as an earlier run left it
-    bool copied;   // a target holds its source's byte
-    bool barred;   // a big ship's stream byte holds 0xFF
-    bool masked;   // a tactic's mask holds its bits mirrored
-    bool named;
+    Says record;
+    bool advanced;  // the rule on with its advanced box
+    bool stays, mayStay;
   };
   const Case cases[] = {
-      {"its code and a copy", true, true, true, false, false, true},
-      {"its code and a barred terrain", true, true, false, true, false, true},
-      {"its code and a mirrored mask", true, true, false, false, true, true},
-      {"its code, the game's own data", true, true, false, false, false, false},
-      {"a copy without its code", true, false, true, true, true, false},
-      {"a game no earlier run patched", false, true, true, true, true, false},
+      {"no run recorded them, the rule off", Says::None, false, false, false},
+      {"no run recorded them, the advanced box on", Says::None, true, false, false},
+      {"another run's, the rule off", Says::AnotherRun, false, true, false},
+      {"another run's, the advanced box on", Says::AnotherRun, true, true, false},
+      {"a damaged record, the rule off", Says::Damaged, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    patch::Originals().Clear();
+    ClearPatchStores();
     game = std::make_shared<platform::MemoryProcess>(48);
     form.GameProcess = game->Open();
     PresetNavyData(*game);
-    if (c.patchedBefore) PatchedBefore();
-    if (c.codeOn) game->Preset(kNavyHooks[0].address, kNavyHooks[0].on);
-    if (c.copied) game->Preset(Cost(4, 14), game->Peek(Cost(4, 3), 1));
-    if (c.barred) game->Preset(Record(11, 6), {0xFF});
-    if (c.masked) game->PresetU32(Mask(7), 0x40C8u);
-    form.CkBxNavyFree.SetChecked(false);
+    for (int k = 0; k < 12; ++k) {
+      const int source = k < 9 ? 3 : 7, target = k < 9 ? 14 : 6;
+      game->Preset(Record(k, target), game->Peek(Record(k, source), 1));
+      game->Preset(Cost(k, target), game->Peek(Cost(k, source), 1));
+    }
+    game->Preset(Record(9, 8), game->Peek(Record(9, 7), 1));
+    game->Preset(Cost(9, 8), game->Peek(Cost(9, 7), 1));
+    for (int j = 0; j < 32; ++j) game->PresetU32(Mask(j), j % 2 ? 0x40C8u | j << 20 : j << 20);
+    if (c.record == Says::AnotherRun) RuleBytesOfAnotherRun({patch::KeptSites::NavyTerrain});
+    if (c.record == Says::Damaged) DamagedRecord();
+    form.CkBxNavyFree.SetChecked(c.advanced);
+    form.CkBxNavyFreeAdv.SetChecked(c.advanced);
     form.WriterOutcomes.clear();
     WriteTroopSpecialEffects(form);
+    for (int k = 0; k < 12; ++k) {
+      EXPECT_FALSE(WrittenAt(*game, Record(k, k < 9 ? 14 : 6))) << k;
+      EXPECT_FALSE(WrittenAt(*game, Cost(k, k < 9 ? 14 : 6))) << k;
+    }
+    EXPECT_FALSE(WrittenAt(*game, Record(9, 8)));
+    EXPECT_FALSE(WrittenAt(*game, Cost(9, 8)));
+    for (int j = 0; j < 32; ++j) EXPECT_FALSE(WrittenAt(*game, Mask(j))) << j;
     ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect,
-              c.named ? std::vector<std::string>{form.CkBxNavyFree.Caption()} : std::vector<std::string>{});
+    const std::vector<std::string> named{form.CkBxNavyFree.Caption()};
+    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, c.stays ? named : std::vector<std::string>{});
+    EXPECT_EQ(form.WriterOutcomes[0].mayStayInEffect, c.mayStay ? named : std::vector<std::string>{});
   }
 }
 
