@@ -26,8 +26,8 @@
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
-#include "app/patched_before.h"
 #include "common/file_io.h"
+#include "patch/run_record.h"
 #include "rules/support/stand_in_test.h"
 #include "support/forwarding.h"
 
@@ -183,11 +183,11 @@ using ApplyImage = test::StandInTest<test::ProgramFolder::ShippedLayouts>;
 // game: the first run allocates and keeps the game's originals, the second
 // finds them again, as every later Apply does.
 TEST_F(ApplyImage, AWholeApplyWritesTheGoldenBytes) {
-  // The mark of the rules' run: the same token on every run of the test.
+  // The game's record of the runs: the same token on every run of the test.
   struct SameToken {
-    std::uint32_t own = RunToken();
-    SameToken() { RunToken() = 0x4B454C4D; }
-    ~SameToken() { RunToken() = own; }
+    std::uint32_t own = patch::RunToken();
+    SameToken() { patch::RunToken() = 0x4B454C4D; }
+    ~SameToken() { patch::RunToken() = own; }
   } sameToken;
   FixedAllocations system(game.Processes());
   form.Processes = &system;

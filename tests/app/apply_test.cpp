@@ -26,6 +26,7 @@
 #include "support/apply_log.h"
 #include "support/fake_ui.h"
 #include "support/forwarding.h"
+#include "support/patch_stores.h"
 #include "support/program_folder.h"
 
 namespace kelm {
@@ -127,7 +128,7 @@ struct ApplyFixture : ::testing::Test {
 
   ApplyFixture() {
     // The in-memory games of earlier tests had these ids too.
-    patch::Installed().Clear();
+    test::ClearPatchStores();
     game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
     SetLoaded(0, 1);
     game.Preset(kHoldPatchAddress, kReleased);
@@ -563,9 +564,10 @@ void WritesCastles(TMainForm& form) {
   patch::RunWriter(form, "WritesCastles", [](patch::WriterContext& w) { w.U8(0x8e8800, 4); });
 }
 // The game's write calls in the first such run into a game: 1 the hold,
-// 2 武将, 3 the mark that this run's rules are in (after the first rule
-// step that committed; no step's write), 4 and 5 部队's two runs, 6 战法,
-// 7 城池, 8 the release.
+// 2 武将, 3 the game's record of the runs taking in 武将's commit, 4 and 5
+// 部队's two runs, 6 its record, 7 战法, 8 its record, 9 城池, 10 its
+// record, 11 the release. A later run whose commit of a step the record
+// holds as it is writes no record for it.
 const ApplyStep kFourSteps[] = {{"WritesGenerals", "武将", &WritesGenerals},
                                 {"WritesArmiesInTwoRuns", "部队", &WritesArmiesInTwoRuns},
                                 {"WritesTactics", "战法", &WritesTactics},
@@ -588,11 +590,11 @@ TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
        "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）未写入。",
        "有1处写入游戏内存失败（武将），修改可能不完整！"},
-      // At the mark: no step's write failed, and the next step finds the game gone.
-      {3, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
+      // At 武将's record: its commit went in, the record's write fails as 武将's.
+      {3, 3, {"generals"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
        "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）未写入。",
-       "有2处写入游戏内存失败（部队），修改可能不完整！"},
+       "有1处写入游戏内存失败（武将），修改可能不完整！"},
       {4, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
        "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）未写入。",
@@ -601,11 +603,11 @@ TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
        "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）未完整写入，"
        "战法（WritesTactics）、城池（WritesCastles）未写入。",
        "有1处写入游戏内存失败（部队），修改可能不完整！"},
-      {6, 6, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
+      {7, 7, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
        "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）已写入游戏，"
        "战法（WritesTactics）、城池（WritesCastles）未写入。",
        "有1处写入游戏内存失败（战法），修改可能不完整！"},
-      {8, 8, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
+      {11, 11, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
        "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
        "城池（WritesCastles）已写入游戏。",
        nullptr},
@@ -685,7 +687,7 @@ TEST_F(ApplyFixture, AWholeApplyEndedAtAnyStepNamesExactlyTheStepsThatReachedThe
     std::vector<std::string> messages;
   };
   const auto apply = [&](int exitAt) {
-    patch::Installed().Clear();
+    test::ClearPatchStores();
     MemoryProcessSystem local;
     MemoryProcess& g = local.Add("DORV8QX.EXE");
     g.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
@@ -792,7 +794,8 @@ TEST_F(ApplyFixture, AFailedWriteInARunningGameNamesItsStep) {
   } cases[] = {
       {2, "有1处写入游戏内存失败（武将），修改可能不完整！\n应用修改未完成：武将未写入游戏，其余各项已写入。",
        "应用修改未完成：武将（WritesGenerals）未写入游戏，其余各项已写入。"},
-      {3, "有1处写入游戏内存失败（部队），修改可能不完整！\n应用修改未完成：部队未完整写入游戏，其余各项已写入。",
+      // 武将's commit is new to the game's record (call 3), 部队's is not.
+      {4, "有1处写入游戏内存失败（部队），修改可能不完整！\n应用修改未完成：部队未完整写入游戏，其余各项已写入。",
        "应用修改未完成：部队（WritesArmiesInTwoRuns）未完整写入游戏，其余各项已写入。"},
   };
   for (const auto& c : cases) {
@@ -821,9 +824,9 @@ TEST_F(ApplyFixture, AFailedReleaseIsTriedAgainAndOtherwiseTold) {
   game.PresetU32(kExtMemSlot, 0x20000000);
   {
     SCOPED_TRACE("the first try fails");
-    game.FailWrite(8);  // the first run into the game: the mark comes before
+    game.FailWrite(11);  // the first run into the game: the record's writes come before
     RunApply(form, kFourSteps);
-    EXPECT_EQ(game.WriteCalls(), 9);
+    EXPECT_EQ(game.WriteCalls(), 12);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
     ExpectReleasedAndIdle();

@@ -9,6 +9,7 @@
 #include "form/main_form.h"
 #include "patch/installed.h"
 #include "patch/originals.h"
+#include "patch/run_record.h"
 #include "platform/memory/memory_process.h"
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
@@ -126,20 +127,26 @@ TEST_F(AttachTest, AnExistingBlockIsReused) {
   ExpectShown(form, {kAttachedPrefix + "0B5C0000]", 0x50CF86, true, 10000});
 }
 
-// An attach decides nothing about earlier runs, whatever the game holds:
-// not the record block's slot, which the base patches set too, nor the
-// mark an earlier run's rules left (Apply decides, patched_before.h).
-TEST_F(AttachTest, AnAttachLeavesTheGameUndecided) {
+// An attach reads nothing of what earlier runs left, whatever the game
+// holds: not the record block's slot, which the base patches set too, nor
+// the game's record of the runs (Apply reads it when it holds the game).
+TEST_F(AttachTest, AnAttachLeavesTheGamesRecordUnread) {
   MemoryProcess& game = AddGame(system);
   game.PresetU32(kExtMemSlot, 0x0B5C0000);
   game.PresetU32(kExtRecordBlockSlot, 0x0C000000);
-  game.PresetU32(kRulesMarkAddress, 0x12345678);
+  patch::RunRecords().Clear();
   for (int tick = 0; tick < 2; ++tick) {
     ASSERT_EQ(AttachToGame(form, true), kAttached);
     ASSERT_EQ(AttachToHeldGame(form), kAttached);
-    EXPECT_FALSE(patch::GamePatchedBefore(form.GameProcess.get()));
   }
   EXPECT_TRUE(game.Writes().empty());
+  // Another run's record now: what this run holds of the game is read on
+  // first use, after the attaches.
+  patch::RunRecord record;
+  record.RuleBytesIn(patch::KeptSites::Appointments, 0x12345678, true);
+  game.Preset(patch::kRunRecordAddress, record.Bytes());
+  EXPECT_EQ(patch::RunRecords().Of(*form.GameProcess), record);
+  patch::RunRecords().Clear();
 }
 
 TEST_F(AttachTest, TheGameExitingShowsNotRunningAndKeepsTheOldHandle) {
@@ -349,25 +356,29 @@ TEST_F(AttachTest, ANewGameReplacesTheHandleAndKeepsItsOwnBlock) {
   EXPECT_EQ(form.ExtMem, third.PeekU32(kExtMemSlot));
 }
 
-// What the program knows of a game's own bytes ends with the game too: a
-// later game of its id is not patched before, nor are the sites' bytes kept.
+// What the program knows of a game's own bytes and its record ends with
+// the game too: a later game of its id has neither.
 TEST_F(AttachTest, WhatIsKnownOfAGamesOwnBytesEndsWithIt) {
   patch::Originals().Clear();
+  patch::RunRecords().Clear();
   MemoryProcess& first = AddGame(system);
   const std::uint32_t id = first.Id();
   ASSERT_EQ(AttachToGame(form, true), kAttached);
   const platform::ProcessKey firstKey = form.GameProcess->Key();
-  patch::Originals().SetPatchedBefore(firstKey);
+  patch::RunRecords().Of(*form.GameProcess).RuleBytesIn(patch::KeptSites::Appointments, 0x12345678, true);
   patch::Originals().Keep(firstKey, 0x5fafaa, {0x11, 0x22});
   ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_TRUE(patch::GamePatchedBefore(form.GameProcess.get())) << "kept while it runs";
+  EXPECT_EQ(patch::RunRecords().Of(*form.GameProcess).NotKept(patch::KeptSites::Appointments, 1),
+            patch::SiteBytes::RuleBytes)
+      << "kept while it runs";
   first.Exit();
   EXPECT_EQ(AttachToGame(form, true), kGameNotRunning);
   AddGame(system, kSupportedVersionMarker, "DORV8QX.EXE", id);
   ASSERT_EQ(AttachToGame(form, true), kAttached);
-  EXPECT_FALSE(patch::GamePatchedBefore(form.GameProcess.get()));
-  EXPECT_FALSE(patch::Originals().PatchedBefore(firstKey));
+  EXPECT_EQ(patch::RunRecords().Of(*form.GameProcess).NotKept(patch::KeptSites::Appointments, 1),
+            patch::SiteBytes::GameOwn);
   EXPECT_EQ(patch::Originals().Find(firstKey, 0x5fafaa, 2), nullptr);
+  patch::RunRecords().Clear();
 }
 
 // What our writers installed belongs to one game: it stays while the game

@@ -19,6 +19,7 @@
 #include "platform/memory/memory_process.h"
 #include "support/apply_window.h"
 #include "support/fake_ui.h"
+#include "support/patch_stores.h"
 
 namespace kelm {
 namespace {
@@ -45,10 +46,13 @@ void ReadsTwoTabs(TMainForm& form) {
     w.SetTag(form.EdTechMorale, army);
   });
 }
-void BuiltInMorale(TMainForm& form) { form.EdTechMorale.Tag = 100; }
+patch::HandOvers MoraleHandOver(TMainForm& form) { return {{&form.EdTechMorale.Tag, 100}}; }
 void TakesTheHandOver(TMainForm& form) {
   patch::RunWriter(form, "TakesTheHandOver",
                    [&form](patch::WriterContext& w) { w.U32(kHandedOn, static_cast<std::uint32_t>(w.TagOf(form.EdTechMorale))); });
+}
+void WritesNothing(TMainForm& form) {
+  patch::RunWriter(form, "WritesNothing", [](patch::WriterContext&) {});
 }
 // Writes its items one by one, then finds one it had to leave out.
 void LeavesOneOut(TMainForm& form, ApplyLog&) {
@@ -62,7 +66,7 @@ void CannotGiveBack(TMainForm& form) {
 }
 
 const ApplyStep kSteps[] = {
-    {"ReadsTwoTabs", "部队", &ReadsTwoTabs, nullptr, nullptr, -1, nullptr, &BuiltInMorale},
+    {"ReadsTwoTabs", "部队", &ReadsTwoTabs, nullptr, nullptr, -1, nullptr, &MoraleHandOver},
     {"TakesTheHandOver", "科技·科技参数", &TakesTheHandOver},
 };
 
@@ -76,14 +80,14 @@ struct WrittenAgain : ::testing::Test {
 
   WrittenAgain() {
     g_fileGone = false;
-    patch::Installed().Clear();
+    test::ClearPatchStores();
     form.Processes = &system;
     form.ui = &ui;
     fs::create_directories(appDir / "log");
     form.AppDir = appDir.string();
     form.SpBtnLog.SetDown(true);
   }
-  ~WrittenAgain() override { patch::Installed().Clear(); }
+  ~WrittenAgain() override { test::ClearPatchStores(); }
   // One Apply at hh:mm:ss; its log's lines.
   std::vector<std::string> ApplyAt(int hour, int minute, int second, std::span<const ApplyStep> steps = kSteps) {
     const test::ApplyClockAt clock(hour, minute, second);
@@ -120,7 +124,7 @@ TEST_F(WrittenAgain, FromTheWholeWindowOfItsLastCommitWithTheWindowLeftAsItWas) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    patch::Installed().Clear();
+    test::ClearPatchStores();
     Set("150", "6");
     ApplyAt(9, 0, 0);
     ASSERT_EQ(game->PeekU32(kArmyValue), 150u);
@@ -167,6 +171,30 @@ TEST_F(WrittenAgain, FromTheWindowAsItsWriterReadItAfterTheUserChangedIt) {
   EXPECT_EQ(form.EdCaptureTech.Text(), "8");
 }
 
+// The window a step's commit keeps is taken anew only when a control
+// changed since the last step's: moving the progress bar and letting the
+// window's events run change nothing of it.
+TEST_F(WrittenAgain, TheWindowIsTakenAnewOnlyWhenAControlChanged) {
+  const ApplyStep steps[] = {
+      {"ReadsTwoTabs", "部队", &ReadsTwoTabs, nullptr, nullptr, 1},
+      {"TakesTheHandOver", "科技·科技参数", &TakesTheHandOver, nullptr, nullptr, 2},
+      {"WritesNothing", "武将", &WritesNothing, nullptr, nullptr, 3},
+  };
+  Set("150", "6");
+  int events = 0;
+  ui.onProcessMessages = [&] {
+    ++events;
+    // After the second step's progress: the user types into an edit.
+    if (form.ProgBar.Position() == 2) form.EdCaptureTech.SetText("7");
+  };
+  ApplyAt(9, 0, 0, steps);
+  ASSERT_GE(events, 3) << "the window's events ran after each step";
+  ASSERT_EQ(game->PeekU32(kCastleValue), 6u);
+  const auto window = [&](const char* step) { return patch::Installed().WindowOf(game->Key(), step)->window.get(); };
+  EXPECT_EQ(window("ReadsTwoTabs"), window("TakesTheHandOver")) << "nothing changed but the progress bar";
+  EXPECT_NE(window("TakesTheHandOver"), window("WritesNothing")) << "an edit changed";
+}
+
 // A step that never went into this game in this run hands on the built-in
 // value, also after another game had it handed on otherwise.
 TEST_F(WrittenAgain, AStepNotWrittenBeforeHandsOnTheBuiltInValue) {
@@ -182,15 +210,19 @@ TEST_F(WrittenAgain, AStepNotWrittenBeforeHandsOnTheBuiltInValue) {
   EXPECT_TRUE(Has(log, "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值"));
 }
 
-// Written again and failing again: nothing of it, the hand-over built in,
-// and the line says so.
+// Written again and failing again: nothing of it; its code in the game is
+// still that of its last commit, so the next step takes what that commit
+// handed on, and the line says so.
 TEST_F(WrittenAgain, ARunThatFailsAgainSaysSo) {
   Set("150", "6");
   ApplyAt(9, 0, 0);
   g_fileGone = true;
+  Set("180", "6");
   const std::vector<std::string> log = ApplyAt(9, 30, 0);
-  EXPECT_EQ(game->PeekU32(kHandedOn), 100u);
+  EXPECT_EQ(game->PeekU32(kArmyValue), 150u);
+  EXPECT_EQ(game->PeekU32(kHandedOn), 150u);
   EXPECT_TRUE(Has(log, "  按09:00:00应用修改时的设置重新写入时也未能写入（layout file missing），"
+                       "游戏中该项自身的代码仍是那次写入的，其后的步骤沿用那次交给它们的数值；"
                        "该项在其他步骤代码中的钩子与数值为内置值"));
   EXPECT_EQ(ui.messages.back(), "应用修改未完成：部队未写入游戏，其余各项已写入。");
 }

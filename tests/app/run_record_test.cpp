@@ -1,0 +1,710 @@
+// What runs of the program left in a game, over in-memory games and whole
+// Applies of the program's own steps: after a restart, and beside another
+// copy of the program, every decision about a site whose game bytes the
+// program does not know, and about a step that did not go in, is taken from
+// the game's record of the runs. A run is a window of its own with what it
+// knows of games and its token put in place while it applies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/apply.h"
+#include "app/apply_steps.h"
+#include "app/attach.h"
+#include "app/wiring.h"
+#include "common/temp_dir.h"
+#include "form/main_form.h"
+#include "packages/kcp/kcp_tab.h"
+#include "patch/blocks.h"
+#include "patch/installed.h"
+#include "patch/originals.h"
+#include "patch/run_record.h"
+#include "patch/x86.h"
+#include "platform/memory/memory_process.h"
+#include "rules/general/options.h"
+#include "rules/general/treasure_rules.h"
+#include "rules/national/options.h"
+#include "rules/others/options.h"
+#include "rules/tactics/options.h"
+#include "support/apply_log.h"
+#include "support/apply_window.h"
+#include "support/fake_ui.h"
+#include "support/forwarding.h"
+#include "support/patch_stores.h"
+#include "support/program_folder.h"
+
+namespace kelm {
+namespace {
+
+using platform::Bytes;
+using platform::MemoryProcess;
+using platform::MemoryProcessSystem;
+using patch::RunRecord;
+
+constexpr std::uint32_t kFirstToken = 0x1111AAAA;
+constexpr std::uint32_t kSecondToken = 0x2222BBBB;
+
+// A run of the program over the games of `system`: its window as the
+// program wires it, and what it knows of games and its token, which are in
+// place while it applies, so that two runs may live side by side.
+class RunWindow {
+ public:
+  RunWindow(platform::ProcessSystem& system, const std::string& appDir, std::uint32_t token) : token_(token) {
+    form.Processes = &system;
+    form.ui = &ui;
+    form.AppDir = appDir;
+    WireMainForm(form);
+    ListCustomPackages(form);
+  }
+  // Apply's messages, each line of its one message apart.
+  std::vector<std::string> Apply() {
+    Swap();
+    ui.messages.clear();
+    ui.answers.assign(8, true);
+    form.BtnApplyClick();
+    Swap();
+    std::vector<std::string> lines;
+    for (const std::string& m : ui.messages)
+      for (std::size_t from = 0;;) {
+        const std::size_t at = m.find('\n', from);
+        lines.push_back(m.substr(from, at - from));
+        if (at == std::string::npos) break;
+        from = at + 1;
+      }
+    return lines;
+  }
+  TMainForm form;
+  FakeUi ui;
+  // What the run knows of the games it applied into.
+  const patch::InstalledStore& Known() const { return installed_; }
+
+ private:
+  void Swap() {
+    std::swap(patch::Originals(), originals_);
+    std::swap(patch::Installed(), installed_);
+    std::swap(patch::RunRecords(), records_);
+    std::swap(patch::RunToken(), token_);
+  }
+  patch::OriginalsStore originals_;
+  patch::InstalledStore installed_;
+  patch::RunRecordStore records_;
+  std::uint32_t token_;
+};
+
+// The captions a line of Apply's message names after `head`.
+std::set<std::string> NamedAfter(const std::vector<std::string>& lines, const std::string& head) {
+  std::set<std::string> names;
+  for (const std::string& line : lines) {
+    if (!line.starts_with(head)) continue;
+    std::string list = line.substr(head.size());
+    if (list.ends_with("。")) list.resize(list.size() - std::string("。").size());
+    for (std::size_t from = 0;;) {
+      const std::size_t at = list.find("、", from);
+      names.insert(list.substr(from, at - from));
+      if (at == std::string::npos) break;
+      from = at + std::string("、").size();
+    }
+  }
+  return names;
+}
+
+struct RunRecordFixture : ::testing::Test {
+  MemoryProcessSystem system;
+  MemoryProcess* game = &test::GameWithItsData(system);
+  test::TempDir folder;
+  std::uint32_t ownToken = patch::RunToken();
+
+  RunRecordFixture() {
+    test::AddShippedLayouts(folder.path());
+    test::ClearPatchStores();
+  }
+  ~RunRecordFixture() override {
+    patch::RunToken() = ownToken;
+    test::ClearPatchStores();
+  }
+  std::unique_ptr<RunWindow> NewRun(std::uint32_t token) { return std::make_unique<RunWindow>(system, folder.str(), token); }
+  // A program restarted: nothing known of the game, another token.
+  std::unique_ptr<RunWindow> Restart(std::uint32_t token) {
+    test::ClearPatchStores();
+    return NewRun(token);
+  }
+  void RandomRecordPlace(unsigned seed) {
+    std::mt19937 random(seed);
+    Bytes bytes(patch::kRunRecordSpace);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+    game->Preset(patch::kRunRecordAddress, bytes);
+  }
+};
+
+// ---- Options whose sites' game bytes the program does not know ----------
+
+using Sites = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+struct KeptOption {
+  const char* what;
+  std::string caption;  // as Apply names it
+  std::function<void(TMainForm&, bool on)> set;
+  Sites sites;
+  // The game's own bytes there, chosen so that the rule could have left
+  // them too; and what else the rule's writer reads.
+  std::function<void(MemoryProcess&)> seed;
+};
+
+Bytes Word16(std::uint16_t v) { return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; }
+
+KeptOption Appointments() {
+  TMainForm form;
+  Sites sites;
+  std::vector<general::AppointSite> all;
+  for (const general::AppointCombo& c : general::AppointCombos(form))
+    for (const general::AppointSite& s : c.sites) {
+      sites.emplace_back(s.address, 2);
+      all.push_back(s);
+    }
+  return {"the appointment rule", "封官规则", [](TMainForm& f, bool on) { f.CkBxAIAppoint.SetChecked(on); }, sites,
+          [all](MemoryProcess& g) {
+            // An ability's offset, as the rule's first pair gives it.
+            for (const general::AppointSite& s : all) g.Preset(s.address, Word16(general::AppointValue(s, 0)));
+          }};
+}
+
+KeptOption TreasureCall() {
+  const patch::Patch& call = treasure::AbilityBonusCall();
+  return {"the treasure ability call", "宝物可以附加能力",
+          [](TMainForm& f, bool on) { f.CkBxTreasureAbility.SetChecked(on); },
+          {{call.address, static_cast<std::uint32_t>(call.bytes.size())}},
+          // The combo skills' base block holds the site: as it writes it, no call.
+          [address = call.address, n = call.bytes.size()](MemoryProcess& g) { g.Preset(address, Bytes(n, 0x90)); }};
+}
+
+KeptOption FoodShare() {
+  return {"the ports' food share", "港关独立税收",
+          [](TMainForm& f, bool on) {
+            f.CkBxEnablePopulation.SetChecked(on);
+            f.CkBxIndependentTaxes.SetChecked(on);
+          },
+          {{national::kFoodShareSite, national::kFoodShareLength}},
+          [](MemoryProcess& g) {
+            // A call, a test with its short jump, the game's call that the
+            // on form moves ahead, three more bytes.
+            Bytes b = {0xE8, 0x00, 0x00, 0x00, 0x00, 0x83, 0x7C, 0x24, 0x24, 0x00, 0x74, 0x05};
+            const auto call = patch::CallBytes(national::kFoodShareSite + 12, national::kFoodShareCall);
+            b.insert(b.end(), call.begin(), call.end());
+            b.insert(b.end(), {0x90, 0x90, 0x90});
+            g.Preset(national::kFoodShareSite, b);
+          }};
+}
+
+KeptOption SpecialPhoto() {
+  const patch::Block& test = blocks::expanded_photo_test;
+  Sites sites{{test.address, test.length()}};
+  for (int j = 0; j < others::kPhotoGameTableEntries; ++j)
+    sites.emplace_back(others::kPhotoGameTable + others::kPhotoEntryStride * static_cast<std::uint32_t>(j), 1);
+  return {"the critical-hit picture expansion", "暴击图扩展到223张",
+          [](TMainForm& f, bool on) { f.CkBxSpecialPhotoExpand.SetChecked(on); }, sites, [sites](MemoryProcess& g) {
+            g.Preset(sites[0].first, Bytes(sites[0].second, 0x90));
+            // Entries of the game's that hold the expanded value, and others.
+            for (std::size_t i = 1; i < sites.size(); ++i) g.Preset(sites[i].first, {i % 2 ? std::uint8_t{0x73} : std::uint8_t{0x7C}});
+          }};
+}
+
+// The navy rule's terrain data: targets equal to their sources or barred,
+// masks that are their own mirror, and others.
+Sites NavySites() {
+  Sites sites;
+  for (int k = 0; k < tactics::kTroopKinds; ++k) {
+    const int target = k < tactics::kFirstBoat ? 14 : 6;
+    sites.emplace_back(tactics::KindRecordTerrain(k, target), 1);
+    sites.emplace_back(tactics::MoveCost(k, target), 1);
+  }
+  for (int j = 0; j < 32; ++j) sites.emplace_back(tactics::TacticTerrainMask(j), 4);
+  sites.emplace_back(tactics::KindRecordTerrain(tactics::kFirstBoat, 8), 1);
+  sites.emplace_back(tactics::MoveCost(tactics::kFirstBoat, 8), 1);
+  return sites;
+}
+
+void SeedNavy(MemoryProcess& g) {
+  for (int k = 0; k < tactics::kTroopKinds; ++k) {
+    const bool boat = k >= tactics::kFirstBoat;
+    const int target = boat ? 6 : 14, source = boat ? 7 : 3;
+    const auto value = static_cast<std::uint8_t>(k % 3 == 0 ? 0xFF : 10 + k);
+    const auto sourceValue = static_cast<std::uint8_t>(k % 2 == 0 ? value : 40 + k);  // half equal to their target
+    for (const auto& at : {std::pair{tactics::KindRecordTerrain(k, target), tactics::KindRecordTerrain(k, source)},
+                           std::pair{tactics::MoveCost(k, target), tactics::MoveCost(k, source)}}) {
+      g.Preset(at.first, {value});
+      g.Preset(at.second, {sourceValue});
+    }
+  }
+  g.Preset(tactics::KindRecordTerrain(tactics::kFirstBoat, 8), {0x21});
+  g.Preset(tactics::MoveCost(tactics::kFirstBoat, 8), {0x22});
+  for (int j = 0; j < 32; ++j) {
+    // Bits 6 and 14 as 7 and 3 have them (the mask its own mirror), or not.
+    const std::uint32_t mask = j % 2 == 0 ? 0x00C088u + static_cast<std::uint32_t>(j) * 0x10000u : 0x000088u;
+    g.PresetU32(tactics::TacticTerrainMask(j), mask);
+  }
+}
+
+KeptOption Navy(bool advanced) {
+  return {advanced ? "the navy rule, its advanced box on" : "the navy rule",
+          "水军可自由下水上岸，并在研究难所行军后可进入川地形",
+          [advanced](TMainForm& f, bool on) {
+            f.CkBxNavyFree.SetChecked(on);
+            f.CkBxNavyFreeAdv.SetChecked(on && advanced);
+          },
+          NavySites(), SeedNavy};
+}
+
+// The treasure call is not among them: its site is in a block of the combo
+// skills' base step, whose every commit writes it without the call.
+std::vector<KeptOption> KeptOptions() { return {Appointments(), FoodShare(), SpecialPhoto(), Navy(false)}; }
+
+Bytes AtSites(const MemoryProcess& g, const Sites& sites) {
+  Bytes bytes;
+  for (const auto& [address, length] : sites) {
+    const Bytes b = g.Peek(address, length);
+    bytes.insert(bytes.end(), b.begin(), b.end());
+  }
+  return bytes;
+}
+
+// One Apply of a told row: in which run, the option on or off, whether its
+// message names the option as staying in effect, and whether the sites
+// hold the game's own bytes or the rule's (as the row's first Apply with
+// the option on left them).
+enum class Held { Game, Rule };
+struct RowApply {
+  int run;
+  bool on;
+  bool named;
+  Held held;
+};
+struct ToldRow {
+  const char* what;
+  std::vector<RowApply> applies;
+  bool othersOnInFirstRun = false;  // every other option of the table on in run 1
+};
+
+TEST_F(RunRecordFixture, EveryOptionIsNamedExactlyWhileAnotherRunsBytesStayAfterARestart) {
+  const ToldRow rows[] = {
+      {"never switched on", {{1, false, false, Held::Game}, {2, false, false, Held::Game}, {2, false, false, Held::Game}}},
+      {"on in run 1, off in run 2 over two Applies",
+       {{1, true, false, Held::Rule}, {2, false, true, Held::Rule}, {2, false, true, Held::Rule}}},
+      {"on then off in run 1",
+       {{1, true, false, Held::Rule}, {1, false, false, Held::Game}, {2, false, false, Held::Game}}},
+      {"no run used it, on then off in run 2",
+       {{1, false, false, Held::Game}, {2, true, false, Held::Rule}, {2, false, false, Held::Game}},
+       true},
+  };
+  struct Case {
+    KeptOption option;
+    ToldRow row;
+    std::optional<KeptOption> inRunOne = std::nullopt;  // how run 1 sets the option, when otherwise
+  };
+  std::vector<Case> cases;
+  for (const KeptOption& option : KeptOptions())
+    for (const ToldRow& row : rows) cases.push_back({option, row});
+  // With its advanced box on the navy rule leaves the game's data as it is.
+  cases.push_back({Navy(true), {"advanced in both runs", {{1, true, false, Held::Game}, {2, true, false, Held::Game}}}});
+  cases.push_back({Navy(true),
+                   {"simple in run 1, advanced in run 2",
+                    {{1, true, false, Held::Rule}, {2, true, true, Held::Rule}, {2, true, true, Held::Rule}}},
+                   Navy(false)});
+  // The navy rule named though on: its advanced mode gives the game its
+  // data back, which run 1's copies leave unknown.
+  const std::vector<KeptOption> all = KeptOptions();
+
+  unsigned seed = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option.what) + ": " + c.row.what);
+    game->Exit();
+    game = &test::GameWithItsData(system);
+    RandomRecordPlace(seed++);  // bytes the game happens to hold there
+    c.option.seed(*game);
+    const Bytes own = AtSites(*game, c.option.sites);
+    Bytes rule;
+    std::unique_ptr<RunWindow> run;
+    int runNumber = 0;
+    for (std::size_t i = 0; i < c.row.applies.size(); ++i) {
+      const RowApply& a = c.row.applies[i];
+      SCOPED_TRACE("Apply " + std::to_string(i + 1) + " in run " + std::to_string(a.run));
+      if (a.run != runNumber) {
+        run = Restart(a.run == 1 ? kFirstToken : kSecondToken);
+        runNumber = a.run;
+        if (a.run == 1 && c.row.othersOnInFirstRun)
+          for (const KeptOption& other : all)
+            if (other.caption != c.option.caption) other.set(run->form, true);
+      }
+      (a.run == 1 && c.inRunOne ? *c.inRunOne : c.option).set(run->form, a.on);
+      const std::vector<std::string> lines = run->Apply();
+      const std::set<std::string> named = NamedAfter(lines, kStayInEffectHead);
+      EXPECT_EQ(named.count(c.option.caption) == 1, a.named) << (lines.empty() ? "" : lines.back());
+      EXPECT_TRUE(NamedAfter(lines, kMayStayInEffectHead).empty());
+      // Run 2's window has the others off: those run 1 left on are named.
+      if (!a.named && !(c.row.othersOnInFirstRun && a.run == 2)) {
+        EXPECT_TRUE(lines.empty()) << lines.front();
+      }
+      const Bytes now = AtSites(*game, c.option.sites);
+      if (a.held == Held::Rule && rule.empty()) {
+        rule = now;
+        EXPECT_NE(rule, own) << "the rule changed none of its sites";
+      }
+      EXPECT_EQ(now, a.held == Held::Game ? own : rule);
+    }
+  }
+}
+
+// The treasure call's site is in the combo skills' base block: after a
+// restart the base step's commit writes the block whole, so switching the
+// call off finds the game's own code and tells nothing. Where the base step
+// does not go in, another run's call stays and is named.
+TEST_F(RunRecordFixture, TheTreasureCallGoesWhenItsHostBlockIsWrittenAnew) {
+  const KeptOption treasure = TreasureCall();
+  treasure.seed(*game);
+  const Bytes own = AtSites(*game, treasure.sites);
+  std::unique_ptr<RunWindow> run = Restart(kFirstToken);
+  treasure.set(run->form, true);
+  ASSERT_TRUE(run->Apply().empty());
+  const Bytes call = AtSites(*game, treasure.sites);
+  ASSERT_NE(call, own);
+
+  run = Restart(kSecondToken);
+  std::vector<std::string> lines = run->Apply();
+  EXPECT_TRUE(lines.empty()) << lines.front();
+  EXPECT_EQ(AtSites(*game, treasure.sites), own);
+
+  treasure.set(run->form, true);
+  ASSERT_TRUE(run->Apply().empty());
+  ASSERT_EQ(AtSites(*game, treasure.sites), call);
+  // The base step stops at its missing layout file.
+  std::filesystem::remove(folder.path() / "ui-data" / "WidthOfSkillName-Enable.kui");
+  run = Restart(kFirstToken);
+  lines = run->Apply();
+  EXPECT_EQ(NamedAfter(lines, kStayInEffectHead).count(treasure.caption), 1u);
+  EXPECT_EQ(AtSites(*game, treasure.sites), call);
+}
+
+// ---- The record itself ------------------------------------------------------
+
+// Reads or writes touching the record's place fail while refused; so do
+// all other writes while those are.
+class RecordRefusingProcess : public test::ForwardingProcess {
+ public:
+  RecordRefusingProcess(std::unique_ptr<platform::Process> inner, const bool& refuseReads, const bool& refuseWrites,
+                        const bool& refuseOtherWrites)
+      : ForwardingProcess(std::move(inner)),
+        refuseReads_(refuseReads),
+        refuseWrites_(refuseWrites),
+        refuseOtherWrites_(refuseOtherWrites) {}
+  platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override {
+    if (refuseReads_ && Touches(a, n)) return {};
+    return ForwardingProcess::Read(a, b, n);
+  }
+  platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
+    if (Touches(a, n) ? refuseWrites_ : refuseOtherWrites_) return {};
+    return ForwardingProcess::Write(a, d, n);
+  }
+  platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
+    platform::RunsResult r;
+    for (const platform::WriteRun& run : runs) {
+      const platform::IoResult w = Write(run.address, run.data, run.size);
+      ++r.calls;
+      if (!w.ok || w.bytes != run.size) ++r.failed;
+    }
+    return r;
+  }
+
+ private:
+  static bool Touches(std::uint32_t a, std::size_t n) {
+    return a < patch::kRunRecordAddress + patch::kRunRecordSpace && patch::kRunRecordAddress < a + n;
+  }
+  const bool& refuseReads_;
+  const bool& refuseWrites_;
+  const bool& refuseOtherWrites_;
+};
+
+class RecordRefusingSystem : public test::ForwardingSystem {
+ public:
+  using ForwardingSystem::ForwardingSystem;
+  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
+    return OpenAs<RecordRefusingProcess>(id, refuseReads, refuseWrites, refuseOtherWrites);
+  }
+  bool refuseReads = false;
+  bool refuseWrites = false;
+  bool refuseOtherWrites = false;
+};
+
+// A record that cannot be read is told, never silent: every option off with
+// nothing kept may stay in effect, a stopped step may have a commit of
+// another run's, and the record this run then writes says so to later runs.
+TEST_F(RunRecordFixture, ARecordThatCannotBeReadIsTold) {
+  RecordRefusingSystem refusing(system);
+  refusing.refuseReads = true;
+  Appointments().seed(*game);
+  RunWindow run(refusing, folder.str(), kFirstToken);
+  std::vector<std::string> lines = run.Apply();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), kRecordUnknownMessage), lines.end());
+  const std::set<std::string> may = NamedAfter(lines, kMayStayInEffectHead);
+  for (const KeptOption& o : KeptOptions()) EXPECT_EQ(may.count(o.caption), 1u) << o.caption;
+  EXPECT_TRUE(NamedAfter(lines, kStayInEffectHead).empty());
+
+  // On, nothing of the game's is kept: off still may leave the rule's bytes.
+  run.form.CkBxAIAppoint.SetChecked(true);
+  run.Apply();
+  run.form.CkBxAIAppoint.SetChecked(false);
+  EXPECT_EQ(NamedAfter(run.Apply(), kMayStayInEffectHead).count("封官规则"), 1u);
+
+  // Readable again after a restart: the record this run wrote tells that
+  // nothing about the game's own bytes is known.
+  refusing.refuseReads = false;
+  test::ClearPatchStores();
+  RunWindow later(refusing, folder.str(), kSecondToken);
+  lines = later.Apply();
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), kRecordUnknownMessage), lines.end()) << "the record is read";
+  EXPECT_EQ(NamedAfter(lines, kMayStayInEffectHead).count("封官规则"), 1u);
+}
+
+TEST_F(RunRecordFixture, ADamagedRecordIsToldAsOneThatCannotBeRead) {
+  patch::RunRecord record;
+  record.StepCommitted("WriteArmyRules", {kSecondToken, {150, 0}, 0, {}});
+  Bytes bytes = record.Bytes();
+  bytes[20] ^= 0x01;
+  game->Preset(patch::kRunRecordAddress, bytes);
+  RunWindow run(system, folder.str(), kFirstToken);
+  const std::vector<std::string> lines = run.Apply();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), kRecordUnknownMessage), lines.end());
+  EXPECT_EQ(NamedAfter(lines, kMayStayInEffectHead).count("封官规则"), 1u);
+}
+
+// A write of the record that fails is counted and told as the step's; the
+// next run, which finds no record, treats the game as one no run changed.
+TEST_F(RunRecordFixture, ARecordWriteThatFailsIsCountedAndTold) {
+  RecordRefusingSystem refusing(system);
+  refusing.refuseWrites = true;
+  RunWindow run(refusing, folder.str(), kFirstToken);
+  run.form.CkBxAIAppoint.SetChecked(true);
+  const std::vector<std::string> lines = run.Apply();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.front().starts_with("有")) << lines.front();
+  EXPECT_NE(lines.front().find("写入游戏内存失败（"), std::string::npos) << lines.front();
+  EXPECT_NE(lines.front().find("武将"), std::string::npos) << "the general step's record write: " << lines.front();
+  EXPECT_EQ(test::RecordIn(*game), RunRecord()) << "nothing of the record went in";
+}
+
+// Two copies of the program beside each other read and write one record:
+// what one left, the other decides by.
+TEST_F(RunRecordFixture, TwoCopiesBesideEachOtherShareTheRecord) {
+  const KeptOption appointments = Appointments();
+  appointments.seed(*game);
+  const Bytes own = AtSites(*game, appointments.sites);
+  RunWindow first(system, folder.str(), kFirstToken);
+  RunWindow second(system, folder.str(), kSecondToken);
+  const auto apply = [&](RunWindow& run, bool on) {
+    run.form.CkBxAIAppoint.SetChecked(on);
+    return NamedAfter(run.Apply(), kStayInEffectHead).count("封官规则") == 1;
+  };
+  EXPECT_FALSE(apply(first, true));
+  const Bytes rule = AtSites(*game, appointments.sites);
+  ASSERT_NE(rule, own);
+  EXPECT_TRUE(apply(second, false)) << "the first copy's bytes, which the second cannot put back";
+  EXPECT_EQ(AtSites(*game, appointments.sites), rule);
+  EXPECT_FALSE(apply(second, true)) << "on again: the first copy's bytes are not taken for the game's";
+  EXPECT_FALSE(apply(first, false)) << "the first copy kept the game's own";
+  EXPECT_EQ(AtSites(*game, appointments.sites), own);
+  EXPECT_FALSE(apply(second, false)) << "the game's own bytes are back, as the record says";
+}
+
+// ---- Steps: a commit of another run's in the game ----------------------------
+
+constexpr std::uint32_t kMoraleTechValue = 0x48704a;
+
+struct StoppedStep {
+  std::vector<std::string> lines;  // under the army step's line in the log
+  std::vector<std::string> techLines;
+  std::uint8_t morale = 0;
+};
+
+// The army and technology steps' lines in the newest log, and the
+// technology's morale value.
+StoppedStep LastApplyOf(MemoryProcess& game, const std::filesystem::path& appDir) {
+  std::filesystem::path newest;
+  for (const auto& entry : std::filesystem::directory_iterator(appDir / "log"))
+    if (newest.empty() || entry.path().filename() > newest.filename()) newest = entry.path();
+  const std::vector<std::string> log = test::ReadApplyLog(newest);
+  return {test::UnderStep(log, test::CaptionOf("WriteArmyRules")),
+          test::UnderStep(log, test::CaptionOf("WriteTechParameters")), game.Peek(kMoraleTechValue, 1)[0]};
+}
+
+bool AnySkip(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("  跳过"); });
+}
+
+// RunWindow 1 applies every box on with the morale cap at 150 (its army step
+// stopped too, in the control); after a restart run 2's army step stops.
+// Where run 1's army code is in the game, the technology step builds on its
+// cap and writes into its blocks, and the army line says the code stays.
+TEST_F(RunRecordFixture, AStepAnotherRunCommittedHandsOnWhatThatCommitHandedOn) {
+  const struct {
+    const char* what;
+    bool firstStops;
+    std::uint8_t morale;  // the technology's value: the cap handed on and its 20
+    bool skips;
+    std::string line;
+  } cases[] = {
+      {"run 1's army step went in", false, 170, false,
+       "  该项最后一次是由本程序的另一次运行写入这个游戏的，游戏中该项自身的代码仍是那次写入的，其后的步骤沿用那次交给它们的数"
+       "值；该项在其他步骤代码中的钩子与数值为内置值"},
+      {"run 1's army step stopped too", true, 120, true,
+       "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值"},
+  };
+  std::filesystem::create_directories(folder.path() / "log");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->Exit();
+    game = &test::GameWithItsData(system);
+    const auto window = [&](RunWindow& run, bool stops) {
+      ForEachControl(run.form, [](TControl& control) {
+        if (auto* box = dynamic_cast<TCheckBox*>(&control)) box->SetChecked(true);
+      });
+      run.form.EdMoraleLimit.SetText("150");
+      run.form.EdTechMorale.SetText("20");
+      run.form.EdLogisticRange.SetText(stops ? "51" : "20");
+      run.form.SpBtnLog.SetDown(true);
+    };
+    std::unique_ptr<RunWindow> first = Restart(kFirstToken);
+    window(*first, c.firstStops);
+    first->Apply();
+    ASSERT_EQ(game->Peek(kMoraleTechValue, 1)[0], c.firstStops ? 120 : 170);
+
+    std::unique_ptr<RunWindow> second = Restart(kSecondToken);
+    window(*second, true);
+    EXPECT_EQ(test::NamedSteps(second->Apply()), std::set<std::string>{"WriteArmyRules"});
+    const StoppedStep got = LastApplyOf(*game, folder.path());
+    EXPECT_EQ(got.morale, c.morale);
+    EXPECT_EQ(AnySkip(got.techLines), c.skips) << got.techLines.back();
+    EXPECT_EQ(got.lines.back(), c.line);
+  }
+}
+
+// Beside another copy: the game's last commit of the army step is the
+// other copy's, so this copy does not write it again over its own older
+// window, and the steps after it take the other copy's cap.
+TEST_F(RunRecordFixture, AStepTheOtherCopyCommittedLastIsNotWrittenAgain) {
+  std::filesystem::create_directories(folder.path() / "log");
+  RunWindow first(system, folder.str(), kFirstToken);
+  RunWindow second(system, folder.str(), kSecondToken);
+  for (RunWindow* run : {&first, &second}) {
+    run->form.CkBxMoraleLimit.SetChecked(true);
+    run->form.CkBxTechMorale.SetChecked(true);
+    run->form.EdTechMorale.SetText("20");
+    run->form.CkBxLogistic.SetChecked(true);
+    run->form.SpBtnLog.SetDown(true);
+  }
+  first.form.EdMoraleLimit.SetText("150");
+  second.form.EdMoraleLimit.SetText("200");
+  ASSERT_TRUE(first.Apply().empty());
+  ASSERT_TRUE(second.Apply().empty());
+  ASSERT_EQ(game->Peek(kMoraleTechValue, 1)[0], 220);
+  first.form.EdLogisticRange.SetText("51");
+  EXPECT_EQ(test::NamedSteps(first.Apply()), std::set<std::string>{"WriteArmyRules"});
+  const StoppedStep got = LastApplyOf(*game, folder.path());
+  EXPECT_EQ(got.morale, 220) << "the other copy's cap of 200, not this copy's older 150";
+  EXPECT_TRUE(got.lines.back().starts_with("  该项最后一次是由本程序的另一次运行写入这个游戏的")) << got.lines.back();
+}
+
+// ---- What the record relies on ----------------------------------------------
+
+// Not every commit of a step installs all its code (a block whose option is
+// off stays out), so the record says which is in: after a restart in which
+// no write goes in but the record's, the program knows of each step's
+// blocks and patches exactly what the run that committed them knew.
+TEST_F(RunRecordFixture, AfterARestartTheStepsCodeInTheGameIsKnownAsTheRecordSaysIt) {
+  RecordRefusingSystem refusing(system);
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "every box on" : "every box off");
+    game->Exit();
+    game = &test::GameWithItsData(system);
+    const platform::ProcessKey key = game->Key();
+    const auto known = [&](const RunWindow& run) {
+      std::map<std::string, bool> in;
+      for (const ApplyStep& step : ApplySteps()) {
+        for (const patch::Block* block : blocks::All())
+          if (block->owner == step.name) in[std::string(block->name)] = run.Known().HasBlock(key, block->name);
+        if (step.sites)
+          for (const patch::Patch& p : step.sites().patches)
+            in[std::string(step.name) + "@" + std::to_string(p.address)] =
+                run.Known().Covered(key, p.address, static_cast<std::uint32_t>(p.bytes.size()));
+      }
+      return in;
+    };
+    std::unique_ptr<RunWindow> first = Restart(kFirstToken);
+    ForEachControl(first->form, [on](TControl& c) {
+      if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(on);
+    });
+    ASSERT_TRUE(first->Apply().empty());
+    const std::map<std::string, bool> then = known(*first);
+    ASSERT_TRUE(std::any_of(then.begin(), then.end(), [](const auto& kv) { return kv.second; }));
+    const RunRecord record = test::RecordIn(*game);
+    for (const ApplyStep& step : ApplySteps())
+      EXPECT_TRUE(!step.write || record.StepOf(step.name)) << step.name << ": its commit is in the record";
+
+    refusing.refuseOtherWrites = true;
+    test::ClearPatchStores();
+    RunWindow second(refusing, folder.str(), kSecondToken);
+    second.Apply();
+    refusing.refuseOtherWrites = false;
+    const std::map<std::string, bool> after = known(second);
+    for (const auto& [code, in] : then) EXPECT_EQ(after.at(code), in) << code;
+  }
+}
+
+// No step writes the record's place; only the record's own writes do.
+TEST_F(RunRecordFixture, NoStepOfAWholeApplyWritesTheRecordsPlace) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "every box on" : "every box off");
+    game->Exit();
+    game = &test::GameWithItsData(system);
+    std::unique_ptr<RunWindow> run = Restart(kFirstToken);
+    ForEachControl(run->form, [on](TControl& c) {
+      if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(on);
+    });
+    run->Apply();
+    bool recorded = false;
+    for (const platform::WriteRecord& w : game->Writes())
+      if (w.address < patch::kRunRecordAddress + patch::kRunRecordSpace &&
+          patch::kRunRecordAddress < w.address + w.bytes.size()) {
+        EXPECT_EQ(w.step, patch::kRunRecordStep) << "0x" << std::hex << w.address;
+        recorded = true;
+      }
+    EXPECT_TRUE(recorded);
+  }
+}
+
+// The record tells the program's steps apart by their names.
+TEST(RunRecordSteps, TheProgramsStepsAreKeptApart) {
+  RunRecord record;
+  std::uint32_t token = 1;
+  for (const ApplyStep& step : ApplySteps()) record.StepCommitted(step.name, {token++, {}, 0, {}});
+  token = 1;
+  for (const ApplyStep& step : ApplySteps()) {
+    const RunRecord::StepCommit* commit = record.StepOf(step.name);
+    ASSERT_TRUE(commit) << step.name;
+    EXPECT_EQ(commit->token, token++) << step.name;
+  }
+  const RunRecord back = RunRecord::FromBytes(record.Bytes());
+  EXPECT_EQ(back, record);
+}
+
+}  // namespace
+}  // namespace kelm
