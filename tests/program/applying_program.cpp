@@ -12,6 +12,8 @@
 //            <folder>/go, then does "on";
 //   bad      ticks the ability maximum with a value past its bounds and
 //            clicks Apply;
+//   on-wait-bad  does "on", creates <folder>/applied and waits for
+//            <folder>/go, then does "bad";
 // then closes the window. The options: the appointment rule (twelve sites
 // in the game's own code) with, by default ("taxes"), the independent taxes
 // of passes and ports with the population system (the food-share site),
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
   const std::string mode = argv[3];
   const std::string options = argc > 4 ? argv[4] : "taxes";
   if (mode != "attach" && mode != "base" && mode != "on" && mode != "off" && mode != "onoff" &&
-      mode != "wait-on" && mode != "bad")
+      mode != "wait-on" && mode != "bad" && mode != "on-wait-bad")
     return 2;
   if (options != "taxes" && options != "photo") return 2;
   kelm::test::OnlyProcesses processes({id});
@@ -136,6 +138,11 @@ int main(int argc, char** argv) {
       form.SpBtnLog.SetDown(true);
       const auto on = [&form, &options] {
         SwitchOptions(form, options, true);
+        form.BtnApplyClick();
+      };
+      const auto bad = [&form] {
+        form.CkBxABMaximum.SetChecked(true);
+        form.EdABMaximum.SetText("999");
         form.BtnApplyClick();
       };
       if (mode == "attach") {
@@ -159,10 +166,15 @@ int main(int argc, char** argv) {
           });
         });
       } else if (mode == "bad") {
-        form.CkBxABMaximum.SetChecked(true);
-        form.EdABMaximum.SetText("999");
-        form.BtnApplyClick();
+        bad();
         CloseWindows();
+      } else if (mode == "on-wait-bad") {
+        on();
+        std::ofstream(std::filesystem::path(folder) / "applied").put('1');
+        OnceThere(std::filesystem::path(folder) / "go", [bad] {
+          bad();
+          CloseWindows();
+        });
       } else {
         if (mode != "off") on();
         if (mode != "on") {

@@ -3,7 +3,11 @@
 // leaves, except that a step stopped at a bad value is written as its last
 // committed Apply into the game had it (its writer over the whole window of
 // then, the hand-overs of earlier steps as this Apply left them), or not at
-// all when it has none; and the window is as the user left it. Random
+// all when it has none; and the window is as the user left it. The game's
+// record of the runs is the program's own bookkeeping and left out of that
+// comparison: after each Apply it names this run's commit of every step
+// that went in, with what that commit handed on; before the first, its
+// place holds whatever bytes the game happened to hold there. Random
 // sequences of two to six Applies over the tabs' boxes and values, packages
 // switched on, off and applied by hand, and bad values; a failing sequence
 // is cut down to its shortest failing form. KELM_APPLY_SEQUENCES and
@@ -40,14 +44,14 @@
 #include "packages/effect/effect_list.h"
 #include "packages/kcp/kcp_tab.h"
 #include "packages/kcp/package_writer.h"
-#include "patch/installed.h"
-#include "patch/originals.h"
+#include "patch/run_record.h"
 #include "platform/memory/memory_process.h"
 #include "rules/army/status_list.h"
 #include "support/apply_log.h"
 #include "support/apply_window.h"
 #include "support/fake_ui.h"
 #include "support/game_image.h"
+#include "support/patch_stores.h"
 #include "support/program_folder.h"
 #include "support/window_dump.h"
 #include "tech/tech_columns.h"
@@ -382,16 +386,74 @@ struct Hold {
 // are put back: nothing, or what it does not.
 using WindowCheck = std::function<std::optional<std::string>(std::size_t k, const TMainForm& form)>;
 
+// ---- The record of the runs -------------------------------------------------
+
+// The seed of the bytes at the record's place in the named sequences' games.
+constexpr std::uint32_t kNamedNoise = 20261218;
+
+// Bytes a game happens to hold where the program keeps its record.
+void NoiseAtTheRecord(platform::MemoryProcess& game, std::mt19937& random) {
+  Bytes bytes(patch::kRunRecordSpace);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+  game.Preset(patch::kRunRecordAddress, bytes);
+}
+
+// The image without the record's space.
+test::GameImage WithoutRecord(const test::GameImage& image) {
+  constexpr std::uint64_t from = patch::kRunRecordAddress, to = from + patch::kRunRecordSpace;
+  test::GameImage cut;
+  for (const auto& [address, bytes] : image) {
+    const std::uint64_t end = address + bytes.size();
+    if (end <= from || address >= to) {
+      cut.emplace_back(address, bytes);
+      continue;
+    }
+    if (address < from) cut.emplace_back(address, Bytes(bytes.begin(), bytes.begin() + (from - address)));
+    if (end > to) cut.emplace_back(static_cast<std::uint32_t>(to), Bytes(bytes.begin() + (to - address), bytes.end()));
+  }
+  return cut;
+}
+
+// The game's record after an Apply of this run: there, naming this run's
+// commit of every step that went in, and of a stopped step as before (this
+// run's, or none when it never went in), each with the Tags its step hands
+// on as the Apply left them. The first fault, or nothing.
+std::optional<std::string> RecordFault(const platform::MemoryProcess& game, TMainForm& form,
+                                       const std::set<std::string>& stopped,
+                                       const std::map<std::string, std::size_t>& lastCommit) {
+  patch::RunRecord::Found found = patch::RunRecord::Found::Absent;
+  const Bytes bytes = game.Peek(patch::kRunRecordAddress, patch::kRunRecordSpace);
+  const patch::RunRecord record = patch::RunRecord::FromBytes(bytes, &found);
+  if (found != patch::RunRecord::Found::Present) return std::string("the game holds no record of the run");
+  for (const ApplyStep& s : ApplySteps()) {
+    if (!s.write && !s.writeWithLog) continue;
+    const patch::RunRecord::StepCommit* commit = record.StepOf(s.name);
+    const bool committed = !stopped.count(s.name) || lastCommit.count(s.name);
+    if (!committed) {
+      if (commit) return "the record names a commit of " + CaptionOf(s.name) + ", which never went in";
+      continue;
+    }
+    if (!commit || commit->token != patch::RunToken())
+      return "the record does not name this run's commit of " + CaptionOf(s.name);
+    if (!s.handOvers) continue;
+    std::vector<std::int32_t> tags;
+    for (const patch::HandOver& h : s.handOvers(form)) tags.push_back(*h.tag);
+    if (commit->handOvers != tags) return "the record's hand-overs of " + CaptionOf(s.name) + " are not its Tags";
+  }
+  return std::nullopt;
+}
+
 // Plays the sequence into one game and compares it, after each Apply, with
 // a fresh game given one Apply; the first fault found, or nothing.
 std::optional<std::string> RunSequence(const Folder& folder, const Sequence& sequence,
                                        const std::vector<Hold>& holds = {},
                                        std::vector<std::set<std::string>>* stops = nullptr,
-                                       const WindowCheck& check = {}) {
+                                       const WindowCheck& check = {}, std::uint32_t noise = kNamedNoise) {
   std::map<std::pair<std::size_t, std::uint32_t>, Bytes> seen;  // (Apply, address): bytes after it
-  patch::Installed().Clear();
-  patch::Originals().Clear();
+  test::ClearPatchStores();
+  std::mt19937 noiseBytes(noise);
   Window played(folder);
+  NoiseAtTheRecord(played.game, noiseBytes);
   const auto steps = ApplySteps();
   // Per writer: the Apply of its last commit, and the moves up to it.
   std::map<std::string, std::size_t> lastCommit;
@@ -421,10 +483,12 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
       if (!targets.count(w)) return at + CaptionOf(w) + " stopped with no bad value in it";
     if (targets.empty() && !messages.empty()) return at + "an Apply without a bad value said \"" + messages.front() + "\"";
     if (!messages.empty() && stopped.empty()) return at + "an Apply said \"" + messages.back() + "\"";
+    if (auto fault = RecordFault(played.game, played.form, stopped, lastCommit)) return at + *fault;
 
     // One Apply of the same settings into a fresh game; a stopped step with
     // an earlier commit written over the window of then.
     Window fresh(folder);
+    NoiseAtTheRecord(fresh.game, noiseBytes);
     PlayUpTo(fresh.form, sequence, k);
     std::vector<ApplyStep> oracle(steps.begin(), steps.end());
     Overrides().clear();
@@ -443,8 +507,8 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
     fresh.Allow();
     RunApply(fresh.form, oracle);
     Overrides().clear();
-    if (const auto fault = test::FirstByteDifference(played.game, ImageOf(fresh.game, fresh.game.Writes()),
-                                                     fresh.game.Writes(), "one Apply leaves"))
+    const test::GameImage oneApply = WithoutRecord(ImageOf(fresh.game, fresh.game.Writes()));
+    if (const auto fault = test::FirstByteDifference(played.game, oneApply, fresh.game.Writes(), "one Apply leaves"))
       return at + *fault;
 
     for (const ApplyStep& s : steps)
@@ -489,13 +553,14 @@ std::optional<std::string> RunSequence(const Folder& folder, const Sequence& seq
 
 // The shortest form of a failing sequence that still fails: Applies left
 // out, then moves left out, while it fails.
-std::pair<Sequence, std::string> Shrink(const Folder& folder, Sequence sequence, std::string fault) {
+std::pair<Sequence, std::string> Shrink(const Folder& folder, Sequence sequence, std::string fault,
+                                        std::uint32_t noise) {
   for (bool smaller = true; smaller;) {
     smaller = false;
     for (std::size_t k = 0; k < sequence.size() && sequence.size() > 1; ++k) {
       Sequence fewer = sequence;
       fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
-      if (auto f = RunSequence(folder, fewer)) {
+      if (auto f = RunSequence(folder, fewer, {}, nullptr, {}, noise)) {
         sequence = std::move(fewer);
         fault = *f;
         smaller = true;
@@ -507,7 +572,7 @@ std::pair<Sequence, std::string> Shrink(const Folder& folder, Sequence sequence,
       for (std::size_t m = 0; m < sequence[k].size(); ++m) {
         Sequence fewer = sequence;
         fewer[k].erase(fewer[k].begin() + static_cast<std::ptrdiff_t>(m));
-        if (auto f = RunSequence(folder, fewer)) {
+        if (auto f = RunSequence(folder, fewer, {}, nullptr, {}, noise)) {
           sequence = std::move(fewer);
           fault = *f;
           smaller = true;
@@ -554,13 +619,10 @@ Sequence RandomSequence(std::mt19937& random, std::size_t boxCount) {
 
 struct LaterApply : ::testing::Test {
   Folder folder;
-  ~LaterApply() override {
-    patch::Installed().Clear();
-    patch::Originals().Clear();
-  }
-  void Expect(const Sequence& sequence) {
-    if (auto fault = RunSequence(folder, sequence)) {
-      auto [shortest, why] = Shrink(folder, sequence, *fault);
+  ~LaterApply() override { test::ClearPatchStores(); }
+  void Expect(const Sequence& sequence, std::uint32_t noise) {
+    if (auto fault = RunSequence(folder, sequence, {}, nullptr, {}, noise)) {
+      auto [shortest, why] = Shrink(folder, sequence, *fault, noise);
       ADD_FAILURE() << why << "\nshortest failing sequence:" << Describe(shortest) << "\nas played:"
                     << Describe(sequence);
     }
@@ -669,8 +731,7 @@ TEST_F(LaterApply, BadCellsOfTheTechnologyListStayInTheList) {
     for (const Move& m : bad({"?"})) m.set(window.form);
     once = NamedSteps(window.Apply());
   }
-  patch::Installed().Clear();
-  patch::Originals().Clear();
+  test::ClearPatchStores();
   ASSERT_TRUE(once.count("WriteTechTables")) << "the bad type cells stop the technology tables";
   ApplyMoves second = good;
   for (const Move& m : bad(std::vector<std::string>(once.begin(), once.end()))) second.push_back(m);
@@ -712,8 +773,7 @@ TEST_F(LaterApply, AFirstApplyWhoseArmyStepStopsHandsOnTheGamesMoraleCap) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    patch::Installed().Clear();
-    patch::Originals().Clear();
+    test::ClearPatchStores();
     Window window(folder);
     window.form.CkBxTechMorale.SetChecked(c.on);
     window.form.EdTechMorale.SetText(c.bonus);
@@ -858,17 +918,23 @@ TEST_F(StoppedStepLog, ANewGameGetsNoHandOverOfTheGameBefore) {
 }
 
 // An army step that fails at an error (its layout files gone) is written
-// again with the settings of its last Apply, fails again and says why; the
-// steps after it get the game's own hand-overs.
+// again with the settings of its last Apply, fails again and says why; its
+// code in the game is what that Apply wrote, and the steps after it take
+// what it handed on then: the morale technology is built on the raised cap.
 TEST_F(StoppedStepLog, AStepFailingAtAnErrorFailsAgainWhenWrittenAgain) {
   EveryBox(true).set(window.form);
+  window.form.EdMoraleLimit.SetText("180");
   ApplyAt(9, 0, 0);
   ASSERT_TRUE(window.ui.messages.empty()) << window.ui.messages.back();
+  const std::int32_t cap = window.form.EdTechMorale.Tag;
+  ASSERT_EQ(cap, 180) << "the morale cap the army step handed on";
   std::size_t removed = 0;
   for (const auto& entry : fs::directory_iterator(folder.dir.path() / "ui-data"))
     if (entry.path().filename().string().starts_with("ArmyLogistic-")) removed += fs::remove(entry.path());
   ASSERT_EQ(removed, 2u);
 
+  // A cap that differs from the one handed on then.
+  window.form.EdMoraleLimit.SetText("150");
   ApplyAt(9, 30, 0);
   const std::string caption = CaptionOf("WriteArmyRules");
   const std::vector<std::string> lines = test::UnderStep(LogAt("093000"), caption);
@@ -876,12 +942,15 @@ TEST_F(StoppedStepLog, AStepFailingAtAnErrorFailsAgainWhenWrittenAgain) {
   EXPECT_EQ(lines[0], caption + "：出错，未写入任何内容");
   EXPECT_TRUE(lines[1].starts_with("  ") && lines[1].size() > 2) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("  按09:00:00应用修改时的设置重新写入时也未能写入（")) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with("），该项在其他步骤代码中的钩子与数值为内置值")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("），游戏中该项自身的代码仍是那次写入的，其后的步骤沿用那次交给它们的数值；"
+                                 "该项在其他步骤代码中的钩子与数值为内置值"))
+      << lines[2];
   ASSERT_FALSE(window.ui.messages.empty());
   EXPECT_EQ(window.ui.messages.back(), "应用修改未完成：" + caption + "未写入游戏，其余各项已写入。");
   const int bonus = std::stoi(window.form.EdTechMorale.Text());
-  EXPECT_EQ(window.game.Peek(kMoraleTechValue, 1), Bytes{static_cast<std::uint8_t>(std::min(250, 100 + bonus))})
-      << "the morale technology over the game's own cap";
+  EXPECT_EQ(window.game.Peek(kMoraleTechValue, 1), Bytes{static_cast<std::uint8_t>(std::min(250, cap + bonus))})
+      << "the morale technology over the cap of 09:00";
+  EXPECT_EQ(window.form.EdTechMorale.Tag, cap);
 }
 
 // The sequences of the test run, in blocks that CTest's shards share.
@@ -898,7 +967,7 @@ TEST_P(RandomApplies, EachApplyLeavesWhatOneApplyOfItsSettingsLeaves) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed + n));
     const Sequence sequence = RandomSequence(random, boxes);
     SCOPED_TRACE("sequence " + std::to_string(n) + " of seed " + std::to_string(seed));
-    Expect(sequence);
+    Expect(sequence, static_cast<std::uint32_t>(seed + n));
     if (HasFailure()) return;
   }
 }

@@ -30,11 +30,10 @@
 #include "form/controls.h"
 #include "form/main_form.h"
 #include "form/writer_outcome.h"
-#include "patch/installed.h"
-#include "patch/originals.h"
 #include "platform/memory/memory_process.h"
 #include "support/apply_window.h"
 #include "support/game_image.h"
+#include "support/patch_stores.h"
 #include "support/program_folder.h"
 #include "support/window_dump.h"
 
@@ -290,8 +289,7 @@ class Trial {
   // A new window and game, given two Applies with every box on (the first
   // into a game meets it); false when one did not go in whole.
   bool Start() {
-    patch::Installed().Clear();
-    patch::Originals().Clear();
+    test::ClearPatchStores();
     window_ = WindowWithEveryBoxOn(dir_);
     tree_ = TreeOf(window_->form);
     lastCommit_.clear();
@@ -421,8 +419,7 @@ struct StoppedSteps : ::testing::TestWithParam<int> {
     fs::create_directories(dir.path() / "log");
   }
   ~StoppedSteps() override {
-    patch::Installed().Clear();
-    patch::Originals().Clear();
+    test::ClearPatchStores();
   }
 };
 
