@@ -23,7 +23,6 @@ namespace {
 constexpr char kSignature[8] = {'K', 'E', 'L', 'M', 'R', 'U', 'N', 'S'};
 constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kHeader = 16;
-constexpr std::size_t kGroupBytes = 8;
 constexpr std::size_t kChecksum = 4;
 
 std::uint32_t Fnv(std::span<const std::uint8_t> bytes) {
