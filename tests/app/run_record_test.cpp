@@ -487,8 +487,8 @@ TEST_F(RunRecordFixture, ADamagedRecordIsToldAsOneThatCannotBeRead) {
   EXPECT_EQ(NamedAfter(lines, kMayStayInEffectHead).count("封官规则"), 1u);
 }
 
-// A write of the record that fails is counted and told as the step's; the
-// next run, which finds no record, treats the game as one no run changed.
+// A write of the record that fails is counted and told as the step's, and
+// nothing of the record goes in.
 TEST_F(RunRecordFixture, ARecordWriteThatFailsIsCountedAndTold) {
   RecordRefusingSystem refusing(system);
   refusing.refuseWrites = true;
