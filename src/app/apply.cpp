@@ -156,12 +156,17 @@ std::string NotBeforeLine() {
   line += kBuiltInLine;
   return line;
 }
-std::string EarlierRunLine(const ApplyStep& step) {
-  std::string line = "  该项最后一次是由本程序的另一次运行写入这个游戏的，游戏中该项自身的代码仍是那次写入的";
+// The step's own code as that commit left it, what it handed on, and its
+// hooks and values in other steps' code built in.
+std::string CodeOfThatCommitLine(const ApplyStep& step) {
+  std::string line = "游戏中该项自身的代码仍是那次写入的";
   if (step.handOvers) line += kHandedOnLine;
   line += "；";
   line += kBuiltInLine;
   return line;
+}
+std::string EarlierRunLine(const ApplyStep& step) {
+  return "  该项最后一次是由本程序的另一次运行写入这个游戏的，" + CodeOfThatCommitLine(step);
 }
 std::string UnknownRecordLine() {
   std::string line =
@@ -174,11 +179,7 @@ std::string AgainLine(const ApplyStep& step, const std::string& time, const Writ
     return "  已按" + time + "应用修改时的设置重新写入（" + std::to_string(again->processWrites) + "次进程写入" +
            (again->failedWrites > 0 ? "，其中" + std::to_string(again->failedWrites) + "处失败" : "") + "）";
   const std::string why = again && !again->message.empty() ? "（" + again->message + "）" : "";
-  std::string line = "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，游戏中该项自身的代码仍是那次写入的";
-  if (step.handOvers) line += kHandedOnLine;
-  line += "；";
-  line += kBuiltInLine;
-  return line;
+  return "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，" + CodeOfThatCommitLine(step);
 }
 
 // "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：A、B", or
@@ -280,27 +281,19 @@ void ForEachCode(const ApplyStep& step, Each&& each) {
 // where it goes), so that bits a build with another list recorded are not
 // read in this one's.
 std::uint32_t MakeCodeLayout(const ApplyStep& step) {
-  std::uint32_t h = 2166136261u;
-  const auto mix = [&h](std::string_view bytes) {
-    for (const char c : bytes) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  std::vector<std::uint8_t> list(step.name, step.name + std::string_view(step.name).size());
+  const auto add = [&list](std::string_view name, std::uint32_t address, std::size_t length) {
+    list.insert(list.end(), name.begin(), name.end());
+    for (const std::uint32_t v : {address, static_cast<std::uint32_t>(length)})
+      for (int shift = 0; shift < 32; shift += 8) list.push_back(static_cast<std::uint8_t>(v >> shift));
   };
-  const auto mixWord = [&mix](std::uint32_t v) {
-    const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                       static_cast<char>(v >> 24)};
-    mix({b, 4});
-  };
-  mix(step.name);
   ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
-    if (block) {
-      mix(block->name);
-      mixWord(block->address);
-      mixWord(static_cast<std::uint32_t>(block->bytes.size()));
-    } else {
-      mixWord(p->address);
-      mixWord(static_cast<std::uint32_t>(p->bytes.size()));
-    }
+    if (block)
+      add(block->name, block->address, block->bytes.size());
+    else
+      add({}, p->address, p->bytes.size());
   });
-  return h;
+  return patch::RecordHash(list);
 }
 
 // Made once per step (its name and site table).

@@ -25,14 +25,8 @@ constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kHeader = 16;
 constexpr std::size_t kChecksum = 4;
 
-std::uint32_t Fnv(std::span<const std::uint8_t> bytes) {
-  std::uint32_t h = 2166136261u;
-  for (const std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
-  return h;
-}
-
 std::uint32_t NameHash(std::string_view name) {
-  return Fnv({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()});
+  return RecordHash({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()});
 }
 
 void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -62,6 +56,12 @@ struct Reader {
 };
 
 }  // namespace
+
+std::uint32_t RecordHash(std::span<const std::uint8_t> bytes) {
+  std::uint32_t h = 2166136261u;
+  for (const std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
+  return h;
+}
 
 std::uint32_t& RunToken() {
   static std::uint32_t token = [] {
@@ -102,7 +102,7 @@ RunRecord RunRecord::FromBytes(std::span<const std::uint8_t> bytes, Found* found
   const std::uint32_t steps = in.Take(2);
   const bool framed = in.ok && version == kVersion && size >= kHeader + kChecksum && size <= bytes.size() &&
                       groups == kKeptSiteGroups;
-  if (!framed || Reader{bytes.subspan(size - kChecksum)}.Take(4) != Fnv(bytes.first(size - kChecksum))) {
+  if (!framed || Reader{bytes.subspan(size - kChecksum)}.Take(4) != RecordHash(bytes.first(size - kChecksum))) {
     says(Found::Damaged);
     return Unknown();
   }
@@ -163,7 +163,7 @@ std::vector<std::uint8_t> RunRecord::Bytes() const {
   if (size > kRunRecordSpace) throw std::length_error("the run record outgrows its space");
   out[10] = static_cast<std::uint8_t>(size);
   out[11] = static_cast<std::uint8_t>(size >> 8);
-  Put32(out, Fnv(out));
+  Put32(out, RecordHash(out));
   return out;
 }
 

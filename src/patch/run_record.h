@@ -20,7 +20,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +48,9 @@ inline constexpr std::uint32_t kRunRecordAddress = 0x8EDC00;
 inline constexpr std::uint32_t kRunRecordSpace = 0x400;
 // The step name the record's writes go under.
 inline constexpr const char* kRunRecordStep = "KeepRunRecord";
+
+// The 32-bit FNV-1a hash the record names steps by and checks itself with.
+std::uint32_t RecordHash(std::span<const std::uint8_t> bytes);
 
 // This run's token: random, never 0, chosen once for the whole run; tests
 // give one of their own to play another run.

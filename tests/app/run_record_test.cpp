@@ -22,10 +22,8 @@
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "app/attach.h"
-#include "app/wiring.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
-#include "packages/kcp/kcp_tab.h"
 #include "patch/blocks.h"
 #include "patch/installed.h"
 #include "patch/originals.h"
@@ -61,21 +59,15 @@ constexpr std::uint32_t kSecondToken = 0x2222BBBB;
 class RunWindow {
  public:
   RunWindow(platform::ProcessSystem& system, const std::string& appDir, std::uint32_t token) : token_(token) {
-    form.Processes = &system;
-    form.ui = &ui;
-    form.AppDir = appDir;
-    WireMainForm(form);
-    ListCustomPackages(form);
+    test::WireWindow(form, ui, system, appDir);
   }
   // Apply's messages, each line of its one message apart.
   std::vector<std::string> Apply() {
     Swap();
-    ui.messages.clear();
-    ui.answers.assign(8, true);
-    form.BtnApplyClick();
+    const std::vector<std::string> messages = test::ApplyByButton(form, ui);
     Swap();
     std::vector<std::string> lines;
-    for (const std::string& m : ui.messages)
+    for (const std::string& m : messages)
       for (std::size_t from = 0;;) {
         const std::size_t at = m.find('\n', from);
         lines.push_back(m.substr(from, at - from));
@@ -109,12 +101,7 @@ std::set<std::string> NamedAfter(const std::vector<std::string>& lines, const st
     if (!line.starts_with(head)) continue;
     std::string list = line.substr(head.size());
     if (list.ends_with("。")) list.resize(list.size() - std::string("。").size());
-    for (std::size_t from = 0;;) {
-      const std::size_t at = list.find("、", from);
-      names.insert(list.substr(from, at - from));
-      if (at == std::string::npos) break;
-      from = at + std::string("、").size();
-    }
+    for (std::string& caption : test::SplitCaptions(list)) names.insert(std::move(caption));
   }
   return names;
 }

@@ -123,14 +123,8 @@ bool EndsWithAMessage(test::ProgramRun& run) {
 // `end`; none when the line is not such a line.
 std::optional<std::vector<std::string>> Named(const std::string& line, const std::string& head, const std::string& end) {
   if (!line.starts_with(head) || !line.ends_with(end) || line.size() < head.size() + end.size()) return std::nullopt;
-  const std::string list = line.substr(head.size(), line.size() - head.size() - end.size());
-  std::vector<std::string> names;
-  for (std::size_t from = 0;;) {
-    const std::size_t at = list.find("、", from);
-    names.push_back(list.substr(from, at - from));
-    if (at == std::string::npos) break;
-    from = at + std::string("、").size();
-  }
+  std::vector<std::string> names =
+      test::SplitCaptions(line.substr(head.size(), line.size() - head.size() - end.size()));
   std::sort(names.begin(), names.end());
   return names;
 }

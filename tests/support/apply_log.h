@@ -1,6 +1,7 @@
 #pragma once
 // An Apply log as the program saves it (GBK, CR LF after every line), read
-// back as UTF-8 lines; none when the file cannot be read.
+// back as UTF-8 lines (none when the file cannot be read); and the captions
+// its lines and messages list.
 
 #include <filesystem>
 #include <string>
@@ -24,6 +25,18 @@ inline std::vector<std::string> ReadApplyLog(const std::filesystem::path& path) 
     rest.remove_prefix(end + 2);
   }
   return lines;
+}
+
+// The captions of a list joined with "、".
+inline std::vector<std::string> SplitCaptions(const std::string& list) {
+  std::vector<std::string> captions;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = list.find("、", from);
+    captions.push_back(list.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + std::string("、").size();
+  }
+  return captions;
 }
 
 }  // namespace kelm::test

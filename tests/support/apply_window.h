@@ -34,6 +34,25 @@ inline platform::MemoryProcess& GameWithItsData(platform::MemoryProcessSystem& s
   return game;
 }
 
+// The main window over the games of `system` as the program wires it, its
+// program folder `appDir`.
+inline void WireWindow(TMainForm& form, FakeUi& ui, platform::ProcessSystem& system, const std::string& appDir) {
+  form.Processes = &system;
+  form.ui = &ui;
+  form.AppDir = appDir;
+  WireMainForm(form);
+  ListCustomPackages(form);
+}
+
+// One Apply through the window's button, the questions about new packages
+// answered yes; the messages it showed.
+inline std::vector<std::string> ApplyByButton(TMainForm& form, FakeUi& ui) {
+  ui.messages.clear();
+  ui.answers.assign(8, true);
+  form.BtnApplyClick();
+  return ui.messages;
+}
+
 // A window over its own in-memory game, its program folder `appDir`.
 struct AppliedWindow {
   platform::MemoryProcessSystem system;
@@ -41,22 +60,10 @@ struct AppliedWindow {
   TMainForm form;
   FakeUi ui;
 
-  explicit AppliedWindow(const std::string& appDir) {
-    form.Processes = &system;
-    form.ui = &ui;
-    form.AppDir = appDir;
-    WireMainForm(form);
-    ListCustomPackages(form);
-  }
+  explicit AppliedWindow(const std::string& appDir) { WireWindow(form, ui, system, appDir); }
   // The answers to the questions about new packages: allowed.
   void Allow() { ui.answers.assign(8, true); }
-  // One Apply through the window's button; the messages it showed.
-  std::vector<std::string> Apply() {
-    ui.messages.clear();
-    Allow();
-    form.BtnApplyClick();
-    return ui.messages;
-  }
+  std::vector<std::string> Apply() { return ApplyByButton(form, ui); }
 };
 
 // The writers of the steps Apply's last message names as not written,
@@ -80,14 +87,9 @@ inline std::set<std::string> NamedSteps(const std::vector<std::string>& messages
     if (p == std::string::npos) return writers;
     names = text.substr(from, p - from);
   }
-  for (std::size_t from = 0; from <= names.size();) {
-    const std::size_t comma = names.find("、", from);
-    const std::string caption = names.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+  for (const std::string& caption : SplitCaptions(names))
     for (const ApplyStep& s : ApplySteps())
       if (caption == s.caption) writers.insert(s.name);
-    if (comma == std::string::npos) break;
-    from = comma + std::string("、").size();
-  }
   return writers;
 }
 

@@ -4,6 +4,7 @@
 // clear between tests; and a game's record as another run of the program
 // left it, to play a game that run applied into.
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "patch/installed.h"
@@ -34,12 +35,16 @@ inline void PutRecord(platform::MemoryProcess& game, const patch::RunRecord& rec
   patch::RunRecords().Forget(game.Key());
 }
 
-// Another run of the program wrote the rule's bytes of `groups` into the
-// game and kept the game's own (which this run does not have).
-inline void RuleBytesLeftByAnotherRun(platform::MemoryProcess& game, std::initializer_list<patch::KeptSites> groups) {
+// The run of `token` wrote the rule's bytes of `groups` into the game and
+// kept the game's own (which this run, whatever its token, does not have).
+inline void RuleBytesLeftBy(platform::MemoryProcess& game, std::uint32_t token,
+                            std::initializer_list<patch::KeptSites> groups) {
   patch::RunRecord record = RecordIn(game);
-  for (const patch::KeptSites g : groups) record.RuleBytesIn(g, kAnotherRunToken, true);
+  for (const patch::KeptSites g : groups) record.RuleBytesIn(g, token, true);
   PutRecord(game, record);
+}
+inline void RuleBytesLeftByAnotherRun(platform::MemoryProcess& game, std::initializer_list<patch::KeptSites> groups) {
+  RuleBytesLeftBy(game, kAnotherRunToken, groups);
 }
 
 }  // namespace kelm::test

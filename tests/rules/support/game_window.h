@@ -51,9 +51,7 @@ struct GameWindow {
   // The game's record says this run wrote the rule's bytes of `groups`, and
   // no other run did (this run's kept bytes are gone all the same).
   void RuleBytesOfThisRun(std::initializer_list<patch::KeptSites> groups) {
-    patch::RunRecord record = RecordIn(*game);
-    for (const patch::KeptSites g : groups) record.RuleBytesIn(g, patch::RunToken(), true);
-    PutRecord(*game, record);
+    RuleBytesLeftBy(*game, patch::RunToken(), groups);
   }
   // What the game's record says of the group's sites to another run of the
   // program, which kept nothing of them.
