@@ -48,6 +48,21 @@ void WireEnabler(TCheckBox& box, std::vector<TControl*> dependants) {
   });
 }
 
+void WireEnabledWhile(const std::vector<TCheckBox*>& boxes, std::vector<TControl*> dependants,
+                      std::function<bool()> holds) {
+  const auto apply = [dependants = std::move(dependants), holds = std::move(holds)] {
+    const bool on = holds();
+    for (TControl* c : dependants) c->SetEnabled(on);
+  };
+  for (TCheckBox* box : boxes) ChainClick(box->OnClick, apply);
+  apply();
+}
+
+void LinkCaptionLabel(TControl& box, TLabel& label) {
+  label.SetEnabled(box.Enabled());
+  box.Changed.Connect([&box, &label] { label.SetEnabled(box.Enabled()); });
+}
+
 void MarkDownButton(TSpeedButton& self, TSpeedButton& other) {
   TSpeedButton& down = self.Down() ? self : other;
   TSpeedButton& up = self.Down() ? other : self;

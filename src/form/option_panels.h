@@ -4,6 +4,7 @@
 // tab wires its own controls with these when it is built.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ void WireDetailPanels(std::vector<DetailPanel> group);
 void WireEnabler(TCheckBox& box, std::vector<TControl*> dependants);
 // What the enabler does, for callers that need it at once.
 void ApplyEnabler(const TCheckBox& box, const std::vector<TControl*>& dependants);
+// For dependants that several boxes decide: enabled while `holds` says so,
+// now and after each click of any of the boxes (also when code sets them);
+// a click handler already there runs first.
+void WireEnabledWhile(const std::vector<TCheckBox*>& boxes, std::vector<TControl*> dependants,
+                      std::function<bool()> holds);
+// `label` stands beside `box` as its caption (the box has none of its own):
+// enabled, and so drawn grey or not, as the box is, now and at each change.
+void LinkCaptionLabel(TControl& box, TLabel& label);
 
 // Of a group of two speed buttons the down one gets a black caption and the
 // other grey; `self` is the button whose click this is.

@@ -115,6 +115,31 @@ TEST(Enablers, DependantsFollowTheBox) {
   EXPECT_TRUE(box.Enabled());
 }
 
+// The label is enabled as its box is, whatever enables or disables the box,
+// from the moment they are linked; the box's check alone changes nothing.
+TEST(Enablers, ACaptionLabelFollowsItsBox) {
+  TGroupBox tab(nullptr, "Tab", "");
+  TCheckBox rule(&tab, "CkBxRule", "规则");
+  TCheckBox box(&tab, "CkBxBox", "");
+  TLabel caption(&tab, "LblBox", "说明");
+  WireEnabler(rule, {&box});
+  ApplyEnabler(rule, {&box});
+  LinkCaptionLabel(box, caption);
+  EXPECT_FALSE(caption.Enabled()) << "linked to a disabled box";
+
+  rule.SetChecked(true);
+  EXPECT_TRUE(caption.Enabled());
+  box.SetChecked(true);
+  EXPECT_TRUE(caption.Enabled());
+  box.SetEnabled(false);
+  EXPECT_FALSE(caption.Enabled());
+  box.SetChecked(false);
+  EXPECT_FALSE(caption.Enabled());
+  rule.SetChecked(false);
+  rule.SetChecked(true);
+  EXPECT_TRUE(caption.Enabled());
+}
+
 TEST(Enablers, MoraleAndCommandPair) {
   TGroupBox aura(nullptr, "GroupBox50", " 附加光环 ");
   TCheckBox split(&aura, "CkBxMoraleAndCommand", "气力拆分为士气和战力", true);

@@ -303,16 +303,17 @@ struct TacticsTab {
                       {&SpBtnBattleFrontWidthShow, &SpBtnBattleFrontWidthClose, &PnlBattleFrontWidth},
                       {&SpBtnArmyVsArmyShow, &SpBtnArmyVsArmyClose, &PnlArmyVsArmy}});
 
-    // The navy's finer options apply only with the navy rule itself.
-    WireEnabler(CkBxNavyFree, NavyDependants());
-    ApplyEnabler(CkBxNavyFree, NavyDependants());
+    // The navy's finer options apply only with the navy rule itself; the
+    // advanced box leaves the game's terrain data as it is, and with it the
+    // two ship options, which then apply only without it.
+    WireEnabler(CkBxNavyFree, {&CkBxNavyFreeAdv});
+    ApplyEnabler(CkBxNavyFree, {&CkBxNavyFreeAdv});
+    WireEnabledWhile({&CkBxNavyFree, &CkBxNavyFreeAdv}, {&CkBxNoBoatInSea, &CkBxNoShipInStream},
+                     [this] { return CkBxNavyFree.Checked() && !CkBxNavyFreeAdv.Checked(); });
+    LinkCaptionLabel(CkBxNavyFreeAdv, LblNavyFreeAdvNote);
   }
   TacticsTab(const TacticsTab&) = delete;
   TacticsTab& operator=(const TacticsTab&) = delete;
-
-  std::vector<TControl*> NavyDependants() {
-    return {&CkBxNavyFreeAdv, &CkBxNoBoatInSea, &CkBxNoShipInStream};
-  }
 
   // The tab's list of level names (item i = level i), for the level dialog
   // and the configuration reader.
