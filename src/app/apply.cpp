@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/apply_record.h"
+#include "app/apply_report.h"
 #include "app/attach.h"
 #include "common/file_io.h"
 #include "common/gbk.h"
@@ -66,6 +67,29 @@ class CountingProcess : public platform::Process {
   std::unique_ptr<platform::Process> inner_;
 };
 
+// Wraps the window's game handle in a CountingProcess while it lives, and
+// takes it off again on every way out, where the handle is still that one.
+class CountingScope {
+ public:
+  explicit CountingScope(TMainForm& form) : form_(form) {
+    auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
+    counter_ = counting.get();
+    form.GameProcess = std::move(counting);
+  }
+  ~CountingScope() { Unwrap(); }
+  CountingScope(const CountingScope&) = delete;
+  CountingScope& operator=(const CountingScope&) = delete;
+  const CountingProcess& Counter() const { return *counter_; }
+  void Unwrap() {
+    if (counter_ && form_.GameProcess.get() == counter_) form_.GameProcess = counter_->Release();
+    counter_ = nullptr;
+  }
+
+ private:
+  TMainForm& form_;
+  CountingProcess* counter_;
+};
+
 std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
   return platform::ReadWord(form.GameProcess.get(), address).value_or(0);
 }
@@ -73,43 +97,6 @@ std::uint32_t ReadWord(TMainForm& form, std::uint32_t address) {
 void Show(TMainForm& form, const std::string& text) {
   if (form.ui) form.ui->ShowMessage(text);
 }
-
-// A writer of `step` as the user knows it: the step's caption, and the
-// item it wrote when the step writes several ("自定义包[SamplePackage]").
-std::string WriterLabel(const ApplyStep& step, const WriterOutcome& o) {
-  std::string label = step.caption;
-  if (!o.item.empty()) label += "[" + o.item + "]";
-  return label;
-}
-
-std::string OutcomeLine(const std::string& label, const WriterOutcome& o) {
-  switch (o.state) {
-    case WriterOutcome::State::Committed:
-      if (o.failedWrites > 0)
-        return label + "：已提交（" + std::to_string(o.processWrites) + "次进程写入，其中" +
-               std::to_string(o.failedWrites) + "处失败）";
-      return label + "：已提交（" + std::to_string(o.processWrites) + "次进程写入）";
-    case WriterOutcome::State::Stopped:
-      return label + "：数值错误而停止，未写入任何内容";
-    case WriterOutcome::State::Failed:
-      break;
-  }
-  return label + "：出错，未写入任何内容";
-}
-
-// How one step's writers went: whether each committed, whether any write
-// of a commit (or one a writer had to skip) did not go in whole, and
-// whether some of it went in although the step did not go in whole (the
-// skill effects with one left out).
-struct StepResult {
-  bool committed = true;
-  bool partly = false;
-  bool failedWrites = false;
-  // The game's record did not take in the step's commit (one write, its
-  // failure counted as the step's); the step's own writes went in.
-  bool recordFailed = false;
-  bool Whole() const { return committed && !failedWrites; }
-};
 
 // The window as the steps' writers read it: taken anew only when a control
 // changed since (a writer changes nothing in it but the Tags it hands on,
@@ -145,57 +132,6 @@ class QuietScope {
   Ui* ui_;
 };
 
-// The log's line under a step that did not go in: how its part of the game
-// stands. Its hooks and values in other steps' code are the built-in ones
-// unless it was written again; its own code is what the game's last commit
-// of it left, and the steps after it take what that commit handed on.
-constexpr std::string_view kBuiltInLine = "该项在其他步骤代码中的钩子与数值为内置值";
-constexpr std::string_view kHandedOnLine = "，其后的步骤沿用那次交给它们的数值";
-std::string NotBeforeLine() {
-  std::string line = "  本程序这次运行中没有向这个游戏写入过该项，";
-  line += kBuiltInLine;
-  return line;
-}
-// The step's own code as that commit left it, what it handed on, and its
-// hooks and values in other steps' code built in.
-std::string CodeOfThatCommitLine(const ApplyStep& step) {
-  std::string line = "游戏中该项自身的代码仍是那次写入的";
-  if (step.handOvers) line += kHandedOnLine;
-  line += "；";
-  line += kBuiltInLine;
-  return line;
-}
-std::string EarlierRunLine(const ApplyStep& step) {
-  return "  该项最后一次是由本程序的另一次运行写入这个游戏的，" + CodeOfThatCommitLine(step);
-}
-std::string UnknownRecordLine() {
-  std::string line =
-      "  本程序这次运行中没有向这个游戏写入过该项；游戏中的运行记录无法识别，该项自身的代码可能仍是本程序的另一次运行写入的；";
-  line += kBuiltInLine;
-  return line;
-}
-std::string AgainLine(const ApplyStep& step, const std::string& time, const WriterOutcome* again) {
-  if (again && again->state == WriterOutcome::State::Committed)
-    return "  已按" + time + "应用修改时的设置重新写入（" + std::to_string(again->processWrites) + "次进程写入" +
-           (again->failedWrites > 0 ? "，其中" + std::to_string(again->failedWrites) + "处失败" : "") + "）";
-  const std::string why = again && !again->message.empty() ? "（" + again->message + "）" : "";
-  return "  按" + time + "应用修改时的设置重新写入时也未能写入" + why + "，" + CodeOfThatCommitLine(step);
-}
-
-// "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：A、B", or
-// with the head of those that may stay in effect.
-std::string CaptionsText(const char* head, const std::vector<std::string>& captions) {
-  std::string text = head;
-  for (std::size_t i = 0; i < captions.size(); ++i) text += (i ? "、" : "") + captions[i];
-  return text;
-}
-
-// The lines a committed writer's options left in effect add under its step.
-void LogLeftInEffect(ApplyLog& log, const WriterOutcome& o) {
-  if (!o.stayInEffect.empty()) log.push_back("  " + CaptionsText(kStayInEffectHead, o.stayInEffect));
-  if (!o.mayStayInEffect.empty()) log.push_back("  " + CaptionsText(kMayStayInEffectHead, o.mayStayInEffect));
-}
-
 // The step's writer once more over the window its last commit into this
 // game read, the hand-overs as this Apply left them; then the window as it
 // is now again, whole. Quiet: its user saw the first stop. The outcomes of
@@ -219,231 +155,239 @@ std::vector<WriterOutcome> WriteAgain(TMainForm& form, const ApplyStep& step, co
   return outcomes;
 }
 
-// Logs one writer's outcome: its line, why it did not commit (unless the
-// step's own lines since `from` say it already) and its notes.
-void LogOutcome(ApplyLog& log, std::size_t from, const std::string& label, const WriterOutcome& o) {
-  const bool committed = o.state == WriterOutcome::State::Committed;
-  log.push_back(OutcomeLine(label, o));
-  const bool said = std::any_of(log.begin() + static_cast<std::ptrdiff_t>(from), log.end(),
-                                [&](const std::string& line) { return line.ends_with(o.message); });
-  if (!committed && !o.message.empty() && !said) log.push_back("  " + o.message);
-  for (const std::string& note : o.notes) log.push_back("  " + note);
-  if (committed) LogLeftInEffect(log, o);
-}
-
-// What Apply collects of its steps beyond where each got to: the options
-// whose switching off could not give the game its bytes back, or may not
-// have.
-struct RunNotes {
-  std::vector<std::string> stayInEffect;
-  std::vector<std::string> mayStayInEffect;
-  void Add(const WriterOutcome& o) {
-    if (o.state != WriterOutcome::State::Committed) return;
-    const auto join = [](std::vector<std::string>& to, const std::vector<std::string>& captions) {
-      for (const std::string& caption : captions)
-        if (std::find(to.begin(), to.end(), caption) == to.end()) to.push_back(caption);
-    };
-    join(stayInEffect, o.stayInEffect);
-    join(mayStayInEffect, o.mayStayInEffect);
+// The counts a step's writes are told by: the game handle's, and those of
+// the record's writes among them.
+struct WriteCounts {
+  int failed = 0;
+  int whole = 0;
+  patch::RunRecordStore::Counts record;
+  static WriteCounts Of(const CountingProcess& counter) {
+    return {counter.failed, counter.whole, patch::RunRecords().WriteCounts()};
   }
 };
 
-// The Tags the step's writer handed on, as they stand.
-std::vector<std::int32_t> HandOverValues(TMainForm& form, const ApplyStep& step) {
-  std::vector<std::int32_t> values;
-  if (step.handOvers)
-    for (const patch::HandOver& h : step.handOvers(form)) values.push_back(*h.tag);
-  return values;
-}
-
-// The step's hand-overs as a commit of it handed them on (the built-in
-// ones with nothing of that commit's, or none at all).
-void SetHandOvers(TMainForm& form, const ApplyStep& step, const std::vector<std::int32_t>* values) {
-  if (!step.handOvers) return;
-  const patch::HandOvers handOvers = step.handOvers(form);
-  const bool given = values && values->size() == handOvers.size();
-  for (std::size_t i = 0; i < handOvers.size(); ++i) *handOvers[i].tag = given ? (*values)[i] : handOvers[i].builtIn;
-}
-
-// The step's code in the order the game's record gives its bits: the
-// blocks it owns (blocks::All() order), then the patches of its site table.
-// Not every commit installs all of it (a block whose option is off stays
-// out), so the record says which is in the game.
-template <typename Each>
-void ForEachCode(const ApplyStep& step, Each&& each) {
-  for (const patch::Block* block : blocks::All())
-    if (block->owner == step.name) each(block, nullptr);
-  if (step.sites)
-    for (const patch::Patch& p : step.sites().patches) each(nullptr, &p);
-}
-
-// The hash that names the step's list of code (what each item is and
-// where it goes), so that bits a build with another list recorded are not
-// read in this one's.
-std::uint32_t MakeCodeLayout(const ApplyStep& step) {
-  std::vector<std::uint8_t> list(step.name, step.name + std::string_view(step.name).size());
-  const auto add = [&list](std::string_view name, std::uint32_t address, std::size_t length) {
-    list.insert(list.end(), name.begin(), name.end());
-    for (const std::uint32_t v : {address, static_cast<std::uint32_t>(length)})
-      for (int shift = 0; shift < 32; shift += 8) list.push_back(static_cast<std::uint8_t>(v >> shift));
-  };
-  ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
-    if (block)
-      add(block->name, block->address, block->bytes.size());
-    else
-      add({}, p->address, p->bytes.size());
-  });
-  return patch::RecordHash(list);
-}
-
-// Made once per step (its name and site table).
-std::uint32_t CodeLayout(const ApplyStep& step) {
-  static std::map<std::pair<std::string_view, std::uintptr_t>, std::uint32_t> made;
-  const std::pair<std::string_view, std::uintptr_t> key{step.name, reinterpret_cast<std::uintptr_t>(step.sites)};
-  auto it = made.find(key);
-  if (it == made.end()) it = made.emplace(key, MakeCodeLayout(step)).first;
-  return it->second;
-}
-
-// Which of the step's code this run knows to be in the game.
-std::vector<std::uint8_t> CodeInTheGame(platform::ProcessKey game, const ApplyStep& step) {
-  std::vector<std::uint8_t> bits;
-  std::size_t i = 0;
-  ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
-    if (i % 8 == 0) bits.push_back(0);
-    const bool in = block ? patch::Installed().HasBlock(game, block->name)
-                          : patch::Installed().Covered(game, p->address, static_cast<std::uint32_t>(p->bytes.size()));
-    if (in) bits.back() |= static_cast<std::uint8_t>(1u << (i % 8));
-    ++i;
-  });
-  return bits;
-}
-
-// The game's record takes in a commit of the step by this run, with what
-// it handed on and which of its code is in the game. Whether the record
-// went in: a write of it that fails is counted as the step's.
-bool RecordCommit(TMainForm& form, const ApplyStep& step) {
-  platform::Process& game = *form.GameProcess;
-  patch::RunRecord::StepCommit commit{patch::RunToken(), HandOverValues(form, step), CodeLayout(step),
-                                      CodeInTheGame(game.Key(), step)};
-  return !patch::RunRecords().Of(game).StepCommitted(step.name, std::move(commit)) ||
-         patch::RunRecords().Write(game, step.name);
-}
-
-// The code that the game's record names of each step is in the game,
-// whichever run wrote it: later steps write into it as into code this run
-// installed. Of a commit by a build whose list of the step's code differs,
-// none is known.
-void KnowCodeInTheGame(TMainForm& form, std::span<const ApplyStep> steps) {
-  const patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
-  const platform::ProcessKey game = form.GameProcess->Key();
-  for (const ApplyStep& step : steps) {
-    const patch::RunRecord::StepCommit* commit = record.StepOf(step.name);
-    if ((!step.write && !step.writeWithLog) || !commit || commit->layout != CodeLayout(step)) continue;
-    std::size_t i = 0;
-    ForEachCode(step, [&](const patch::Block* block, const patch::Patch* p) {
-      const bool in = i / 8 < commit->code.size() && (commit->code[i / 8] >> (i % 8) & 1) != 0;
-      ++i;
-      if (!in) return;
-      if (block)
-        patch::Installed().InstallBlock(game, *block);
-      else
-        patch::Installed().Written(game, p->address, static_cast<std::uint32_t>(p->bytes.size()));
-    });
+// A step's own process writes since `start`, apart from the record's.
+struct OwnWrites {
+  int failed = 0;        // that did not go in whole
+  int whole = 0;
+  int recordFailed = 0;  // writes of the record that did not go in
+  bool processFailed = false;
+  OwnWrites(const CountingProcess& counter, const WriteCounts& start) {
+    const WriteCounts now = WriteCounts::Of(counter);
+    const int recordFailedCalls = now.record.failedCalls - start.record.failedCalls;
+    const int recordWholeCalls = now.record.calls - start.record.calls - recordFailedCalls;
+    failed = now.failed - start.failed - recordFailedCalls;
+    whole = now.whole - start.whole - recordWholeCalls;
+    recordFailed = now.record.failedWrites - start.record.failedWrites;
+    processFailed = now.failed > start.failed;
   }
-}
+};
 
-// Runs one step over `window` (the window as it stands, taken before the
-// step) and logs how each of its writers ended. A step that committed keeps
-// the window for a later run and enters the game's record. One whose
-// writer stopped at a bad value or failed is written again over the window
-// of its last commit into this game, when the game's last commit of it is
-// this run's; otherwise the game keeps what its last commit left, and the
-// steps after it take what that commit handed on (the built-in values when
-// no run's is in the game).
-StepResult RunStep(TMainForm& form, const ApplyStep& step, ApplyLog& log, const std::string& runTime,
-                   const std::shared_ptr<const WindowState>& window, RunNotes& notes) {
-  if (!step.write && !step.writeWithLog) {
-    if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
-    return {};
-  }
-  const platform::ProcessKey game = form.GameProcess->Key();
-  form.WriterOutcomes.clear();
-  const std::size_t stepLines = log.size();
-  bool whole = true;
-  std::string error;
-  try {
-    if (step.write) step.write(form);
-    if (step.writeWithLog) step.writeWithLog(form, log);
-  } catch (const patch::WriterStopped&) {
-    // the writer showed its message already
-    whole = false;
-  } catch (const std::exception& e) {
-    Show(form, e.what());
-    error = e.what();
-    whole = false;
-  } catch (...) {
-    error = std::string(step.caption) + "：" + step.name + " failed";
-    Show(form, error);
-    whole = false;
-  }
-  StepResult result;
-  bool wentIn = false;
-  for (const WriterOutcome& o : form.WriterOutcomes) {
-    LogOutcome(log, stepLines, WriterLabel(step, o), o);
-    notes.Add(o);
-    if (o.state != WriterOutcome::State::Committed) whole = false;
-    if (o.state == WriterOutcome::State::Committed && o.processWrites > 0) wentIn = true;
-    if (o.failedWrites > 0) result.failedWrites = true;
-  }
-  // An error outside its writer's run: the step's line says so too.
-  if (form.WriterOutcomes.empty() && !whole) {
-    WriterOutcome failed;
-    failed.state = WriterOutcome::State::Failed;
-    failed.message = error;
-    LogOutcome(log, stepLines, step.caption, failed);
-  }
-  form.WriterOutcomes.clear();
-  result.committed = whole;
-  result.partly = !whole && wentIn;
-  if (whole) {
-    if (!result.failedWrites && !RecordCommit(form, step)) result.recordFailed = true;
-    if (step.write && window)
-      patch::Installed().KeepWindow(game, step.name, {runTime, window, HandOverValues(form, step)});
-  }
-  if (step.write && !whole) {
-    const patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
-    const patch::RunRecord::StepCommit* inGame = record.StepOf(step.name);
-    const patch::CommittedWindow* then = patch::Installed().WindowOf(game, step.name);
-    // This run's commit is the game's last one, as far as the record tells.
-    if (then && (!inGame || inGame->token == patch::RunToken())) {
-      const patch::CommittedWindow was = *then;
-      const std::vector<WriterOutcome> again = WriteAgain(form, step, *was.window);
-      const WriterOutcome* last = again.empty() ? nullptr : &again.back();
-      const bool rewritten = last && last->state == WriterOutcome::State::Committed;
-      log.push_back(AgainLine(step, was.time, last));
-      if (rewritten) {
-        for (const std::string& note : last->notes) log.push_back("  " + note);
-        LogLeftInEffect(log, *last);
-        if (!RecordCommit(form, step)) result.recordFailed = true;
-      } else {
-        SetHandOvers(form, step, &was.handOvers);
+// How far one step got.
+struct StepResult {
+  enum class Fate { NoWriter, Reached, Partly, Missed };
+  Fate fate = Fate::NoWriter;
+  // Places of its writes (the record's among them) that did not go in.
+  int failedPlaces = 0;
+  bool processFailed = false;  // a process write of it did not go in whole
+  std::string writtenAgainAt;  // written again as the Apply at that time had it
+};
+
+// One Apply's steps over the held game: each step's writes, what the
+// game's record is told of them and what its log says.
+class StepRunner {
+ public:
+  StepRunner(TMainForm& form, HeldGame& game, ApplyLog& log, RunNotes& notes, const CountingProcess& counter)
+      : form_(form), game_(game), log_(log), notes_(notes), counter_(counter),
+        runTime_(ClockText(ApplyClock()())), shots_(form) {}
+
+  StepResult Run(const ApplyStep& step) {
+    StepResult result;
+    if (step.write || step.writeWithLog) {
+      const WriteCounts start = WriteCounts::Of(counter_);
+      try {
+        result = Writes(step, start);
+      } catch (const std::exception& e) {
+        result = Erred(step, start, e.what());
+      } catch (...) {
+        result = Erred(step, start, std::string(step.caption) + "：" + step.name + " failed");
       }
-      for (const WriterOutcome& o : again) {
-        notes.Add(o);
-        if (o.failedWrites > 0) result.failedWrites = true;
-      }
-    } else if (inGame) {
-      SetHandOvers(form, step, &inGame->handOvers);
-      log.push_back(EarlierRunLine(step));
-    } else {
-      log.push_back(record.StepsUnknown() ? UnknownRecordLine() : NotBeforeLine());
     }
+    if (step.logAfter && result.fate == StepResult::Fate::Reached) log_.emplace_back(step.logAfter);
+    if (step.progressAfter >= 0) SetApplyProgress(form_, step.progressAfter);
+    return result;
   }
-  if (step.logAfter && result.Whole()) log.emplace_back(step.logAfter);
-  if (step.progressAfter >= 0) SetApplyProgress(form, step.progressAfter);
-  return result;
-}
+
+ private:
+  // Whether the game can still take writes after some of the step's failed.
+  bool GameTakesWrites(const WriteCounts& start) const {
+    return !OwnWrites(counter_, start).processFailed || game_.Runs();
+  }
+
+  // Where the step got to from the counts since `start`: `anyCommitted`,
+  // some writer committed; `committed`, every one; `leftOut`, writes its
+  // writers counted as failed or skipped. A step none of whose own writes
+  // went in did not reach the game at all.
+  StepResult FateOf(const WriteCounts& start, bool anyCommitted, bool committed, int leftOut) const {
+    const OwnWrites own(counter_, start);
+    StepResult r;
+    r.processFailed = own.processFailed;
+    r.failedPlaces = own.failed + own.recordFailed;
+    if (!anyCommitted || (own.failed > 0 && own.whole == 0))
+      r.fate = StepResult::Fate::Missed;
+    else if (!committed || own.failed > 0 || leftOut > 0)
+      r.fate = StepResult::Fate::Partly;
+    else
+      r.fate = StepResult::Fate::Reached;
+    return r;
+  }
+
+  // Runs the step's writers over the window as it stands and logs how each
+  // ended. The game's record says that this run writes the step before its
+  // writes, and after them what came of them. A step that committed keeps
+  // the window for a later run.
+  StepResult Writes(const ApplyStep& step, const WriteCounts& start) {
+    const platform::ProcessKey key = form_.GameProcess->Key();
+    const std::optional<patch::RunRecord::StepCommit> before = StepEntry(form_, step);
+    // The window this step's writer reads, kept for a later run when it commits.
+    const std::shared_ptr<const WindowState> window = step.write ? shots_.Now() : nullptr;
+    MarkWriting(form_, step);
+    if (!GameTakesWrites(start)) return FateOf(start, false, false, 0);
+    form_.WriterOutcomes.clear();
+    const std::size_t stepLines = log_.size();
+    bool whole = true;
+    std::string error;
+    try {
+      if (step.write) step.write(form_);
+      if (step.writeWithLog) step.writeWithLog(form_, log_);
+    } catch (const patch::WriterStopped&) {
+      // the writer showed its message already
+      whole = false;
+    } catch (const std::exception& e) {
+      Show(form_, e.what());
+      error = e.what();
+      whole = false;
+    } catch (...) {
+      error = std::string(step.caption) + "：" + step.name + " failed";
+      Show(form_, error);
+      whole = false;
+    }
+    const std::vector<WriterOutcome> outcomes = std::move(form_.WriterOutcomes);
+    form_.WriterOutcomes.clear();
+    bool anyCommitted = outcomes.empty() && whole;  // nothing to write goes in as it is
+    int leftOut = 0;
+    std::optional<std::size_t> stopLine;
+    std::string stopLabel;
+    WriterOutcome::State stopState = WriterOutcome::State::Failed;
+    for (const WriterOutcome& o : outcomes) {
+      const std::size_t line = LogOutcome(log_, stepLines, WriterLabel(step, o), o);
+      notes_.Add(o);
+      if (o.state == WriterOutcome::State::Committed) {
+        anyCommitted = true;
+        leftOut += o.failedWrites + o.skippedWrites;
+      } else {
+        whole = false;
+        stopLine = line;
+        stopLabel = WriterLabel(step, o);
+        stopState = o.state;
+      }
+    }
+    // An error outside its writer's run: the step's line says so too.
+    if (outcomes.empty() && !whole) {
+      WriterOutcome failed;
+      failed.state = WriterOutcome::State::Failed;
+      failed.message = error;
+      stopLine = LogOutcome(log_, stepLines, step.caption, failed);
+      stopLabel = step.caption;
+    }
+    if (whole && window) patch::Installed().KeepWindow(key, step.name, {runTime_, window, HandOverValues(form_, step)});
+    StepResult result;
+    // Into a game that ended nothing more goes, the record neither.
+    if (!GameTakesWrites(start)) {
+      result = FateOf(start, anyCommitted, whole, leftOut);
+    } else if (anyCommitted) {
+      // A commit of which only some went in is the game's last one all the same.
+      RecordCommit(form_, step);
+      result = FateOf(start, true, whole, leftOut);
+    } else {
+      const std::optional<std::string> again = NotWritten(step, before);
+      result = FateOf(start, false, false, 0);
+      if (again) {
+        result.writtenAgainAt = *again;
+        // One statement: its first line does not say that nothing went in.
+        if (stopLine) {
+          WriterOutcome o;
+          o.state = stopState;
+          log_[*stopLine] = WrittenAgainOutcomeLine(stopLabel, o);
+        }
+      }
+    }
+    if (OwnWrites(counter_, start).recordFailed > 0) log_.push_back(RecordFailedLine());
+    return result;
+  }
+
+  // A step that did not go in: how its part of the game stands, as the
+  // game's record and this run know it. Written again over the window of
+  // its last commit into this game when that commit is this run's (the
+  // record naming no other's); otherwise the game keeps what its last
+  // commit left, and the steps after it take what that commit handed on
+  // (the built-in values where no run's is, or the record cannot say). Its
+  // options whose bytes another run left are named from the record, as its
+  // writer would have named them. The time of the Apply it was written
+  // again as, if it was.
+  std::optional<std::string> NotWritten(const ApplyStep& step,
+                                        const std::optional<patch::RunRecord::StepCommit>& before) {
+    const patch::CommittedWindow* then =
+        step.write ? patch::Installed().WindowOf(form_.GameProcess->Key(), step.name) : nullptr;
+    const bool ours = !before || (before->token == patch::RunToken() && !before->Uncertain());
+    if (then && ours) {
+      const patch::CommittedWindow was = *then;
+      const std::vector<WriterOutcome> again = WriteAgain(form_, step, *was.window);
+      const WriterOutcome* last = again.empty() ? nullptr : &again.back();
+      log_.push_back(AgainLine(step, was.time, last));
+      for (const WriterOutcome& o : again) notes_.Add(o);
+      if (last && last->state == WriterOutcome::State::Committed) {
+        for (const std::string& note : last->notes) log_.push_back("  " + note);
+        LogLeftInEffect(log_, *last);
+        RecordCommit(form_, step);
+        return was.time;
+      }
+      SetHandOvers(form_, step, &was.handOvers);
+    } else if (before && before->Uncertain()) {
+      log_.push_back(UncertainLine());
+    } else if (before && before->token != 0) {
+      SetHandOvers(form_, step, &before->handOvers);
+      log_.push_back(EarlierRunLine(step));
+    } else {
+      log_.push_back(patch::RunRecords().Of(*form_.GameProcess).StepsUnknown() ? UnknownRecordLine()
+                                                                                : NotBeforeLine());
+    }
+    RecordNothingWritten(form_, step, before);
+    if (step.keptSites) {
+      WriterOutcome named;
+      patch::NameLeftInGame(form_, step.keptSites(form_), named);
+      LogLeftInEffect(log_, named);
+      notes_.Add(named);
+    }
+    return std::nullopt;
+  }
+
+  // A step left by an error its own handling did not catch: told, and
+  // counted by what of it went in.
+  StepResult Erred(const ApplyStep& step, const WriteCounts& start, const std::string& what) {
+    Show(form_, what);
+    log_.push_back(std::string(step.caption) + "：出错（" + what + "）");
+    return FateOf(start, OwnWrites(counter_, start).whole > 0, false, 0);
+  }
+
+  TMainForm& form_;
+  HeldGame& game_;
+  ApplyLog& log_;
+  RunNotes& notes_;
+  const CountingProcess& counter_;
+  const std::string runTime_;
+  WindowShots shots_;
+};
 
 bool Holds(const patch::SiteTable& table, std::uint32_t address, std::uint32_t length) {
   const std::uint64_t end = std::uint64_t{address} + length;
@@ -470,106 +414,11 @@ std::string HostCodeName(std::uint32_t address, std::uint32_t length) {
   return step ? std::string(step->caption) + "（" + step->name + "）" : std::string();
 }
 
-using StepList = std::vector<const ApplyStep*>;
-
-// The steps joined with "、", each once, by caption; with their writers
-// ("部队（WriteArmyRules）") for the log.
-std::string Names(const StepList& steps, bool withWriters) {
-  std::vector<std::string> names;
-  for (const ApplyStep* step : steps) {
-    std::string name = step->caption;
-    if (withWriters) name += std::string("（") + step->name + "）";
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-  }
-  std::string joined;
-  for (const std::string& n : names) joined += (joined.empty() ? "" : "、") + n;
-  return joined;
-}
-
-// Where each step of a run got to.
-struct RunSteps {
-  StepList reached;   // every writer committed, no write failed
-  StepList partly;    // committed with writes that did not go in whole
-  StepList missed;    // not run, or a writer did not commit
-  StepList failedAt;  // steps whose writes into the game failed
-};
-
-// "应用修改未完成：A未写入游戏，B未完整写入游戏，其余各项已写入。"
-std::string IncompleteText(const RunSteps& steps, bool withWriters) {
-  std::string text = "应用修改未完成：";
-  if (!steps.missed.empty()) text += Names(steps.missed, withWriters) + "未写入游戏，";
-  if (!steps.partly.empty()) text += Names(steps.partly, withWriters) + "未完整写入游戏，";
-  return text + "其余各项已写入。";
-}
-
-// "有N处写入游戏内存失败（A、B），修改可能不完整！"; the hold's own write counts too.
-std::string FailedWritesText(int failed, const RunSteps& steps, bool holdFailed) {
-  std::string where = Names(steps.failedAt, false);
-  if (holdFailed) where = std::string("暂停游戏") + (where.empty() ? "" : "、") + where;
-  return "有" + std::to_string(failed) + "处写入游戏内存失败" + (where.empty() ? "" : "（" + where + "）") +
-         "，修改可能不完整！";
-}
-
-// "游戏在应用修改期间结束：A已写入游戏，B未完整写入，C未写入。"
-std::string EndedText(const RunSteps& steps, bool withWriters) {
-  std::vector<std::string> parts;
-  if (!steps.reached.empty()) parts.push_back(Names(steps.reached, withWriters) + "已写入游戏");
-  if (!steps.partly.empty()) parts.push_back(Names(steps.partly, withWriters) + "未完整写入");
-  if (!steps.missed.empty()) parts.push_back(Names(steps.missed, withWriters) + "未写入");
-  std::string text = kEndedDuringApplyHead;
-  for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? "，" : "") + parts[i];
-  return text + "。";
-}
-
 // "无法应用修改：" + the status the attach left, without its leading blank.
 std::string CannotApplyText(int result) {
   const AttachStatus status = StatusOf(result);
   const std::size_t from = std::min(status.text.find_first_not_of(' '), status.text.size());
   return std::string(kCannotApplyHead) + status.text.substr(from) + "！";
-}
-
-// How a run that held the game ended.
-struct RunEnd {
-  int failedWrites = 0;
-  bool holdFailed = false;
-  bool gameEnded = false;
-  ReleaseResult release = ReleaseResult::Released;
-  bool quiet = false;  // the window closes: nothing is shown
-  bool recordUnknown = false;  // the game's record of the runs could not be read
-};
-
-// The run's last log lines, and one message with what did not go as it
-// should: "应用修改完成！" only when nothing did.
-void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const RunNotes& notes, const RunEnd& end) {
-  std::vector<std::string> shown;
-  if (end.failedWrites > 0) {
-    const std::string text = FailedWritesText(end.failedWrites, where, end.holdFailed);
-    log.push_back(text);
-    if (!end.gameEnded) shown.push_back(text);
-  }
-  if (end.gameEnded) {
-    log.push_back(EndedText(where, true));
-    shown.push_back(EndedText(where, false));
-  } else if (!where.missed.empty() || !where.partly.empty()) {
-    log.push_back(IncompleteText(where, true));
-    shown.push_back(IncompleteText(where, false));
-  }
-  const auto tell = [&](const std::string& text) {
-    log.push_back(text);
-    shown.push_back(text);
-  };
-  if (end.recordUnknown) tell(kRecordUnknownMessage);
-  if (!notes.stayInEffect.empty()) tell(CaptionsText(kStayInEffectHead, notes.stayInEffect) + "。");
-  if (!notes.mayStayInEffect.empty()) tell(CaptionsText(kMayStayInEffectHead, notes.mayStayInEffect) + "。");
-  if (end.release == ReleaseResult::Failed) {
-    log.emplace_back(kReleaseFailedMessage);
-    shown.emplace_back(kReleaseFailedMessage);
-  }
-  if (shown.empty()) log.emplace_back("应用修改完成！");
-  if (end.quiet || shown.empty()) return;
-  std::string text;
-  for (const std::string& line : shown) text += (text.empty() ? "" : "\n") + line;
-  Show(form, text);
 }
 
 // A log that cannot be saved is told, but not while the window closes: no
@@ -720,7 +569,10 @@ std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& wr
   if (form.Busy || form.Closing) return std::nullopt;
   GameHoldScope hold(form);
   if (!hold.Ready()) return std::nullopt;
-  return (hold.HoldFailed() ? 1 : 0) + writers();
+  int failed = hold.HoldFailed() ? 1 : 0;
+  // A record this run could not write whole goes in whole at its next hold.
+  if (patch::RunRecords().Unsaved(*form.GameProcess) && !patch::RunRecords().Write(*form.GameProcess, {})) ++failed;
+  return failed + writers();
 }
 
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
@@ -747,73 +599,70 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     return;
   }
   int failed = hold.HoldFailed() ? 1 : 0;
-  const std::string runTime = ClockText(ApplyClock()());
-
-  auto counting = std::make_unique<CountingProcess>(std::move(form.GameProcess));
-  CountingProcess* counter = counting.get();
-  form.GameProcess = std::move(counting);
+  CountingScope counting(form);
 
   ApplyLog log{"开始应用修改...", "开始写入修改..."};
   form.ProgBar.SetPosition(0);
   form.ProgBar.SetVisible(true);
   RunSteps where;
   RunNotes notes;
-  WindowShots shots(form);
-  KnowCodeInTheGame(form, steps);
-  // A hand-over comes from a step of this Apply, from the game's last
-  // commit of a step that does not go in, or is the built-in value.
-  for (const ApplyStep& step : steps) SetHandOvers(form, step, nullptr);
+  const patch::RunRecord::Found found = hold.RecordFound();
+  // Unknown is told on every Apply while the record says it is.
+  const bool recordUnknown = found == patch::RunRecord::Found::Unreadable ||
+                             found == patch::RunRecord::Found::Damaged ||
+                             patch::RunRecords().Of(*form.GameProcess).SaysUnknown();
   // Asked to end: no further step goes in, so that the hold comes off and
   // the window closes at once; the log says where the run stopped, and no
   // message holds the closing up.
   bool ended = false;
   // The game ended during the run: no further step goes into it.
   bool gameEnded = false;
-  for (const ApplyStep& step : steps) {
-    const bool writes = step.write || step.writeWithLog;
-    if (!ended && !gameEnded && form.Closing) {
-      ended = true;
-      log.emplace_back(kEndedLogLine);
+  try {
+    StepRunner runner(form, hold.Game(), log, notes, counting.Counter());
+    TakeTheRecord(form, steps);
+    // A hand-over comes from a step of this Apply, from the game's last
+    // commit of a step that does not go in, or is the built-in value.
+    for (const ApplyStep& step : steps) SetHandOvers(form, step, nullptr);
+    for (const ApplyStep& step : steps) {
+      const bool writes = step.write || step.writeWithLog;
+      if (!ended && !gameEnded && form.Closing) {
+        ended = true;
+        log.emplace_back(kEndedLogLine);
+      }
+      if (ended || gameEnded) {
+        if (writes) where.missed.push_back(&step);
+        continue;
+      }
+      const StepResult result = runner.Run(step);
+      failed += result.failedPlaces;
+      if (result.failedPlaces > 0) where.failedAt.push_back(&step);
+      switch (result.fate) {
+        case StepResult::Fate::NoWriter:
+          break;
+        case StepResult::Fate::Reached:
+          where.reached.push_back(&step);
+          break;
+        case StepResult::Fate::Partly:
+          where.partly.push_back(&step);
+          break;
+        case StepResult::Fate::Missed:
+          where.missed.push_back(&step);
+          break;
+      }
+      if (!result.writtenAgainAt.empty()) where.writtenAgain.emplace_back(&step, result.writtenAgainAt);
+      // A game that refuses writes may have ended: then nothing more goes into it.
+      if (result.processFailed && !hold.Game().Runs()) {
+        gameEnded = true;
+        hold.GameEnded();
+      }
     }
-    if (ended || gameEnded) {
-      if (writes) where.missed.push_back(&step);
-      continue;
-    }
-    const int failedBefore = counter->failed;
-    const int wholeBefore = counter->whole;
-    // The window this step's writer reads, kept for a later run when it commits.
-    const StepResult result = RunStep(form, step, log, runTime, step.write ? shots.Now() : nullptr, notes);
-    const bool processFailed = counter->failed > failedBefore;
-    if (processFailed) where.failedAt.push_back(&step);
-    if (!writes) continue;
-    // A step of which no write went in did not reach the game at all.
-    if ((!result.committed && !result.partly) || (processFailed && counter->whole == wholeBefore)) {
-      where.missed.push_back(&step);
-    } else if (!result.committed || result.failedWrites ||
-               counter->failed - failedBefore > (result.recordFailed ? 1 : 0)) {
-      where.partly.push_back(&step);
-    } else {
-      where.reached.push_back(&step);
-    }
-    // A game that refuses writes may have ended: then nothing more goes into it.
-    if (processFailed && !hold.Game().Runs()) {
-      gameEnded = true;
-      hold.GameEnded();
-    }
-  }
-  if (!ended && !gameEnded) {
-    try {
-      SpecialSoldierModelCheck(form);
-    } catch (const std::exception& e) {
-      Show(form, e.what());
-    }
+    if (!ended && !gameEnded) SpecialSoldierModelCheck(form);
+  } catch (const std::exception& e) {
+    Show(form, e.what());
+    log.emplace_back(e.what());
   }
 
-  // Unwrapped only while it is still ours.
-  if (form.GameProcess.get() == counter) {
-    failed += counter->failed;
-    form.GameProcess = counter->Release();
-  }
+  counting.Unwrap();
   FinishApplyProgress(form);
   // The hold comes off before the run's end is told, so that the end says
   // how that went too; a game that ended after the last step is found here.
@@ -822,11 +671,9 @@ void RunApply(TMainForm& form, std::span<const ApplyStep> steps) {
     gameEnded = true;
     hold.GameEnded();
   }
-  const patch::RunRecord::Found record = hold.RecordFound();
-  const bool recordUnknown =
-      record == patch::RunRecord::Found::Unreadable || record == patch::RunRecord::Found::Damaged;
   TellTheEnd(form, log, where, notes,
-             {failed, hold.HoldFailed(), gameEnded, release, ended || form.Closing, recordUnknown});
+             {failed, hold.HoldFailed(), gameEnded, release == ReleaseResult::Failed, ended || form.Closing,
+              recordUnknown});
   if (logging) SaveLog(form, log);
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "app/apply_report.h"
 #include "app/apply_steps.h"
 #include "app/held_game.h"
 #include "patch/run_record.h"
@@ -40,19 +41,6 @@ inline constexpr const char* kNoBlockMessage = "无法应用修改：未能在DO
 inline constexpr const char* kReleaseFailedMessage =
     "恢复DORV8QX运行的写入失败，游戏可能仍处于暂停状态！本程序稍后连接游戏时会再次恢复它，届时提示“已恢复游戏运行”；"
     "若游戏仍然暂停，请关闭并重新打开本程序。";
-// The game ended during the steps: which steps reached it.
-inline constexpr const char* kEndedDuringApplyHead = "游戏在应用修改期间结束：";
-// Options switched off whose sites still hold the rule's code, the game's
-// own bytes there being unknown to this run; the captions follow.
-inline constexpr const char* kStayInEffectHead = "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：";
-// The same where the game's record of the runs could not say whose bytes
-// are there.
-inline constexpr const char* kMayStayInEffectHead =
-    "以下选项已关闭，但游戏中的运行记录无法识别，可能无法恢复游戏原有的代码，在游戏重新启动前可能仍然有效：";
-// The game's record of what runs of the program left in it could not be
-// read, or was damaged or of another make (patch/run_record.h).
-inline constexpr const char* kRecordUnknownMessage =
-    "无法识别DORV8QX中本程序的运行记录（无法读取、已损坏或来自其他版本），本程序的其他运行留在游戏中的修改无法确定。";
 inline constexpr const char* kSoldierModelWarning =
     "检测到特种兵使用的扩展兵模并未加载，可能会导致游戏跳出，请关闭当前游戏并使用KELM一键引导来打开游戏！";
 
@@ -132,7 +120,9 @@ std::optional<int> RunHeldWrites(TMainForm& form, const std::function<int()>& wr
 // step how its writers ended, and ends with
 // "应用修改完成！" only when every step reached the game whole and the hold
 // came off; otherwise one message names the steps whose writes failed and
-// those that did not wholly reach the game, by their captions.
+// those that did not wholly reach the game (writes of theirs left out
+// included), by their captions. No error of a step, its commits or the
+// game's record leaves the run.
 void RunApply(TMainForm& form, std::span<const ApplyStep> steps);
 
 }  // namespace kelm

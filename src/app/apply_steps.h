@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "patch/hand_over.h"
+#include "patch/kept_sites_use.h"
 
 namespace kelm {
 
@@ -36,6 +37,11 @@ struct ApplyStep {
   // hands on what the game holds without it, or what its commit in the game
   // handed on (the game's record). Null for a step that hands on nothing.
   patch::HandOvers (*handOvers)(TMainForm&) = nullptr;
+  // The writer's sites whose game bytes the program does not know, by
+  // group, with what the window chooses for them: a step that does not go
+  // in names from the game's record the options whose bytes another run
+  // left there. Null for a step that has none.
+  std::vector<patch::KeptSitesUse> (*keptSites)(TMainForm&) = nullptr;
 };
 
 // The twenty-five steps of an Apply run.

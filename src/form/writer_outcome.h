@@ -2,8 +2,10 @@
 // How one rule writer ended, for the Apply log: committed (its process
 // writes, the runs that failed), stopped at a bad value or failed with an
 // error (nothing of it written either way, and why), the notes its
-// committed writes left (host writes it skipped, say) and the options they
-// switched off whose bytes stay, or may stay, in the game until it restarts.
+// committed writes left (host writes it skipped, say), and the options
+// whose rule bytes another run of the program left stay, or may stay, in
+// the game until it restarts: switched off, or on in a form they cannot
+// take while those bytes are there.
 
 #include <string>
 #include <vector>
@@ -17,10 +19,16 @@ struct WriterOutcome {
   State state = State::Committed;
   int processWrites = 0;
   int failedWrites = 0;
+  // Writes left out because what they write into or build on is not known
+  // to be in the game (another step's code that did not go in, say).
+  int skippedWrites = 0;
   std::vector<std::string> notes;
-  std::vector<std::string> stayInEffect;  // the options' captions, each once, in order
+  std::vector<std::string> stayInEffect;  // switched off: the options' captions, each once, in order
   // Those whose bytes may stay: the game's record of what runs left in it could not say.
   std::vector<std::string> mayStayInEffect;
+  // Switched on, but the form chosen cannot take effect while the bytes stay.
+  std::vector<std::string> notTakingForm;
+  std::vector<std::string> mayNotTakeForm;
   std::string message;  // stopped or failed: the range message or the error's text
 };
 

@@ -18,6 +18,19 @@
 
 namespace kelm::patch {
 
+namespace {
+
+// The option as a message names it, into `list` once: its caption without
+// the colon that leads on to its values ("封官规则:").
+void Name(std::vector<std::string>& list, const TCheckBox& option) {
+  std::string_view caption = option.Caption();
+  for (const std::string_view colon : {":", "："})
+    if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
+  if (std::find(list.begin(), list.end(), caption) == list.end()) list.emplace_back(caption);
+}
+
+}  // namespace
+
 WriterContext::WriterContext(TMainForm& f, std::string_view writer) : form(f), writer_(writer) {
   if (form.GameProcess) form.GameProcess->BeginStep(writer_);
 }
@@ -53,7 +66,7 @@ int WriterContext::Commit() {
     bool changed = false;
     for (std::size_t g = 0; g < kKeptSiteGroups; ++g)
       if (ruleBytes_[g]) changed |= record.RuleBytesIn(static_cast<KeptSites>(g), RunToken(), !unkept_[g]);
-    WriteRecord(changed, failed);
+    WriteRecord(changed);
   }
   if (!runs.empty()) {
     if (!process) {
@@ -91,22 +104,25 @@ int WriterContext::Commit() {
       for (std::size_t g = 0; g < kKeptSiteGroups; ++g)
         if (gameBytes_[g] && !ruleBytes_[g] && !leftBehind_[g])
           changed |= record.GameBytesBack(static_cast<KeptSites>(g));
-      WriteRecord(changed, failed);
+      WriteRecord(changed);
     }
   }
   for (const TagSet& t : tags_) *t.tag = t.value;
   failed_ += failed;
+  skipped_ += skippedStaged_;
+  skippedStaged_ = 0;
   committedNotes_ = notes_.size();
-  committedStayInEffect_ = stayInEffect_.size();
-  committedMayStayInEffect_ = mayStayInEffect_.size();
+  for (std::size_t i = 0; i < kLeftLists; ++i) committedLeft_[i] = left_[i].size();
   Discard();
   return failed;
 }
 
-void WriterContext::WriteRecord(bool changed, int& failed) {
+void WriterContext::WriteRecord(bool changed) {
   if (!changed) return;
   ++processWrites_;
-  if (!RunRecords().Write(*form.GameProcess, writer_)) ++failed;
+  // One that does not go in is counted by the store, for Apply to tell
+  // with the step's writes.
+  RunRecords().Write(*form.GameProcess, writer_);
 }
 
 void WriterContext::Discard() {
@@ -114,8 +130,8 @@ void WriterContext::Discard() {
   blocks_.clear();
   tags_.clear();
   notes_.resize(committedNotes_);
-  stayInEffect_.resize(committedStayInEffect_);
-  mayStayInEffect_.resize(committedMayStayInEffect_);
+  for (std::size_t i = 0; i < kLeftLists; ++i) left_[i].resize(committedLeft_[i]);
+  skippedStaged_ = 0;
   ruleBytes_.reset();
   unkept_.reset();
   gameBytes_.reset();
@@ -272,7 +288,7 @@ void WriterContext::SkipHostWrite(std::uint32_t address, std::uint32_t length) {
     line += "：代码块" + std::string(host->name) + "（" + std::string(host->owner) + "）未写入游戏";
   else
     line += "：该处代码未写入游戏";
-  Note(std::move(line));
+  Skip(std::move(line));
 }
 
 bool WriterContext::HostBytes(std::uint32_t address, std::span<const std::uint8_t> bytes) {
@@ -342,6 +358,11 @@ std::int32_t WriterContext::TagOf(const TSpinEdit& edit) const { return StagedTa
 
 void WriterContext::Note(std::string line) { notes_.push_back(std::move(line)); }
 
+void WriterContext::Skip(std::string line) {
+  Note(std::move(line));
+  ++skippedStaged_;
+}
+
 SiteBytes WriterContext::NotKept(KeptSites group) {
   platform::Process* process = form.GameProcess.get();
   if (!process) return SiteBytes::Unknown;
@@ -365,7 +386,7 @@ void WriterContext::PatchKeepingOriginal(KeptSites group, std::uint32_t address,
   if (platform::Process* process = form.GameProcess.get();
       process && !Originals().Find(process->Key(), address, length)) {
     std::optional<std::vector<std::uint8_t>> original = GameBytes(group, address, length);
-    if (original) Originals().Keep(process->Key(), address, std::move(*original));
+    if (original) Originals().Keep(process->Key(), address, std::move(*original), static_cast<std::uint8_t>(group));
     else unkept_.set(static_cast<std::size_t>(group));
   }
   ruleBytes_.set(static_cast<std::size_t>(group));
@@ -382,27 +403,31 @@ void WriterContext::RestoreOriginal(KeptSites group, std::uint32_t address, std:
     gameBytes_.set(g);
     return;
   }
-  switch (NotKept(group)) {
-    case SiteBytes::GameOwn:
-      gameBytes_.set(g);  // no run changed the site
-      return;
-    case SiteBytes::RuleBytes:
-      Name(stayInEffect_, option);
-      break;
-    case SiteBytes::Unknown:
-      Name(mayStayInEffect_, option);
-      break;
+  const SiteBytes there = NotKept(group);
+  if (there == SiteBytes::GameOwn) {
+    gameBytes_.set(g);  // no run changed the site
+    return;
   }
+  const bool unknown = there == SiteBytes::Unknown;
+  Name(left_[option.Checked() ? (unknown ? kMayNotTake : kNotTaking) : (unknown ? kMayStay : kStays)], option);
   leftBehind_.set(g);
 }
 
-void WriterContext::Name(std::vector<std::string>& list, const TCheckBox& option) {
-  // The option as a message names it: its caption without the colon that
-  // leads on to its values ("封官规则:").
-  std::string_view caption = option.Caption();
-  for (const std::string_view colon : {":", "："})
-    if (caption.ends_with(colon)) caption.remove_suffix(colon.size());
-  if (std::find(list.begin(), list.end(), caption) == list.end()) list.emplace_back(caption);
+void NameLeftInGame(TMainForm& form, std::span<const KeptSitesUse> uses, WriterOutcome& outcome) {
+  platform::Process* process = form.GameProcess.get();
+  if (!process) return;
+  const RunRecord& record = RunRecords().Of(*process);
+  for (const KeptSitesUse& use : uses) {
+    if (!use.gameBytes || !use.option ||
+        Originals().KeptAny(process->Key(), static_cast<std::uint8_t>(use.group)))
+      continue;
+    const SiteBytes there = record.NotKept(use.group, RunToken());
+    if (there == SiteBytes::GameOwn) continue;
+    const bool unknown = there == SiteBytes::Unknown;
+    Name(use.option->Checked() ? (unknown ? outcome.mayNotTakeForm : outcome.notTakingForm)
+                               : (unknown ? outcome.mayStayInEffect : outcome.stayInEffect),
+         *use.option);
+  }
 }
 
 int RunWriter(TMainForm& form, std::string_view writer,
@@ -420,9 +445,12 @@ int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
     outcome.state = state;
     outcome.processWrites = w.ProcessWrites();
     outcome.failedWrites = w.FailedWrites();
+    outcome.skippedWrites = w.SkippedWrites();
     outcome.notes = w.Notes();
     outcome.stayInEffect = w.StayInEffect();
     outcome.mayStayInEffect = w.MayStayInEffect();
+    outcome.notTakingForm = w.NotTakingForm();
+    outcome.mayNotTakeForm = w.MayNotTakeForm();
     form.WriterOutcomes.push_back(std::move(outcome));
   };
   try {
@@ -442,7 +470,16 @@ int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
     record(WriterOutcome::State::Failed);
     throw;
   }
-  w.Commit();
+  // Whatever goes wrong in the commit, its runs may be in the game: the
+  // writer committed, one write counted as failed, and why is kept.
+  try {
+    w.Commit();
+  } catch (const std::exception& e) {
+    w.CountFailedWrite();
+    outcome.message = e.what();
+  } catch (...) {
+    w.CountFailedWrite();
+  }
   record(WriterOutcome::State::Committed);
   return w.FailedWrites();
 }

@@ -24,6 +24,7 @@
 // calls, which write only when that code is in this game (see installed.h)
 // and otherwise skip the write and note it in the Apply log.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -34,7 +35,9 @@
 #include <string_view>
 #include <vector>
 
+#include "form/writer_outcome.h"
 #include "patch/block.h"
+#include "patch/kept_sites_use.h"
 #include "patch/run_record.h"
 #include "patch/site.h"
 #include "patch/staged_writes.h"
@@ -125,6 +128,10 @@ class WriterContext {
   // A line for the Apply log under this writer's step. Notes go with the
   // writes staged beside them: a discarded stage drops them.
   void Note(std::string line);
+  // A write left out because what it writes into or builds on is not
+  // known to be in the game; `line` says which and why. Counted: its step
+  // did not go in whole.
+  void Skip(std::string line);
   // A write the writer had to skip (its source could not be read): counted
   // with the runs that did not go in whole.
   void CountFailedWrite() { ++failed_; }
@@ -160,7 +167,9 @@ class WriterContext {
   // site of the group clears it. Where nothing is kept and another run's
   // bytes may be there, the off form writes nothing and the option stays in
   // effect until the game restarts: its caption joins StayInEffect(), or
-  // MayStayInEffect() where the record could not say.
+  // MayStayInEffect() where the record could not say; an option that is on
+  // but whose chosen form puts the game's own bytes back joins
+  // NotTakingForm() or MayNotTakeForm() instead.
   void PatchKeepingOriginal(KeptSites group, std::uint32_t address, std::span<const std::uint8_t> bytes);
   void RestoreOriginal(KeptSites group, std::uint32_t address, std::uint32_t length, const TCheckBox& option);
   // The staged writes put the code that holds every site of the group back
@@ -184,13 +193,20 @@ class WriterContext {
 
   // Runs that did not go in whole, and process calls made, by the commits so far.
   int FailedWrites() const { return failed_; }
+  // Writes left out (Skip, and host writes whose host is not in the game)
+  // by the commits so far.
+  int SkippedWrites() const { return skipped_; }
   int ProcessWrites() const { return processWrites_; }
   const std::vector<std::string>& Notes() const { return notes_; }
   // Captions of the options switched off whose bytes stay in the game, each
   // once; they go with the writes staged beside them, as the notes do. And
   // those whose bytes may stay, the game's record being unknown.
-  const std::vector<std::string>& StayInEffect() const { return stayInEffect_; }
-  const std::vector<std::string>& MayStayInEffect() const { return mayStayInEffect_; }
+  const std::vector<std::string>& StayInEffect() const { return left_[kStays]; }
+  const std::vector<std::string>& MayStayInEffect() const { return left_[kMayStay]; }
+  // Options switched on whose chosen form cannot take effect while another
+  // run's bytes stay at their sites; and those of which the record could not say.
+  const std::vector<std::string>& NotTakingForm() const { return left_[kNotTaking]; }
+  const std::vector<std::string>& MayNotTakeForm() const { return left_[kMayNotTake]; }
   // Merging of contiguous writes; on unless switched off (measurements and
   // tests that look at each write): off, the commit writes one run per call
   // in the order they were made.
@@ -201,10 +217,10 @@ class WriterContext {
     std::int32_t* tag;
     std::int32_t value;
   };
+  enum Left { kStays, kMayStay, kNotTaking, kMayNotTake, kLeftLists };
   void SkipHostWrite(std::uint32_t address, std::uint32_t length);
-  void Name(std::vector<std::string>& list, const TCheckBox& option);
-  // Writes the game's record when `changed`; counted as one of the commit's writes.
-  void WriteRecord(bool changed, int& failed);
+  // Writes the game's record when `changed`; counted as one of the commit's process writes.
+  void WriteRecord(bool changed);
   void StageTag(std::int32_t& tag, std::int32_t value);
   std::int32_t StagedTag(const std::int32_t& tag) const;
 
@@ -215,17 +231,23 @@ class WriterContext {
   std::vector<TagSet> tags_;
   std::vector<std::string> notes_;
   std::size_t committedNotes_ = 0;  // notes_ made up to the last commit
-  std::vector<std::string> stayInEffect_;
-  std::vector<std::string> mayStayInEffect_;
-  std::size_t committedStayInEffect_ = 0;
-  std::size_t committedMayStayInEffect_ = 0;
+  std::array<std::vector<std::string>, kLeftLists> left_;
+  std::array<std::size_t, kLeftLists> committedLeft_{};
+  int skippedStaged_ = 0;  // since the last commit
   // Per group of kept sites, since the last commit: the rule's bytes
   // staged (and a site of them whose game bytes are not kept), the game's
   // own put back, and a site left with bytes this run cannot put back.
   std::bitset<kKeptSiteGroups> ruleBytes_, unkept_, gameBytes_, leftBehind_;
   int failed_ = 0;
+  int skipped_ = 0;
   int processWrites_ = 0;
 };
+
+// For a step that did not go in: adds to `outcome` the options of `uses`
+// whose settings want the game's own bytes back where the game's record
+// says another run's rule bytes may stay and this run kept nothing of the
+// group's sites, named as the step's writer would name them had it run.
+void NameLeftInGame(TMainForm& form, std::span<const KeptSitesUse> uses, WriterOutcome& outcome);
 
 // Names the step whose code holds address..address+length the way the user
 // knows it ("部队（WriteArmyRules）"), empty when none does. The notes of

@@ -296,7 +296,7 @@ TEST_F(ApplyFixture, AnEndAskedForMidRunWritesNoMoreAndReleasesTheGame) {
   EXPECT_EQ(ReadLog(LogFile()),
             (std::vector<std::string>{"开始应用修改...", "开始写入修改...", "关闭：已提交（1次进程写入）",
                                       kEndedLogLine,
-                                      "应用修改未完成：后续（WritesAfter）未写入游戏，其余各项已写入。"}));
+                                      "应用修改未完成：后续未写入游戏，其余各项已写入。"}));
 
   // A closing window starts no other run.
   form.Closing = true;
@@ -498,7 +498,7 @@ TEST_F(ApplyFixture, AFailingOrStoppedStepWritesNothingAndTheLaterStepsRun) {
   // The message names the steps as the window captions them; the log keeps the writers too.
   const std::string end = "应用修改未完成：武将、部队未写入游戏，其余各项已写入。";
   const std::string logEnd =
-      "应用修改未完成：武将（RaisesAFileError）、部队（StopsOnABadValue）未写入游戏，其余各项已写入。";
+      "应用修改未完成：武将、部队未写入游戏，其余各项已写入。";
   EXPECT_EQ(ui.messages,
             (std::vector<std::string>{"Cannot open file \"C:\\kelm\\ui-data\\WidthOfGeneralName-Enable.kui\".",
                                       "请正确填写经验上限【0～100】!", end}));
@@ -536,7 +536,7 @@ TEST_F(ApplyFixture, FailedWritesAreCountedLoggedAndShownOnce) {
   auto log = ReadLog(LogFile());
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(log[log.size() - 2], text);
-  EXPECT_EQ(log.back(), "应用修改未完成：拒写页（WritesIntoRefusedPage）未写入游戏，其余各项已写入。");
+  EXPECT_EQ(log.back(), "应用修改未完成：拒写页未写入游戏，其余各项已写入。");
   EXPECT_NE(std::find(log.begin(), log.end(), "拒写页：已提交（2次进程写入，其中2处失败）"),
             log.end());
   EXPECT_EQ(game.Peek(0x8e8300, 1), Bytes{7});
@@ -563,11 +563,10 @@ void WritesCastles(TMainForm& form) {
   g_called.push_back("castles");
   patch::RunWriter(form, "WritesCastles", [](patch::WriterContext& w) { w.U8(0x8e8800, 4); });
 }
-// The game's write calls in the first such run into a game: 1 the hold,
-// 2 武将, 3 the game's record of the runs taking in 武将's commit, 4 and 5
-// 部队's two runs, 6 its record, 7 战法, 8 its record, 9 城池, 10 its
-// record, 11 the release. A later run whose commit of a step the record
-// holds as it is writes no record for it.
+// The game's write calls in a run into a game: 1 the hold, 2 the game's
+// record of the runs taking in that 武将 is being written, 3 武将, 4 the
+// record taking in its commit, 5 部队's mark, 6 and 7 its two runs, 8 its
+// record, 9 to 11 战法 and 12 to 14 城池 likewise, 15 the release.
 const ApplyStep kFourSteps[] = {{"WritesGenerals", "武将", &WritesGenerals},
                                 {"WritesArmiesInTwoRuns", "部队", &WritesArmiesInTwoRuns},
                                 {"WritesTactics", "战法", &WritesTactics},
@@ -586,31 +585,23 @@ TEST_F(ApplyFixture, AGameThatEndsDuringTheStepsIsToldWhichStepsReachedIt) {
     std::string logged;
     const char* failed;  // the count line, none when no write of a step failed
   } cases[] = {
-      {2, 2, {"generals"}, "游戏在应用修改期间结束：武将、部队、战法、城池未写入。",
-       "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
-       "城池（WritesCastles）未写入。",
+      // At 武将's mark: its writer does not run.
+      {2, 2, {}, "游戏在应用修改期间结束：武将、部队、战法、城池未写入。", "游戏在应用修改期间结束：武将、部队、战法、城池未写入。",
        "有1处写入游戏内存失败（武将），修改可能不完整！"},
+      {3, 3, {"generals"}, "游戏在应用修改期间结束：武将、部队、战法、城池未写入。",
+       "游戏在应用修改期间结束：武将、部队、战法、城池未写入。", "有1处写入游戏内存失败（武将），修改可能不完整！"},
       // At 武将's record: its commit went in, the record's write fails as 武将's.
-      {3, 3, {"generals"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
-       "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
-       "城池（WritesCastles）未写入。",
-       "有1处写入游戏内存失败（武将），修改可能不完整！"},
-      {4, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
-       "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
-       "城池（WritesCastles）未写入。",
-       "有2处写入游戏内存失败（部队），修改可能不完整！"},
-      {5, 5, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队未完整写入，战法、城池未写入。",
-       "游戏在应用修改期间结束：武将（WritesGenerals）已写入游戏，部队（WritesArmiesInTwoRuns）未完整写入，"
-       "战法（WritesTactics）、城池（WritesCastles）未写入。",
+      {4, 4, {"generals"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
+       "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。", "有1处写入游戏内存失败（武将），修改可能不完整！"},
+      {6, 7, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。",
+       "游戏在应用修改期间结束：武将已写入游戏，部队、战法、城池未写入。", "有2处写入游戏内存失败（部队），修改可能不完整！"},
+      {7, 7, {"generals", "armies"}, "游戏在应用修改期间结束：武将已写入游戏，部队未完整写入，战法、城池未写入。",
+       "游戏在应用修改期间结束：武将已写入游戏，部队未完整写入，战法、城池未写入。",
        "有1处写入游戏内存失败（部队），修改可能不完整！"},
-      {7, 7, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
-       "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）已写入游戏，"
-       "战法（WritesTactics）、城池（WritesCastles）未写入。",
-       "有1处写入游戏内存失败（战法），修改可能不完整！"},
-      {11, 11, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
-       "游戏在应用修改期间结束：武将（WritesGenerals）、部队（WritesArmiesInTwoRuns）、战法（WritesTactics）、"
-       "城池（WritesCastles）已写入游戏。",
-       nullptr},
+      {10, 10, {"generals", "armies", "tactics"}, "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。",
+       "游戏在应用修改期间结束：武将、部队已写入游戏，战法、城池未写入。", "有1处写入游戏内存失败（战法），修改可能不完整！"},
+      {15, 15, {"generals", "armies", "tactics", "castles"}, "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。",
+       "游戏在应用修改期间结束：武将、部队、战法、城池已写入游戏。", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("the game ends at write call " + std::to_string(c.exitAt));
@@ -732,7 +723,7 @@ TEST_F(ApplyFixture, AWholeApplyEndedAtAnyStepNamesExactlyTheStepsThatReachedThe
   }
   positions.push_back(static_cast<int>(clean.calls.size()));
 
-  const auto label = [](const ApplyStep& step) { return std::string(step.caption) + "（" + step.name + "）"; };
+  const auto label = [](const ApplyStep& step) { return std::string(step.caption); };
   for (const int k : positions) {
     const int at = indexOf(clean.calls[k - 1]);  // -1: the release
     SCOPED_TRACE("the game ends at write call " + std::to_string(k) + " of " + std::to_string(clean.calls.size()) +
@@ -792,11 +783,12 @@ TEST_F(ApplyFixture, AFailedWriteInARunningGameNamesItsStep) {
     std::string message;
     std::string logged;
   } cases[] = {
-      {2, "有1处写入游戏内存失败（武将），修改可能不完整！\n应用修改未完成：武将未写入游戏，其余各项已写入。",
-       "应用修改未完成：武将（WritesGenerals）未写入游戏，其余各项已写入。"},
-      // 武将's commit is new to the game's record (call 3), 部队's is not.
-      {4, "有1处写入游戏内存失败（部队），修改可能不完整！\n应用修改未完成：部队未完整写入游戏，其余各项已写入。",
-       "应用修改未完成：部队（WritesArmiesInTwoRuns）未完整写入游戏，其余各项已写入。"},
+      // The record's mark of 武将: made whole by the write once more.
+      {2, "", "应用修改完成！"},
+      {3, "有1处写入游戏内存失败（武将），修改可能不完整！\n应用修改未完成：武将未写入游戏，其余各项已写入。",
+       "应用修改未完成：武将未写入游戏，其余各项已写入。"},
+      {6, "有1处写入游戏内存失败（部队），修改可能不完整！\n应用修改未完成：部队未完整写入游戏，其余各项已写入。",
+       "应用修改未完成：部队未完整写入游戏，其余各项已写入。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("write call " + std::to_string(c.failAt) + " fails");
@@ -808,11 +800,13 @@ TEST_F(ApplyFixture, AFailedWriteInARunningGameNamesItsStep) {
     RunApply(form, kFourSteps);
     EXPECT_EQ(g_called, (std::vector<std::string>{"generals", "armies", "tactics", "castles"}));
     EXPECT_EQ(game.Peek(0x8e8800, 1), Bytes{4});
-    EXPECT_EQ(ui.messages, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(ui.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     const std::vector<std::string> log = ReadLog(LogFile());
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log.back(), c.logged);
-    EXPECT_EQ(log[log.size() - 2], c.message.substr(0, c.message.find('\n')));
+    if (!c.message.empty()) {
+      EXPECT_EQ(log[log.size() - 2], c.message.substr(0, c.message.find('\n')));
+    }
     ExpectReleasedAndIdle();
   }
 }
@@ -824,9 +818,9 @@ TEST_F(ApplyFixture, AFailedReleaseIsTriedAgainAndOtherwiseTold) {
   game.PresetU32(kExtMemSlot, 0x20000000);
   {
     SCOPED_TRACE("the first try fails");
-    game.FailWrite(11);  // the first run into the game: the record's writes come before
+    game.FailWrite(15);  // the record's two writes per step come before
     RunApply(form, kFourSteps);
-    EXPECT_EQ(game.WriteCalls(), 12);
+    EXPECT_EQ(game.WriteCalls(), 16);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ReadLog(LogFile()).back(), "应用修改完成！");
     ExpectReleasedAndIdle();

@@ -14,6 +14,7 @@
 #include "standin/standin_runner.h"
 #include "support/fake_ui.h"
 #include "support/forwarding.h"
+#include "support/patch_stores.h"
 
 namespace kelm {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(AttachTest, AnAttachLeavesTheGamesRecordUnread) {
   // first use, after the attaches.
   patch::RunRecord record;
   record.RuleBytesIn(patch::KeptSites::Appointments, 0x12345678, true);
-  game.Preset(patch::kRunRecordAddress, record.Bytes());
+  game.Preset(patch::kRunRecordAddress, test::RecordSpaceWith(record.Bytes()));
   EXPECT_EQ(patch::RunRecords().Of(*form.GameProcess), record);
   patch::RunRecords().Clear();
 }

@@ -13,28 +13,22 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/apply.h"
 #include "app/apply_steps.h"
 #include "app/attach.h"
+#include "app/support/kept_options.h"
+#include "app/support/run_window.h"
 #include "common/temp_dir.h"
 #include "form/main_form.h"
 #include "patch/blocks.h"
 #include "patch/installed.h"
 #include "patch/originals.h"
 #include "patch/run_record.h"
-#include "patch/x86.h"
 #include "platform/memory/memory_process.h"
-#include "rules/general/options.h"
-#include "rules/general/treasure_rules.h"
-#include "rules/national/options.h"
-#include "rules/others/options.h"
-#include "rules/tactics/options.h"
 #include "support/apply_log.h"
 #include "support/apply_window.h"
 #include "support/fake_ui.h"
@@ -49,221 +43,21 @@ using platform::Bytes;
 using platform::MemoryProcess;
 using platform::MemoryProcessSystem;
 using patch::RunRecord;
-
-constexpr std::uint32_t kFirstToken = 0x1111AAAA;
-constexpr std::uint32_t kSecondToken = 0x2222BBBB;
-
-// A run of the program over the games of `system`: its window as the
-// program wires it, and what it knows of games and its token, which are in
-// place while it applies, so that two runs may live side by side.
-class RunWindow {
- public:
-  RunWindow(platform::ProcessSystem& system, const std::string& appDir, std::uint32_t token) : token_(token) {
-    test::WireWindow(form, ui, system, appDir);
-  }
-  // Apply's messages, each line of its one message apart.
-  std::vector<std::string> Apply() {
-    Swap();
-    const std::vector<std::string> messages = test::ApplyByButton(form, ui);
-    Swap();
-    std::vector<std::string> lines;
-    for (const std::string& m : messages)
-      for (std::size_t from = 0;;) {
-        const std::size_t at = m.find('\n', from);
-        lines.push_back(m.substr(from, at - from));
-        if (at == std::string::npos) break;
-        from = at + 1;
-      }
-    return lines;
-  }
-  TMainForm form;
-  FakeUi ui;
-  // What the run knows of the games it applied into.
-  const patch::InstalledStore& Known() const { return installed_; }
-
- private:
-  void Swap() {
-    std::swap(patch::Originals(), originals_);
-    std::swap(patch::Installed(), installed_);
-    std::swap(patch::RunRecords(), records_);
-    std::swap(patch::RunToken(), token_);
-  }
-  patch::OriginalsStore originals_;
-  patch::InstalledStore installed_;
-  patch::RunRecordStore records_;
-  std::uint32_t token_;
-};
-
-// The captions a line of Apply's message names after `head`.
-std::set<std::string> NamedAfter(const std::vector<std::string>& lines, const std::string& head) {
-  std::set<std::string> names;
-  for (const std::string& line : lines) {
-    if (!line.starts_with(head)) continue;
-    std::string list = line.substr(head.size());
-    if (list.ends_with("。")) list.resize(list.size() - std::string("。").size());
-    for (std::string& caption : test::SplitCaptions(list)) names.insert(std::move(caption));
-  }
-  return names;
-}
-
-struct RunRecordFixture : ::testing::Test {
-  MemoryProcessSystem system;
-  MemoryProcess* game = &test::GameWithItsData(system);
-  test::TempDir folder;
-  std::uint32_t ownToken = patch::RunToken();
-
-  RunRecordFixture() {
-    test::AddShippedLayouts(folder.path());
-    test::ClearPatchStores();
-  }
-  ~RunRecordFixture() override {
-    patch::RunToken() = ownToken;
-    test::ClearPatchStores();
-  }
-  std::unique_ptr<RunWindow> NewRun(std::uint32_t token) { return std::make_unique<RunWindow>(system, folder.str(), token); }
-  // A program restarted: nothing known of the game, another token.
-  std::unique_ptr<RunWindow> Restart(std::uint32_t token) {
-    test::ClearPatchStores();
-    return NewRun(token);
-  }
-  void RandomRecordPlace(unsigned seed) {
-    std::mt19937 random(seed);
-    Bytes bytes(patch::kRunRecordSpace);
-    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
-    game->Preset(patch::kRunRecordAddress, bytes);
-  }
-};
+using test::AtSites;
+using test::Appointments;
+using test::KeptOption;
+using test::KeptOptions;
+using test::Navy;
+using test::TreasureCall;
+using test::kFirstToken;
+using test::kSecondToken;
+using test::kMoraleTechValue;
+using test::NamedAfter;
+using test::RecordRefusingSystem;
+using test::RunRecordFixture;
+using test::RunWindow;
 
 // ---- Options whose sites' game bytes the program does not know ----------
-
-using Sites = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
-
-struct KeptOption {
-  const char* what;
-  std::string caption;  // as Apply names it
-  std::function<void(TMainForm&, bool on)> set;
-  Sites sites;
-  // The game's own bytes there, chosen so that the rule could have left
-  // them too; and what else the rule's writer reads.
-  std::function<void(MemoryProcess&)> seed;
-};
-
-Bytes Word16(std::uint16_t v) { return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; }
-
-KeptOption Appointments() {
-  TMainForm form;
-  Sites sites;
-  std::vector<general::AppointSite> all;
-  for (const general::AppointCombo& c : general::AppointCombos(form))
-    for (const general::AppointSite& s : c.sites) {
-      sites.emplace_back(s.address, 2);
-      all.push_back(s);
-    }
-  return {"the appointment rule", "封官规则", [](TMainForm& f, bool on) { f.CkBxAIAppoint.SetChecked(on); }, sites,
-          [all](MemoryProcess& g) {
-            // An ability's offset, as the rule's first pair gives it.
-            for (const general::AppointSite& s : all) g.Preset(s.address, Word16(general::AppointValue(s, 0)));
-          }};
-}
-
-KeptOption TreasureCall() {
-  const patch::Patch& call = treasure::AbilityBonusCall();
-  return {"the treasure ability call", "宝物可以附加能力",
-          [](TMainForm& f, bool on) { f.CkBxTreasureAbility.SetChecked(on); },
-          {{call.address, static_cast<std::uint32_t>(call.bytes.size())}},
-          // The combo skills' base block holds the site: as it writes it, no call.
-          [address = call.address, n = call.bytes.size()](MemoryProcess& g) { g.Preset(address, Bytes(n, 0x90)); }};
-}
-
-KeptOption FoodShare() {
-  return {"the ports' food share", "港关独立税收",
-          [](TMainForm& f, bool on) {
-            f.CkBxEnablePopulation.SetChecked(on);
-            f.CkBxIndependentTaxes.SetChecked(on);
-          },
-          {{national::kFoodShareSite, national::kFoodShareLength}},
-          [](MemoryProcess& g) {
-            // A call, a test with its short jump, the game's call that the
-            // on form moves ahead, three more bytes.
-            Bytes b = {0xE8, 0x00, 0x00, 0x00, 0x00, 0x83, 0x7C, 0x24, 0x24, 0x00, 0x74, 0x05};
-            const auto call = patch::CallBytes(national::kFoodShareSite + 12, national::kFoodShareCall);
-            b.insert(b.end(), call.begin(), call.end());
-            b.insert(b.end(), {0x90, 0x90, 0x90});
-            g.Preset(national::kFoodShareSite, b);
-          }};
-}
-
-KeptOption SpecialPhoto() {
-  const patch::Block& test = blocks::expanded_photo_test;
-  Sites sites{{test.address, test.length()}};
-  for (int j = 0; j < others::kPhotoGameTableEntries; ++j)
-    sites.emplace_back(others::kPhotoGameTable + others::kPhotoEntryStride * static_cast<std::uint32_t>(j), 1);
-  return {"the critical-hit picture expansion", "暴击图扩展到223张",
-          [](TMainForm& f, bool on) { f.CkBxSpecialPhotoExpand.SetChecked(on); }, sites, [sites](MemoryProcess& g) {
-            g.Preset(sites[0].first, Bytes(sites[0].second, 0x90));
-            // Entries of the game's that hold the expanded value, and others.
-            for (std::size_t i = 1; i < sites.size(); ++i) g.Preset(sites[i].first, {i % 2 ? std::uint8_t{0x73} : std::uint8_t{0x7C}});
-          }};
-}
-
-// The navy rule's terrain data: targets equal to their sources or barred,
-// masks that are their own mirror, and others.
-Sites NavySites() {
-  Sites sites;
-  for (int k = 0; k < tactics::kTroopKinds; ++k) {
-    const int target = k < tactics::kFirstBoat ? 14 : 6;
-    sites.emplace_back(tactics::KindRecordTerrain(k, target), 1);
-    sites.emplace_back(tactics::MoveCost(k, target), 1);
-  }
-  for (int j = 0; j < 32; ++j) sites.emplace_back(tactics::TacticTerrainMask(j), 4);
-  sites.emplace_back(tactics::KindRecordTerrain(tactics::kFirstBoat, 8), 1);
-  sites.emplace_back(tactics::MoveCost(tactics::kFirstBoat, 8), 1);
-  return sites;
-}
-
-void SeedNavy(MemoryProcess& g) {
-  for (int k = 0; k < tactics::kTroopKinds; ++k) {
-    const bool boat = k >= tactics::kFirstBoat;
-    const int target = boat ? 6 : 14, source = boat ? 7 : 3;
-    const auto value = static_cast<std::uint8_t>(k % 3 == 0 ? 0xFF : 10 + k);
-    const auto sourceValue = static_cast<std::uint8_t>(k % 2 == 0 ? value : 40 + k);  // half equal to their target
-    for (const auto& at : {std::pair{tactics::KindRecordTerrain(k, target), tactics::KindRecordTerrain(k, source)},
-                           std::pair{tactics::MoveCost(k, target), tactics::MoveCost(k, source)}}) {
-      g.Preset(at.first, {value});
-      g.Preset(at.second, {sourceValue});
-    }
-  }
-  g.Preset(tactics::KindRecordTerrain(tactics::kFirstBoat, 8), {0x21});
-  g.Preset(tactics::MoveCost(tactics::kFirstBoat, 8), {0x22});
-  for (int j = 0; j < 32; ++j) {
-    // Bits 6 and 14 as 7 and 3 have them (the mask its own mirror), or not.
-    const std::uint32_t mask = j % 2 == 0 ? 0x00C088u + static_cast<std::uint32_t>(j) * 0x10000u : 0x000088u;
-    g.PresetU32(tactics::TacticTerrainMask(j), mask);
-  }
-}
-
-KeptOption Navy(bool advanced) {
-  return {advanced ? "the navy rule, its advanced box on" : "the navy rule",
-          "水军可自由下水上岸，并在研究难所行军后可进入川地形",
-          [advanced](TMainForm& f, bool on) {
-            f.CkBxNavyFree.SetChecked(on);
-            f.CkBxNavyFreeAdv.SetChecked(on && advanced);
-          },
-          NavySites(), SeedNavy};
-}
-
-// The treasure call is not among them: its site is in a block of the combo
-// skills' base step, whose every commit writes it without the call.
-std::vector<KeptOption> KeptOptions() { return {Appointments(), FoodShare(), SpecialPhoto(), Navy(false)}; }
-
-Bytes AtSites(const MemoryProcess& g, const Sites& sites) {
-  Bytes bytes;
-  for (const auto& [address, length] : sites) {
-    const Bytes b = g.Peek(address, length);
-    bytes.insert(bytes.end(), b.begin(), b.end());
-  }
-  return bytes;
-}
 
 // One Apply of a told row: in which run, the option on or off, whether its
 // message names the option as staying in effect, and whether the sites
@@ -275,6 +69,9 @@ struct RowApply {
   bool on;
   bool named;
   Held held;
+  // The head it is named under: switched off and staying in effect, or on
+  // in a form it cannot take while another run's bytes stay.
+  const char* head = kStayInEffectHead;
 };
 struct ToldRow {
   const char* what;
@@ -303,12 +100,15 @@ TEST_F(RunRecordFixture, EveryOptionIsNamedExactlyWhileAnotherRunsBytesStayAfter
     for (const ToldRow& row : rows) cases.push_back({option, row});
   // With its advanced box on the navy rule leaves the game's data as it is.
   cases.push_back({Navy(true), {"advanced in both runs", {{1, true, false, Held::Game}, {2, true, false, Held::Game}}}});
+  // On in its advanced form, which keeps the game's own data: run 1's
+  // copies stay, so the form chosen cannot take effect; named so, never as
+  // switched off.
   cases.push_back({Navy(true),
                    {"simple in run 1, advanced in run 2",
-                    {{1, true, false, Held::Rule}, {2, true, true, Held::Rule}, {2, true, true, Held::Rule}}},
+                    {{1, true, false, Held::Rule},
+                     {2, true, true, Held::Rule, kNotTakingFormHead},
+                     {2, true, true, Held::Rule, kNotTakingFormHead}}},
                    Navy(false)});
-  // The navy rule named though on: its advanced mode gives the game its
-  // data back, which run 1's copies leave unknown.
   const std::vector<KeptOption> all = KeptOptions();
 
   unsigned seed = 1;
@@ -334,9 +134,14 @@ TEST_F(RunRecordFixture, EveryOptionIsNamedExactlyWhileAnotherRunsBytesStayAfter
       }
       (a.run == 1 && c.inRunOne ? *c.inRunOne : c.option).set(run->form, a.on);
       const std::vector<std::string> lines = run->Apply();
-      const std::set<std::string> named = NamedAfter(lines, kStayInEffectHead);
+      const std::set<std::string> named = NamedAfter(lines, a.head);
       EXPECT_EQ(named.count(c.option.caption) == 1, a.named) << (lines.empty() ? "" : lines.back());
+      for (const char* other : {kStayInEffectHead, kNotTakingFormHead}) {
+        if (other == a.head) continue;
+        EXPECT_EQ(NamedAfter(lines, other).count(c.option.caption), 0u) << other;
+      }
       EXPECT_TRUE(NamedAfter(lines, kMayStayInEffectHead).empty());
+      EXPECT_TRUE(NamedAfter(lines, kMayNotTakeFormHead).empty());
       // Run 2's window has the others off: those run 1 left on are named.
       if (!a.named && !(c.row.othersOnInFirstRun && a.run == 2)) {
         EXPECT_TRUE(lines.empty()) << lines.front();
@@ -383,54 +188,6 @@ TEST_F(RunRecordFixture, TheTreasureCallGoesWhenItsHostBlockIsWrittenAnew) {
 
 // ---- The record itself ------------------------------------------------------
 
-// Reads or writes touching the record's place fail while refused; so do
-// all other writes while those are.
-class RecordRefusingProcess : public test::ForwardingProcess {
- public:
-  RecordRefusingProcess(std::unique_ptr<platform::Process> inner, const bool& refuseReads, const bool& refuseWrites,
-                        const bool& refuseOtherWrites)
-      : ForwardingProcess(std::move(inner)),
-        refuseReads_(refuseReads),
-        refuseWrites_(refuseWrites),
-        refuseOtherWrites_(refuseOtherWrites) {}
-  platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override {
-    if (refuseReads_ && Touches(a, n)) return {};
-    return ForwardingProcess::Read(a, b, n);
-  }
-  platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
-    if (Touches(a, n) ? refuseWrites_ : refuseOtherWrites_) return {};
-    return ForwardingProcess::Write(a, d, n);
-  }
-  platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
-    platform::RunsResult r;
-    for (const platform::WriteRun& run : runs) {
-      const platform::IoResult w = Write(run.address, run.data, run.size);
-      ++r.calls;
-      if (!w.ok || w.bytes != run.size) ++r.failed;
-    }
-    return r;
-  }
-
- private:
-  static bool Touches(std::uint32_t a, std::size_t n) {
-    return a < patch::kRunRecordAddress + patch::kRunRecordSpace && patch::kRunRecordAddress < a + n;
-  }
-  const bool& refuseReads_;
-  const bool& refuseWrites_;
-  const bool& refuseOtherWrites_;
-};
-
-class RecordRefusingSystem : public test::ForwardingSystem {
- public:
-  using ForwardingSystem::ForwardingSystem;
-  std::unique_ptr<platform::Process> Open(std::uint32_t id) override {
-    return OpenAs<RecordRefusingProcess>(id, refuseReads, refuseWrites, refuseOtherWrites);
-  }
-  bool refuseReads = false;
-  bool refuseWrites = false;
-  bool refuseOtherWrites = false;
-};
-
 // A record that cannot be read is told, never silent: every option off with
 // nothing kept may stay in effect, a stopped step may have a commit of
 // another run's, and the record this run then writes says so to later runs.
@@ -453,12 +210,12 @@ TEST_F(RunRecordFixture, ARecordThatCannotBeReadIsTold) {
   EXPECT_EQ(NamedAfter(run.Apply(), kMayStayInEffectHead).count("封官规则"), 1u);
 
   // Readable again after a restart: the record this run wrote tells that
-  // nothing about the game's own bytes is known.
+  // nothing about the game's own bytes is known, and that is told again.
   refusing.refuseReads = false;
   test::ClearPatchStores();
   RunWindow later(refusing, folder.str(), kSecondToken);
   lines = later.Apply();
-  EXPECT_EQ(std::find(lines.begin(), lines.end(), kRecordUnknownMessage), lines.end()) << "the record is read";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), kRecordUnknownMessage), lines.end());
   EXPECT_EQ(NamedAfter(lines, kMayStayInEffectHead).count("封官规则"), 1u);
 }
 
@@ -467,7 +224,7 @@ TEST_F(RunRecordFixture, ADamagedRecordIsToldAsOneThatCannotBeRead) {
   record.StepCommitted("WriteArmyRules", {kSecondToken, {150, 0}, 0, {}});
   Bytes bytes = record.Bytes();
   bytes[20] ^= 0x01;
-  game->Preset(patch::kRunRecordAddress, bytes);
+  game->Preset(patch::kRunRecordAddress, test::RecordSpaceWith(bytes));
   RunWindow run(system, folder.str(), kFirstToken);
   const std::vector<std::string> lines = run.Apply();
   EXPECT_NE(std::find(lines.begin(), lines.end(), kRecordUnknownMessage), lines.end());
@@ -514,7 +271,6 @@ TEST_F(RunRecordFixture, TwoCopiesBesideEachOtherShareTheRecord) {
 
 // ---- Steps: a commit of another run's in the game ----------------------------
 
-constexpr std::uint32_t kMoraleTechValue = 0x48704a;
 
 struct StoppedStep {
   std::vector<std::string> lines;  // under the army step's line in the log
@@ -525,10 +281,7 @@ struct StoppedStep {
 // The army and technology steps' lines in the newest log, and the
 // technology's morale value.
 StoppedStep LastApplyOf(MemoryProcess& game, const std::filesystem::path& appDir) {
-  std::filesystem::path newest;
-  for (const auto& entry : std::filesystem::directory_iterator(appDir / "log"))
-    if (newest.empty() || entry.path().filename() > newest.filename()) newest = entry.path();
-  const std::vector<std::string> log = test::ReadApplyLog(newest);
+  const std::vector<std::string> log = test::NewestLog(appDir);
   return {test::UnderStep(log, test::CaptionOf("WriteArmyRules")),
           test::UnderStep(log, test::CaptionOf("WriteTechParameters")), game.Peek(kMoraleTechValue, 1)[0]};
 }

@@ -119,8 +119,8 @@ TEST_F(WrittenAgain, FromTheWholeWindowOfItsLastCommitWithTheWindowLeftAsItWas) 
     const char* castle;
     const char* firstLine;
   } cases[] = {
-      {"stopped at a bad value", "x", "9", "部队：数值错误而停止，未写入任何内容"},
-      {"failed at an error", "7", "error", "部队：出错，未写入任何内容"},
+      {"stopped at a bad value", "x", "9", "部队：数值错误而停止，这次的设置未写入"},
+      {"failed at an error", "7", "error", "部队：出错，这次的设置未写入"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,7 +144,7 @@ TEST_F(WrittenAgain, FromTheWholeWindowOfItsLastCommitWithTheWindowLeftAsItWas) 
     ASSERT_NE(line, log.end());
     ASSERT_LT(line + 2, log.end());
     EXPECT_EQ(line[2], "  已按09:30:05应用修改时的设置重新写入（1次进程写入）");
-    EXPECT_EQ(ui.messages.back(), "应用修改未完成：部队未写入游戏，其余各项已写入。");
+    EXPECT_EQ(ui.messages.back(), "应用修改未完成：部队未写入游戏，其余各项已写入。部队已按09:30:05应用修改时的设置重新写入。");
   }
 }
 

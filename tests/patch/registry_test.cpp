@@ -8,6 +8,7 @@
 #include "app/apply_steps.h"
 #include "block_check.h"
 #include "patch/block.h"
+#include "patch/run_record.h"
 #include "patch/site.h"
 
 namespace kelm::patch {
@@ -65,6 +66,21 @@ TEST(ProgramRegistry, EveryBlockDecodesAndBranchesWhereItMay) {
 TEST(ProgramRegistry, NoTwoOwnersShareMemoryOutsideDeclaredSpans) {
   auto problems = check::OverlapProblems(AllBlocks(), StepTables());
   EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+// The game's record of the runs has its space to itself: no block and no
+// declared patch or site of a step reaches into it.
+TEST(ProgramRegistry, NothingOfTheStepsLiesInTheRecordsSpace) {
+  const auto inRecord = [](std::uint64_t address, std::uint64_t length) {
+    return address < kRunRecordAddress + kRunRecordSpace && kRunRecordAddress < address + length;
+  };
+  for (const Block* b : AllBlocks()) EXPECT_FALSE(inRecord(b->address, b->length())) << b->name;
+  for (const SiteTable* t : StepTables()) {
+    for (const Patch& p : t->patches)
+      EXPECT_FALSE(inRecord(p.address, p.bytes.size())) << t->owner << std::hex << " 0x" << p.address;
+    for (const Site& s : t->sites)
+      EXPECT_FALSE(inRecord(s.address, s.length)) << t->owner << std::hex << " 0x" << s.address;
+  }
 }
 
 TEST(ProgramRegistry, EveryGivenBranchLiteralReachesItsTarget) {

@@ -29,8 +29,8 @@ constexpr std::uint32_t kRunA = 0x11111111, kRunB = 0x22222222;
 constexpr KeptSites kEveryGroup[] = {KeptSites::Appointments, KeptSites::TreasureAbilityCall, KeptSites::FoodShare,
                                      KeptSites::SpecialPhoto, KeptSites::NavyTerrain};
 
-// Where the record's header has its fields (run_record.cpp).
-constexpr std::size_t kVersionAt = 8, kSizeAt = 10, kGroupCountAt = 13, kStepCountAt = 14;
+// Where a copy's header has its fields (run_record.cpp).
+constexpr std::size_t kVersionAt = 8, kSizeAt = 10, kSequenceAt = 12, kGroupCountAt = 17, kStepCountAt = 18;
 
 RunRecord::StepCommit Commit(std::uint32_t token, std::vector<std::int32_t> handOvers,
                              std::vector<std::uint8_t> code = {}, std::uint32_t layout = 0) {
@@ -110,13 +110,13 @@ TEST(RunRecordBytes, ARecordComesBackFromItsBytesAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Bytes bytes = c.record.Bytes();
-    ASSERT_LE(bytes.size(), kRunRecordSpace);
+    ASSERT_LE(bytes.size(), kRunRecordCopySpace);
     RunRecord back;
     EXPECT_EQ(FoundIn(bytes, &back), RunRecord::Found::Present);
     EXPECT_EQ(back, c.record);
     // As the game's place reads: the record, then whatever follows it.
     Bytes place = bytes;
-    place.resize(kRunRecordSpace, 0xA5);
+    place.resize(kRunRecordCopySpace, 0xA5);
     EXPECT_EQ(FoundIn(place, &back), RunRecord::Found::Present);
     EXPECT_EQ(back, c.record);
     EXPECT_EQ(back.Bytes(), bytes);
@@ -206,14 +206,14 @@ TEST(RunRecordBytes, ARecordOfAnotherFrameIsDamaged) {
       {"a later version",
        [&] {
          Bytes b = bytes;
-         Put16(b, kVersionAt, 2);
+         Put16(b, kVersionAt, 3);
          return Resealed(b, size);
        }},
       {"a size past the space",
        [&] {
          Bytes b = bytes;
-         b.resize(kRunRecordSpace);
-         Put16(b, kSizeAt, kRunRecordSpace + 4);
+         b.resize(kRunRecordCopySpace);
+         Put16(b, kSizeAt, kRunRecordCopySpace + 4);
          return b;
        }},
       {"a size past the bytes read", [&] {
@@ -250,7 +250,7 @@ TEST(RunRecordBytes, ARecordOfAnotherFrameIsDamaged) {
          RunRecord r;
          r.StepCommitted("WriteArmyRules", Commit(0x5EED1234, {1, 2}));
          Bytes b = r.Bytes();
-         Put16(b, Find32(b, 0x5EED1234) + 4, 0xFFFF);  // the count after the token
+         Put16(b, Find32(b, 0x5EED1234) + 8, 0xFFFF);  // the count after the tokens
          return Resealed(b, b.size());
        }},
       {"a count of code bytes past its end",
@@ -258,7 +258,7 @@ TEST(RunRecordBytes, ARecordOfAnotherFrameIsDamaged) {
          RunRecord r;
          r.StepCommitted("WriteArmyRules", Commit(0x5EED1234, {1}, {0x0F}));
          Bytes b = r.Bytes();
-         Put16(b, Find32(b, 0x5EED1234) + 6, 0xFFFF);  // after the hand-overs' count
+         Put16(b, Find32(b, 0x5EED1234) + 10, 0xFFFF);  // after the hand-overs' count
          return Resealed(b, b.size());
        }},
   };
@@ -270,22 +270,25 @@ TEST(RunRecordBytes, ARecordOfAnotherFrameIsDamaged) {
   }
 }
 
-// The record's space is all it has: a record that would be longer is never written.
-TEST(RunRecordBytes, ARecordLongerThanItsSpaceThrows) {
+// A copy's space is all it has: a record that would be longer has no bytes
+// and is never written; nothing throws.
+TEST(RunRecordBytes, ARecordLongerThanItsSpaceHasNoBytes) {
   RunRecord r;
   r.StepCommitted("WriteCastleRules", Commit(kRunA, {}));
   const std::size_t base = r.Bytes().size();
-  ASSERT_EQ((kRunRecordSpace - base) % 4, 0u);
-  const std::size_t fitting = (kRunRecordSpace - base) / 4;  // hand-overs of 4 bytes each
+  ASSERT_EQ((kRunRecordCopySpace - base) % 4, 0u);
+  const std::size_t fitting = (kRunRecordCopySpace - base) / 4;  // hand-overs of 4 bytes each
   r.StepCommitted("WriteCastleRules", Commit(kRunA, std::vector<std::int32_t>(fitting, 7)));
   Bytes bytes;
   ASSERT_NO_THROW(bytes = r.Bytes());
-  EXPECT_EQ(bytes.size(), kRunRecordSpace);
+  EXPECT_EQ(bytes.size(), kRunRecordCopySpace);
   RunRecord back;
   EXPECT_EQ(FoundIn(bytes, &back), RunRecord::Found::Present);
   EXPECT_EQ(back, r);
   r.StepCommitted("WriteCastleRules", Commit(kRunA, std::vector<std::int32_t>(fitting + 1, 7)));
-  EXPECT_THROW(r.Bytes(), std::length_error);
+  EXPECT_TRUE(r.Bytes().empty());
+  r.StepCommitted("WriteCastleRules", Commit(kRunA, std::vector<std::int32_t>(0x10000, 7)));
+  EXPECT_TRUE(r.Bytes().empty()) << "a count past its field";
 }
 
 // Marks of a group, by what a run that kept nothing of its sites reads.
@@ -433,14 +436,14 @@ TEST_F(RunRecordStoreTest, LoadSaysHowTheRecordWasFound) {
 }
 
 // Of reads once and keeps what changed since; Load reads anew; Write puts
-// the whole record into the game under its own step and names the step
-// whose writes follow.
+// the whole record into the game under its own step, into the copy that
+// does not hold the newest, and names the step whose writes follow.
 TEST_F(RunRecordStoreTest, TheStoreKeepsEachGamesRecordAndWritesItWhole) {
   game->Preset(kRunRecordAddress, Sample().Bytes());
   RunRecord& record = store.Of(*game);
   EXPECT_EQ(record, Sample());
   record.GameBytesBack(KeptSites::Appointments);
-  game->Preset(kRunRecordAddress, RunRecord{}.Bytes());
+  game->Preset(kRunRecordAddress, test::RecordSpaceWith(RunRecord{}.Bytes()));
   EXPECT_EQ(store.Of(*game).NotKept(KeptSites::Appointments, kRunB), SiteBytes::GameOwn) << "not read again";
   EXPECT_EQ(store.Of(*game).StepOf("WriteArmyRules")->token, kRunB);
 
@@ -449,13 +452,13 @@ TEST_F(RunRecordStoreTest, TheStoreKeepsEachGamesRecordAndWritesItWhole) {
 
   ASSERT_TRUE(store.Write(*game, "WriteArmyRules"));
   ASSERT_EQ(game->Writes().size(), 1u);
-  EXPECT_EQ(game->Writes()[0].address, kRunRecordAddress);
+  EXPECT_EQ(game->Writes()[0].address, RunRecordCopyAddress(1)) << "the first copy holds the record read";
   EXPECT_EQ(game->Writes()[0].step, kRunRecordStep);
-  EXPECT_EQ(game->Writes()[0].bytes, store.Of(*game).Bytes());
+  EXPECT_EQ(game->Writes()[0].bytes, store.Of(*game).Bytes(2));
   EXPECT_EQ(game->Step(), "WriteArmyRules");
   EXPECT_EQ(test::RecordIn(*game), store.Of(*game));
 
-  game->Preset(kRunRecordAddress, RunRecord{}.Bytes());
+  game->Preset(kRunRecordAddress, test::RecordSpaceWith(RunRecord{}.Bytes(7)));
   EXPECT_EQ(store.Load(*game), RunRecord::Found::Present);
   EXPECT_EQ(store.Of(*game), RunRecord{}) << "read anew";
 
@@ -463,6 +466,246 @@ TEST_F(RunRecordStoreTest, TheStoreKeepsEachGamesRecordAndWritesItWhole) {
   store.Of(*game).RuleBytesIn(KeptSites::FoodShare, kRunA, true);
   EXPECT_FALSE(store.Write(*game, "WriteArmyRules"));
   EXPECT_EQ(game->Step(), "WriteArmyRules");
+  EXPECT_TRUE(store.Unsaved(*game));
+}
+
+// Each write goes to the copy that does not hold the newest whole record,
+// numbered one past it, so the two copies take turns.
+TEST_F(RunRecordStoreTest, WritesTakeTurnsBetweenTheCopies) {
+  std::uint32_t token = 1;
+  for (std::uint32_t n = 1; n <= 4; ++n) {
+    store.Of(*game).StepCommitted("WriteArmyRules", Commit(token++, {}));
+    ASSERT_TRUE(store.Write(*game, "W"));
+    const platform::WriteRecord& w = game->Writes().back();
+    EXPECT_EQ(w.address, RunRecordCopyAddress((n - 1) % 2)) << n;
+    std::uint32_t sequence = 0;
+    EXPECT_EQ(RunRecord::FromBytes(w.bytes, nullptr, &sequence), store.Of(*game));
+    EXPECT_EQ(sequence, n);
+    EXPECT_EQ(test::RecordIn(*game), store.Of(*game));
+  }
+}
+
+// The copy a write cuts short is damaged or the older one; the other
+// still holds the last whole record, which a run that comes later reads.
+// The write is made once more at once, and where that fails too, the
+// run's next hold of the game finds no newer record than its last and
+// writes what it knows whole.
+TEST_F(RunRecordStoreTest, AWriteCutAnywhereLeavesTheLastWholeRecordReadable) {
+  RunRecord first;
+  first.StepCommitted("WriteArmyRules", Commit(kRunA, {150}));
+  RunRecord second = first;
+  second.StepCommitted("WriteArmyRules", Commit(kRunA, {200}));
+  second.RuleBytesIn(KeptSites::Appointments, kRunA, true);
+  const std::size_t size = second.Bytes().size();
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{3}, size / 2, size - 4, size - 1}) {
+    for (const bool againFails : {false, true}) {
+      SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes" + (againFails ? ", the second try failing" : ""));
+      auto g = std::make_shared<platform::MemoryProcess>(93);
+      RunRecordStore s;
+      s.Of(*g) = first;
+      ASSERT_TRUE(s.Write(*g, "W"));
+      s.Of(*g) = second;
+      g->CutWrite(1, cut);
+      if (againFails) g->FailWrite(2);
+      EXPECT_EQ(s.Write(*g, "W"), !againFails);
+      EXPECT_EQ(s.WriteCounts().failedWrites, againFails ? 1 : 0);
+      EXPECT_EQ(s.WriteCounts().failedCalls, againFails ? 2 : 1);
+      RunRecordStore later;  // a run that comes later
+      EXPECT_EQ(later.Load(*g), RunRecord::Found::Present);
+      EXPECT_EQ(later.Of(*g), againFails ? first : second);
+      if (!againFails) continue;
+      EXPECT_TRUE(s.Unsaved(*g));
+      EXPECT_EQ(s.Load(*g), RunRecord::Found::Present) << "no record newer than its last";
+      EXPECT_EQ(s.Of(*g), second) << "what it knows";
+      ASSERT_TRUE(s.Write(*g, "W"));
+      EXPECT_FALSE(s.Unsaved(*g));
+      EXPECT_EQ(test::RecordIn(*g), second);
+    }
+  }
+}
+
+// Another run wrote the record after this run's write failed: its record
+// is taken, and what this run's write would have changed becomes unknown
+// there (a group) or uncertain (a step); what it did not change is as the
+// other run wrote it.
+TEST_F(RunRecordStoreTest, ARecordAnotherRunWroteSinceAFailedWriteIsTakenWithWhatDidNotReachItUnknown) {
+  RunRecord before;
+  before.StepCommitted("WriteArmyRules", Commit(kRunA, {150}));
+  before.StepCommitted("WriteCastleRules", Commit(kRunA, {1}));
+  store.Of(*game) = before;
+  ASSERT_TRUE(store.Write(*game, "W"));
+  RunRecord& mine = store.Of(*game);
+  mine.StepCommitted("WriteArmyRules", Commit(kRunA, {200}));
+  mine.RuleBytesIn(KeptSites::NavyTerrain, kRunA, true);
+  game->FailWrite(1);
+  game->FailWrite(2);
+  game->SetWritable(RunRecordCopyAddress(1), kRunRecordCopySpace, false);
+  ASSERT_FALSE(store.Write(*game, "W"));
+  game->SetWritable(RunRecordCopyAddress(1), kRunRecordCopySpace, true);
+
+  RunRecordStore otherRun;
+  otherRun.Of(*game).StepCommitted("WriteTacticsRules", Commit(kRunB, {3}));
+  ASSERT_TRUE(otherRun.Write(*game, "W"));
+  const RunRecord theirs = otherRun.Of(*game);
+
+  const std::uint32_t own = RunToken();
+  RunToken() = kRunA;
+  EXPECT_EQ(store.Load(*game), RunRecord::Found::Present);
+  RunToken() = own;
+  const RunRecord& now = store.Of(*game);
+  EXPECT_TRUE(store.Unsaved(*game)) << "it says more than the game's";
+  ASSERT_NE(now.StepOf("WriteArmyRules"), nullptr);
+  EXPECT_TRUE(now.StepOf("WriteArmyRules")->Uncertain());
+  EXPECT_EQ(now.StepOf("WriteArmyRules")->handOvers, std::vector<std::int32_t>{150}) << "the other run's";
+  EXPECT_EQ(*now.StepOf("WriteCastleRules"), *theirs.StepOf("WriteCastleRules"));
+  EXPECT_EQ(*now.StepOf("WriteTacticsRules"), *theirs.StepOf("WriteTacticsRules"));
+  EXPECT_EQ(now.NotKept(KeptSites::NavyTerrain, kRunB), SiteBytes::Unknown);
+  EXPECT_EQ(now.NotKept(KeptSites::Appointments, kRunB), SiteBytes::GameOwn);
+}
+
+// A record that outgrows a copy's space is not written at all: a failed
+// write of the record without a process call, and the game keeps the last.
+TEST_F(RunRecordStoreTest, ARecordThatOutgrowsItsSpaceIsAFailedWriteWithoutACall) {
+  store.Of(*game).StepCommitted("WriteArmyRules", Commit(kRunA, {1}));
+  ASSERT_TRUE(store.Write(*game, "W"));
+  const RunRecord written = store.Of(*game);
+  store.Of(*game).StepCommitted("WriteCastleRules", Commit(kRunA, std::vector<std::int32_t>(kRunRecordCopySpace / 4, 7)));
+  const long calls = game->WriteCalls();
+  EXPECT_FALSE(store.Write(*game, "W"));
+  EXPECT_EQ(game->WriteCalls(), calls);
+  EXPECT_EQ(store.WriteCounts().failedWrites, 1);
+  EXPECT_EQ(store.WriteCounts().failedCalls, 0);
+  EXPECT_TRUE(store.Unsaved(*game));
+  EXPECT_EQ(test::RecordIn(*game), written);
+}
+
+// Of the record's two copies the newest whole one is read; a copy cut
+// short beside a whole one is no damage, and the build before's record,
+// where the second copy lies now, is read as older than any written since.
+TEST(RunRecordSpace, TheNewestWholeCopyIsRead) {
+  RunRecord a, b;
+  a.StepCommitted("WriteArmyRules", Commit(kRunA, {1}));
+  b.StepCommitted("WriteArmyRules", Commit(kRunB, {2}));
+  Bytes damaged = b.Bytes(9);
+  damaged[kSequenceAt + 5] ^= 0x10;
+  const Bytes signatureOnly = {'K', 'E', 'L', 'M', 'R', 'U', 'N', 'S'};
+  struct Case {
+    const char* what;
+    Bytes first, second;
+    RunRecord::Found found;
+    RunRecord record;
+    std::uint32_t copy, sequence;
+  };
+  const Case cases[] = {
+      {"the second newer", a.Bytes(1), b.Bytes(2), RunRecord::Found::Present, b, 1, 2},
+      {"the first newer", a.Bytes(3), b.Bytes(2), RunRecord::Found::Present, a, 0, 3},
+      {"the newer damaged", a.Bytes(3), damaged, RunRecord::Found::Present, a, 0, 3},
+      {"the newer cut to its signature", signatureOnly, b.Bytes(4), RunRecord::Found::Present, b, 1, 4},
+      {"one alone", {}, b.Bytes(5), RunRecord::Found::Present, b, 1, 5},
+      {"none", {}, {}, RunRecord::Found::Absent, RunRecord{}, 1, 0},
+      {"one damaged, none whole", damaged, {}, RunRecord::Found::Damaged, RunRecord::Unknown(), 1, 0},
+      {"both damaged", damaged, damaged, RunRecord::Found::Damaged, RunRecord::Unknown(), 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes space(kRunRecordSpace, 0);
+    std::copy(c.first.begin(), c.first.end(), space.begin());
+    std::copy(c.second.begin(), c.second.end(), space.begin() + kRunRecordCopySpace);
+    RunRecord::Found found{};
+    std::uint32_t copy = 9, sequence = 9;
+    EXPECT_EQ(RunRecord::FromSpace(space, &found, &copy, &sequence), c.record);
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(copy, c.copy);
+    EXPECT_EQ(sequence, c.sequence);
+  }
+}
+
+// The build before kept one record, of version 1 (no sequence, no writing
+// token), where the second copy lies now: it is read, and the first write
+// goes to the first copy.
+TEST(RunRecordSpace, TheRecordOfTheBuildBeforeIsRead) {
+  Bytes v1 = {'K', 'E', 'L', 'M', 'R', 'U', 'N', 'S', 1, 0, 0, 0, 0, 5, 1, 0};
+  for (const KeptSites g : kEveryGroup) {
+    Bytes group(8, 0);
+    if (g == KeptSites::SpecialPhoto) group = {0x44, 0x33, 0x22, 0x11, 1, 0, 0, 0};
+    v1.insert(v1.end(), group.begin(), group.end());
+  }
+  const std::string name = "WriteArmyRules";
+  Bytes step(16, 0);
+  Put32(step, 0, RecordHash({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()}));
+  Put32(step, 4, kRunB);
+  Put16(step, 8, 1);   // one hand-over
+  Put16(step, 10, 1);  // one byte of code bits
+  Put32(step, 12, 0xC0DE0003);
+  v1.insert(v1.end(), step.begin(), step.end());
+  v1.insert(v1.end(), {150, 0, 0, 0, 0x05});
+  v1.resize(v1.size() + 4);
+  v1 = Resealed(v1, v1.size());
+
+  auto game = std::make_shared<platform::MemoryProcess>(94);
+  game->Preset(RunRecordCopyAddress(1), v1);
+  RunRecordStore store;
+  EXPECT_EQ(store.Load(*game), RunRecord::Found::Present);
+  const RunRecord& r = store.Of(*game);
+  EXPECT_EQ(r.NotKept(KeptSites::SpecialPhoto, kRunA), SiteBytes::RuleBytes);
+  EXPECT_EQ(r.NotKept(KeptSites::SpecialPhoto, 0x11223344), SiteBytes::RuleBytes) << "mixed";
+  ASSERT_NE(r.StepOf(name), nullptr);
+  EXPECT_EQ(*r.StepOf(name), Commit(kRunB, {150}, {0x05}, 0xC0DE0003));
+  ASSERT_TRUE(store.Write(*game, "W"));
+  EXPECT_EQ(game->Writes().back().address, RunRecordCopyAddress(0));
+  EXPECT_EQ(test::RecordIn(*game), r);
+}
+
+// A step a run begins writing is uncertain in the record until that run
+// records its commit, or puts its entry back as it was when nothing of it
+// went in; the writing run's token travels with the record.
+TEST(RunRecordSteps, AStepBeingWrittenIsUncertainUntilItsCommitOrItsEntryBack) {
+  RunRecord r;
+  EXPECT_TRUE(r.StepWriting("WriteArmyRules", kRunA));
+  EXPECT_FALSE(r.StepWriting("WriteArmyRules", kRunA));
+  ASSERT_NE(r.StepOf("WriteArmyRules"), nullptr);
+  EXPECT_TRUE(r.StepOf("WriteArmyRules")->Uncertain());
+  EXPECT_EQ(r.StepOf("WriteArmyRules")->token, 0u) << "no commit of it";
+  RunRecord back;
+  ASSERT_EQ(FoundIn(r.Bytes(), &back), RunRecord::Found::Present);
+  EXPECT_EQ(back, r);
+  EXPECT_EQ(back.StepOf("WriteArmyRules")->writing, kRunA);
+  EXPECT_TRUE(r.StepBack("WriteArmyRules", nullptr));
+  EXPECT_EQ(r.StepOf("WriteArmyRules"), nullptr) << "nothing was there before";
+
+  r.StepCommitted("WriteArmyRules", Commit(kRunB, {150}));
+  const RunRecord::StepCommit was = *r.StepOf("WriteArmyRules");
+  r.StepWriting("WriteArmyRules", kRunA);
+  EXPECT_EQ(r.StepOf("WriteArmyRules")->handOvers, std::vector<std::int32_t>{150}) << "its last commit stays";
+  EXPECT_TRUE(r.StepBack("WriteArmyRules", &was));
+  EXPECT_FALSE(r.StepOf("WriteArmyRules")->Uncertain());
+  r.StepWriting("WriteArmyRules", kRunA);
+  r.StepCommitted("WriteArmyRules", Commit(kRunA, {200}));
+  EXPECT_FALSE(r.StepOf("WriteArmyRules")->Uncertain());
+  EXPECT_EQ(r.StepOf("WriteArmyRules")->token, kRunA);
+}
+
+// Entries under names this build does not have are dropped; once every
+// step named has a commit, no commit of theirs can be one the record lost.
+TEST(RunRecordSteps, OtherBuildsStepsAreDroppedAndLostStepsBecomeKnown) {
+  RunRecord r = RunRecord::Unknown();
+  r.StepCommitted("WriteArmyRules", Commit(kRunA, {}));
+  r.StepCommitted("WriteSomethingElse", Commit(kRunB, {}));
+  const std::string_view names[] = {"WriteArmyRules", "WriteCastleRules"};
+  EXPECT_TRUE(r.KeepSteps(names));
+  EXPECT_FALSE(r.KeepSteps(names));
+  EXPECT_EQ(r.StepOf("WriteSomethingElse"), nullptr);
+  EXPECT_NE(r.StepOf("WriteArmyRules"), nullptr);
+  EXPECT_FALSE(r.StepsKnownWhenAllCommitted(names)) << "the castle step has none";
+  r.StepWriting("WriteCastleRules", kRunA);
+  EXPECT_FALSE(r.StepsKnownWhenAllCommitted(names)) << "being written is no commit";
+  r.StepCommitted("WriteCastleRules", Commit(kRunA, {}));
+  EXPECT_TRUE(r.SaysUnknown());
+  EXPECT_TRUE(r.StepsKnownWhenAllCommitted(names));
+  EXPECT_FALSE(r.StepsUnknown());
+  EXPECT_TRUE(r.SaysUnknown()) << "the groups are still unknown";
+  for (const KeptSites g : kEveryGroup) r.GameBytesBack(g);
+  EXPECT_FALSE(r.SaysUnknown());
 }
 
 }  // namespace

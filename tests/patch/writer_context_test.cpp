@@ -125,6 +125,42 @@ TEST_F(WriterFixture, OtherErrorsLeaveTheWriterWithNothingWritten) {
   EXPECT_EQ(form.WriterOutcomes[0].state, WriterOutcome::State::Failed);
 }
 
+// A game handle whose batched write puts its first run in and then throws.
+class ThrowingAfterFirstRun : public SparseProcess {
+ public:
+  platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override {
+    if (!runs.empty()) Write(runs[0].address, runs[0].data, runs[0].size);
+    throw std::runtime_error("写入中断");
+  }
+};
+
+// An error in the middle of a commit leaves the writer as one that
+// committed, since some of its runs may be in the game: one failed write,
+// and why, go to its outcome, and RunWriter returns.
+TEST(WriterCommit, AnErrorInTheCommitIsAFailedWriteOfACommittedWriter) {
+  TMainForm form;
+  FakeUi ui;
+  form.ui = &ui;
+  auto p = std::make_unique<ThrowingAfterFirstRun>();
+  ThrowingAfterFirstRun* game = p.get();
+  form.GameProcess = std::move(p);
+  test::ClearPatchStores();
+  int failed = -1;
+  EXPECT_NO_THROW(failed = RunWriter(form, "W", [](WriterContext& w) {
+                    w.U32(0x1000, 7);
+                    w.U32(0x2000, 8);
+                  }));
+  EXPECT_EQ(failed, 1);
+  ASSERT_EQ(form.WriterOutcomes.size(), 1u);
+  const WriterOutcome& o = form.WriterOutcomes[0];
+  EXPECT_EQ(o.state, WriterOutcome::State::Committed);
+  EXPECT_EQ(o.failedWrites, 1);
+  EXPECT_EQ(o.message, "写入中断");
+  ASSERT_FALSE(game->writes.empty());
+  EXPECT_EQ(game->writes[0].address, 0x1000u) << "the run that went in";
+  test::ClearPatchStores();
+}
+
 // The log keeps a writer's notes only with the writes they go with: one
 // that stops or fails keeps why it ended and no note made since its last
 // commit.
@@ -632,7 +668,7 @@ struct KeptSitesFixture : ::testing::Test {
         record.RuleBytesIn(kGroup, test::kAnotherRunToken, true);
         ContextBytes bytes = record.Bytes();
         bytes[16] ^= 0x01;  // after the signature: the checksum no longer holds
-        game->Preset(kRunRecordAddress, bytes);
+        game->Preset(kRunRecordAddress, test::RecordSpaceWith(bytes));
         RunRecords().Forget(game->Key());
         return;
       }
@@ -726,10 +762,11 @@ TEST_F(KeptSitesFixture, TheRecordIsMarkedBeforeTheRuleBytesAreWritten) {
   });
   const std::vector<platform::WriteRecord>& writes = game->Writes();
   ASSERT_EQ(writes.size(), 4u);  // the record, then the three runs
-  EXPECT_EQ(writes[0].address, kRunRecordAddress);
   EXPECT_EQ(writes[0].step, kRunRecordStep);
+  EXPECT_GE(writes[0].address, kRunRecordAddress);
+  EXPECT_LT(writes[0].address, kRunRecordAddress + kRunRecordSpace);
   for (std::size_t i = 1; i < writes.size(); ++i) {
-    EXPECT_NE(writes[i].address, kRunRecordAddress);
+    EXPECT_FALSE(writes[i].address >= kRunRecordAddress && writes[i].address < kRunRecordAddress + kRunRecordSpace);
     EXPECT_EQ(writes[i].step, "W") << "the writer's step again after the record";
   }
   EXPECT_EQ(on.processWrites, 4);
@@ -825,7 +862,7 @@ TEST_F(KeptSitesFixture, TheGroupIsClearedOnlyWhenTheGamesOwnBytesAreBackEverywh
     EXPECT_EQ(off.failedWrites, c.failed);
     EXPECT_EQ(ToAnotherRun(), c.cleared ? SiteBytes::GameOwn : SiteBytes::RuleBytes);
     EXPECT_EQ(test::RecordIn(*game), RunRecords().Of(*game));
-    const bool recordWritten = !game->Writes().empty() && game->Writes().back().address == kRunRecordAddress;
+    const bool recordWritten = !game->Writes().empty() && game->Writes().back().step == kRunRecordStep;
     EXPECT_EQ(recordWritten, c.cleared) << "cleared after the runs went in";
   }
 }
@@ -863,22 +900,24 @@ TEST_F(KeptSitesFixture, WritesThatDoNotGoInLeaveTheRecordAsItWas) {
   }
   EXPECT_EQ(test::RecordIn(*game), marked);
   EXPECT_EQ(RunRecords().Of(*game), marked);
-  for (const platform::WriteRecord& w : game->Writes()) EXPECT_NE(w.address, kRunRecordAddress);
+  for (const platform::WriteRecord& w : game->Writes()) EXPECT_NE(w.step, kRunRecordStep);
   for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), s.rule);
 }
 
-// A record write that does not go in is one failed write of the commit,
-// whether it marks the group or clears it; the rule's runs still go in.
-TEST_F(KeptSitesFixture, ARecordWriteThatFailsCountsAsAFailedWriteOfTheCommit) {
+// A record write that does not go in is counted by the record's store, for
+// Apply to tell with the step's writes, not as a failed write of the rule's
+// runs, which still go in; a single failed call is made whole by its second.
+TEST_F(KeptSitesFixture, ARecordWriteThatFailsIsCountedApartFromTheCommitsRuns) {
   struct Case {
     const char* what;
     bool clearing;     // the failing write clears the group (after a patch)
     bool unwritable;   // the record's place refuses writes; else the next write call fails
+    int failedRecordWrites;
   };
   const Case cases[] = {
-      {"marking, the record's place unwritable", false, true},
-      {"marking, the first write call failing", false, false},
-      {"clearing, the record's place unwritable", true, true},
+      {"marking, the record's place unwritable", false, true, 1},
+      {"marking, the first write call failing", false, false, 0},
+      {"clearing, the record's place unwritable", true, true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -887,15 +926,23 @@ TEST_F(KeptSitesFixture, ARecordWriteThatFailsCountsAsAFailedWriteOfTheCommit) {
     if (c.clearing) Run([&](WriterContext& w) { PatchAll(w); });
     if (c.unwritable) game->SetWritable(kRunRecordAddress, kRunRecordSpace, false);
     else game->FailWrite(1);
+    const RunRecordStore::Counts before = RunRecords().WriteCounts();
     form.WriterOutcomes.clear();
     const int failed = RunWriter(form, "W", [&](WriterContext& w) {
       if (c.clearing) RestoreAll(w);
       else PatchAll(w);
     });
-    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(failed, 0);
     ASSERT_EQ(form.WriterOutcomes.size(), 1u);
-    EXPECT_EQ(form.WriterOutcomes[0].failedWrites, 1);
+    EXPECT_EQ(form.WriterOutcomes[0].failedWrites, 0);
     EXPECT_EQ(form.WriterOutcomes[0].processWrites, 3) << "the record and the two sites";
+    const RunRecordStore::Counts& after = RunRecords().WriteCounts();
+    EXPECT_EQ(after.failedWrites - before.failedWrites, c.failedRecordWrites);
+    EXPECT_EQ(after.failedCalls - before.failedCalls, c.unwritable ? 2 : 1) << "each try";
+    EXPECT_EQ(RunRecords().Unsaved(*game), c.failedRecordWrites > 0);
+    if (c.failedRecordWrites == 0) {
+      EXPECT_EQ(test::RecordIn(*game), RunRecords().Of(*game));
+    }
     for (const KeptSite& s : kKeptSites) EXPECT_EQ(game->Peek(s.address, 2), c.clearing ? s.game : s.rule);
   }
 }

@@ -144,7 +144,7 @@ GameRecord RecordOf(test::StandIn& game) {
   std::vector<std::uint8_t> bytes(patch::kRunRecordSpace);
   if (!process) return r;
   const platform::IoResult io = process->Read(patch::kRunRecordAddress, bytes.data(), bytes.size());
-  if (io.ok && io.bytes == bytes.size()) r.record = RunRecord::FromBytes(bytes, &r.found);
+  if (io.ok && io.bytes == bytes.size()) r.record = RunRecord::FromSpace(bytes, &r.found);
   return r;
 }
 

@@ -423,7 +423,7 @@ std::optional<std::string> RecordFault(const platform::MemoryProcess& game, TMai
                                        const std::map<std::string, std::size_t>& lastCommit) {
   patch::RunRecord::Found found = patch::RunRecord::Found::Absent;
   const Bytes bytes = game.Peek(patch::kRunRecordAddress, patch::kRunRecordSpace);
-  const patch::RunRecord record = patch::RunRecord::FromBytes(bytes, &found);
+  const patch::RunRecord record = patch::RunRecord::FromSpace(bytes, &found);
   if (found != patch::RunRecord::Found::Present) return std::string("the game holds no record of the run");
   for (const ApplyStep& s : ApplySteps()) {
     if (!s.write && !s.writeWithLog) continue;
@@ -861,7 +861,9 @@ TEST_F(StoppedStepLog, SaysWithWhichApplysSettingsTheStepWasWrittenAgain) {
   EXPECT_EQ(lines[1], "  " + stop);
   EXPECT_EQ(lines[2].rfind("  已按09:30:05应用修改时的设置重新写入（", 0), 0u) << lines[2];
   EXPECT_EQ(window.form.EdGHRange.Text(), "3") << "the window keeps what the user typed";
-  EXPECT_EQ(window.ui.messages.back(), "应用修改未完成：" + caption + "未写入游戏，其余各项已写入。");
+  EXPECT_EQ(lines[0], caption + "：数值错误而停止，这次的设置未写入");
+  EXPECT_EQ(window.ui.messages.back(), "应用修改未完成：" + caption + "未写入游戏，其余各项已写入。" + caption +
+                                           "已按09:30:05应用修改时的设置重新写入。");
 }
 
 // A game that ended and a new one given its process id before the next

@@ -301,7 +301,7 @@ class Trial {
         return false;
       }
     }
-    goodWrites_ = window_->game.Writes();
+    goodWrites_ = RuleWrites();
     goodOfStep_.clear();
     for (const ApplyStep& s : ApplySteps()) goodOfStep_[s.name] = test::ImageOf(window_->game, goodWrites_, s.name);
     return true;
@@ -343,7 +343,7 @@ class Trial {
       const std::vector<std::string> lines = test::UnderStep(log, caption);
       const std::string then = lastCommit_.at(s);
       if (lines.size() < 3 ||
-          (lines[0] != caption + "：数值错误而停止，未写入任何内容" && lines[0] != caption + "：出错，未写入任何内容") ||
+          (lines[0] != caption + "：数值错误而停止，这次的设置未写入" && lines[0] != caption + "：出错，这次的设置未写入") ||
           !lines[1].starts_with("  ") || !WrittenAgainLine(lines[2], then)) {
         std::string said;
         for (const std::string& l : lines) said += "\n    " + l;
@@ -378,9 +378,18 @@ class Trial {
     window_->game.ClearWrites();
     return clock_.Next([&] { return window_->Apply(); });
   }
-  // The first write of the last Apply that the good window's Apply did not make.
+  // The writes of the last Apply but those of the game's record, which
+  // number each of its writes and take turns between its two copies.
+  std::vector<platform::WriteRecord> RuleWrites() const {
+    std::vector<platform::WriteRecord> writes;
+    for (const platform::WriteRecord& w : window_->game.Writes())
+      if (w.step != patch::kRunRecordStep) writes.push_back(w);
+    return writes;
+  }
+  // The first write of the last Apply that the good window's Apply did not
+  // make, the record's aside.
   std::optional<std::string> OtherWrite() const {
-    const std::vector<platform::WriteRecord>& writes = window_->game.Writes();
+    const std::vector<platform::WriteRecord> writes = RuleWrites();
     for (std::size_t i = 0; i < std::max(writes.size(), goodWrites_.size()); ++i) {
       if (i < writes.size() && i < goodWrites_.size() && writes[i] == goodWrites_[i]) continue;
       std::ostringstream out;

@@ -71,25 +71,23 @@ struct AppliedWindow {
 // written whole ("…C未完整写入游戏，其余各项已写入。").
 inline std::set<std::string> NamedSteps(const std::vector<std::string>& messages, bool whole = true) {
   std::set<std::string> writers;
-  const std::string head = "应用修改未完成：", missed = "未写入游戏，", partly = "未完整写入游戏，";
+  const std::string head = "应用修改未完成：", end = "。", comma = "，";
+  const std::string said = whole ? "未写入游戏" : "未完整写入游戏";
   if (messages.empty()) return writers;
   const std::size_t at = messages.back().find(head);
   if (at == std::string::npos) return writers;
-  const std::string text = messages.back().substr(at + head.size());
-  const std::size_t m = text.find(missed);
-  std::string names;
-  if (whole) {
-    if (m == std::string::npos) return writers;
-    names = text.substr(0, m);
-  } else {
-    const std::size_t from = m == std::string::npos ? 0 : m + missed.size();
-    const std::size_t p = text.find(partly, from);
-    if (p == std::string::npos) return writers;
-    names = text.substr(from, p - from);
+  std::string text = messages.back().substr(at + head.size());
+  text = text.substr(0, text.find(end));
+  // Its parts, "A、B未写入游戏", "C未完整写入游戏" and "其余各项已写入", in that order.
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t to = std::min(text.find(comma, from), text.size());
+    const std::string part = text.substr(from, to - from);
+    if (part.size() > said.size() && part.ends_with(said))
+      for (const std::string& caption : SplitCaptions(part.substr(0, part.size() - said.size())))
+        for (const ApplyStep& s : ApplySteps())
+          if (caption == s.caption) writers.insert(s.name);
+    from = to + comma.size();
   }
-  for (const std::string& caption : SplitCaptions(names))
-    for (const ApplyStep& s : ApplySteps())
-      if (caption == s.caption) writers.insert(s.name);
   return writers;
 }
 

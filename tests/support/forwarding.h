@@ -25,6 +25,19 @@ class ForwardingProcess : public platform::Process {
   std::uint64_t StartTime() const override { return inner_->StartTime(); }
   void BeginStep(const std::string& name) override { inner_->BeginStep(name); }
 
+ protected:
+  // A batch as one Write call per run, so that a double that watches
+  // Write sees each of them.
+  platform::RunsResult WriteEachRun(std::span<const platform::WriteRun> runs) {
+    platform::RunsResult r;
+    for (const platform::WriteRun& run : runs) {
+      const platform::IoResult w = Write(run.address, run.data, run.size);
+      ++r.calls;
+      if (!w.ok || w.bytes != run.size) ++r.failed;
+    }
+    return r;
+  }
+
  private:
   std::unique_ptr<platform::Process> inner_;
 };

@@ -4,6 +4,7 @@
 // clear between tests; and a game's record as another run of the program
 // left it, to play a game that run applied into.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -23,15 +24,22 @@ inline void ClearPatchStores() {
 // A token no test run takes for its own.
 inline constexpr std::uint32_t kAnotherRunToken = 0x0A0B0C0D;
 
-// The game's record as it holds it (none: an empty one).
+// The game's record as it holds it: its newest whole copy (none: an empty one).
 inline patch::RunRecord RecordIn(const platform::MemoryProcess& game) {
-  return patch::RunRecord::FromBytes(game.Peek(patch::kRunRecordAddress, patch::kRunRecordSpace));
+  return patch::RunRecord::FromSpace(game.Peek(patch::kRunRecordAddress, patch::kRunRecordSpace));
 }
 
-// Puts `record` into the game, unlogged, as another run wrote it; this run
-// reads it anew.
+// The record's whole space holding `copy` as its first copy and nothing else.
+inline platform::Bytes RecordSpaceWith(const platform::Bytes& copy) {
+  platform::Bytes space(patch::kRunRecordSpace, 0);
+  std::copy(copy.begin(), copy.end(), space.begin());
+  return space;
+}
+
+// Puts `record` into the game, unlogged, as another run wrote it (its one
+// copy, the other place cleared); this run reads it anew.
 inline void PutRecord(platform::MemoryProcess& game, const patch::RunRecord& record) {
-  game.Preset(patch::kRunRecordAddress, record.Bytes());
+  game.Preset(patch::kRunRecordAddress, RecordSpaceWith(record.Bytes()));
   patch::RunRecords().Forget(game.Key());
 }
 

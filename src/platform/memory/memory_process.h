@@ -103,6 +103,12 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   // later call fail. 0 clears the fault.
   void FailWrite(int n) { failWriteAt_ = n > 0 ? writeCalls_ + n : 0; }
   void ExitAtWrite(int n) { exitAtWrite_ = n > 0 ? writeCalls_ + n : 0; }
+  // The n-th write call is cut short: only its first `bytes` bytes go in,
+  // and it reports them, not whole.
+  void CutWrite(int n, std::size_t bytes) {
+    cutWriteAt_ = n > 0 ? writeCalls_ + n : 0;
+    cutWriteBytes_ = bytes;
+  }
   // Write calls made so far, failed ones too.
   long WriteCalls() const { return writeCalls_; }
 
@@ -138,6 +144,8 @@ class MemoryProcess : public Process, public std::enable_shared_from_this<Memory
   std::string step_;
   std::uint64_t nextAllocation_ = kDefaultAllocationBase;
   bool refuseAllocations_ = false;
+  long cutWriteAt_ = 0;
+  std::size_t cutWriteBytes_ = 0;
   bool refuseOpen_ = false;
   bool denyOpen_ = false;
   bool exited_ = false;

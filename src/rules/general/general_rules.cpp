@@ -84,10 +84,14 @@ std::array<std::uint8_t, 2> AppointBytes(const AppointSite& site, int position) 
   return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
 }
 
+// The pair of abilities an appointment combo chooses; -1: the game's own.
+int AppointPosition(TMainForm& form, const AppointCombo& c) {
+  return form.CkBxAIAppoint.Checked() ? Position(c.combo, static_cast<int>(AppointPairs().size())) : -1;
+}
+
 void WriteAppointments(patch::WriterContext& w, TMainForm& form) {
-  const int pairs = static_cast<int>(AppointPairs().size());
   for (const AppointCombo& c : AppointCombos(form)) {
-    const int position = form.CkBxAIAppoint.Checked() ? Position(c.combo, pairs) : -1;
+    const int position = AppointPosition(form, c);
     for (const AppointSite& s : c.sites) {
       // The game's own bytes here are not known to the program: off puts
       // back what the site held before this program first changed it.
@@ -191,6 +195,12 @@ void WriteGeneralRules(TMainForm& form) {
     WriteCaptives(w, form);
     WriteDuelAndDebate(w, form);
   });
+}
+
+std::vector<patch::KeptSitesUse> GeneralRulesKeptSites(TMainForm& form) {
+  bool gameBytes = false;
+  for (const AppointCombo& c : AppointCombos(form)) gameBytes |= AppointPosition(form, c) < 0;
+  return {{patch::KeptSites::Appointments, &form.CkBxAIAppoint, gameBytes}};
 }
 
 }  // namespace kelm

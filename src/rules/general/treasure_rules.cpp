@@ -132,4 +132,8 @@ const patch::SiteTable& TreasureRulesSites() {
   return table;
 }
 
+std::vector<patch::KeptSitesUse> TreasureRulesKeptSites(TMainForm& form) {
+  return {{patch::KeptSites::TreasureAbilityCall, &form.CkBxTreasureAbility, !form.CkBxTreasureAbility.Checked()}};
+}
+
 }  // namespace kelm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "patch/site.h"
+#include "patch/kept_sites_use.h"
 #include "rules/general/controls.h"
 
 namespace kelm {
@@ -20,6 +21,9 @@ void WriteTreasureRules(TMainForm& form);
 
 // Everything the writer writes outside its blocks, for the registry checks.
 const patch::SiteTable& TreasureRulesSites();
+
+// The treasure ability call's site, whose game bytes the program does not know.
+std::vector<patch::KeptSitesUse> TreasureRulesKeptSites(TMainForm& form);
 
 namespace treasure {
 

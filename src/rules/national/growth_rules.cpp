@@ -140,7 +140,7 @@ void WriteScholarBonus(patch::WriterContext& w, TMainForm& form) {
   // not in this game the pass keeps its own call of the point routine.
   const std::uint32_t test = blocks::city_property_test.at("owner_property");
   if (!w.HostInstalled(test, 1)) {
-    w.Note("跳过写入0x00910FAD：代码块city_property_test（WriteCommonFunctions）未写入游戏，学术城市额外技巧未启用");
+    w.Skip("跳过写入0x00910FAD：代码块city_property_test（WriteCommonFunctions）未写入游戏，学术城市额外技巧未启用");
     return;
   }
   w.Block(blocks::scholar_bonus);

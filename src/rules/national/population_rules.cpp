@@ -17,4 +17,6 @@ void WritePopulationRules(TMainForm& form) {
   });
 }
 
+std::vector<patch::KeptSitesUse> PopulationRulesKeptSites(TMainForm& form) { return {national::FoodShareUse(form)}; }
+
 }  // namespace kelm

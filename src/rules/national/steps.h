@@ -9,11 +9,8 @@
 
 #include "form/main_form.h"
 #include "patch/options.h"
+#include "patch/writer_context.h"
 #include "rules/national/options.h"
-
-namespace kelm::patch {
-class WriterContext;
-}
 
 namespace kelm::national {
 
@@ -22,6 +19,10 @@ namespace kelm::national {
 void WriteCore(patch::WriterContext& w, TMainForm& form);
 // Tax factors, tax hooks, facility modifiers, independent taxes.
 void WriteTaxes(patch::WriterContext& w, TMainForm& form);
+// The ports' food share of the independent taxes, at a site whose game
+// bytes the program does not know: on with the population system and the
+// independent taxes both.
+patch::KeptSitesUse FoodShareUse(TMainForm& form);
 // Growth, conversions, migration and technique points, up to GrowthHook.
 void WriteGrowth(patch::WriterContext& w, TMainForm& form);
 // Conscription, capture, facility, siege, disaster and raid losses.

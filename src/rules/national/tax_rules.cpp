@@ -41,13 +41,22 @@ void WriteModifiers(patch::WriterContext& w, TMainForm& form) {
   }
 }
 
+}  // namespace
+
+patch::KeptSitesUse FoodShareUse(TMainForm& form) {
+  // Named, when off, by the option that is off: the independent taxes, or
+  // the population system they need.
+  const bool on = form.CkBxEnablePopulation.Checked() && form.CkBxIndependentTaxes.Checked();
+  const TCheckBox& named = !form.CkBxIndependentTaxes.Checked() || on ? form.CkBxIndependentTaxes : form.CkBxEnablePopulation;
+  return {patch::KeptSites::FoodShare, &named, !on};
+}
+
+namespace {
+
 void WriteFoodShare(patch::WriterContext& w, bool on) {
   constexpr patch::KeptSites kSites = patch::KeptSites::FoodShare;
   if (!on) {
-    // Named by the option that is off: the independent taxes, or the population system they need.
-    const TCheckBox& off =
-        w.form.CkBxIndependentTaxes.Checked() ? w.form.CkBxEnablePopulation : w.form.CkBxIndependentTaxes;
-    w.RestoreOriginal(kSites, kFoodShareSite, kFoodShareLength, off);
+    w.RestoreOriginal(kSites, kFoodShareSite, kFoodShareLength, *FoodShareUse(w.form).option);
     return;
   }
   // The on form is built from the game's bytes: kept from this run's first
@@ -56,7 +65,7 @@ void WriteFoodShare(patch::WriterContext& w, bool on) {
   if (!game) {
     // Another run's on form, built from the same bytes, is in the game.
     if (w.NotKept(kSites) == patch::SiteBytes::RuleBytes) return;
-    w.Note("跳过写入0x00590717：游戏中的运行记录无法识别，不能确定该处是否为游戏原有的代码，港关的独立粮食收入未启用");
+    w.Skip("跳过写入0x00590717：游戏中的运行记录无法识别，不能确定该处是否为游戏原有的代码，港关的独立粮食收入未启用");
     return;
   }
   const auto bytes = FoodShareOnForm(*game);
@@ -82,7 +91,7 @@ void WriteTaxes(patch::WriterContext& w, TMainForm& form) {
     w.Jump(kFarmJump, blocks::facility_modifiers.at("farm"));
   }
 
-  const bool independent = form.CkBxEnablePopulation.Checked() && form.CkBxIndependentTaxes.Checked();
+  const bool independent = !FoodShareUse(form).gameBytes;
   if (independent) w.Write(IndependentIncomeSites());
   w.Block(blocks::income_scale);
   WriteSwitched(w, IndependentScaleSites(), independent);

@@ -21,7 +21,7 @@ bool Installed(const patch::WriterContext& w, const patch::Block& host) {
 void NoteSkipped(patch::WriterContext& w, const patch::Block& block, const patch::Block& host) {
   char where[16];
   std::snprintf(where, sizeof where, "0x%08X", block.address);
-  w.Note("跳过写入" + std::string(where) + "（代码块" + std::string(block.name) + "）：代码块" +
+  w.Skip("跳过写入" + std::string(where) + "（代码块" + std::string(block.name) + "）：代码块" +
          std::string(host.name) + "（" + std::string(host.owner) + "）未写入游戏");
 }
 

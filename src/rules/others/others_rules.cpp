@@ -205,4 +205,8 @@ void WriteOthersRules(TMainForm& form) {
   });
 }
 
+std::vector<patch::KeptSitesUse> OthersRulesKeptSites(TMainForm& form) {
+  return {{patch::KeptSites::SpecialPhoto, &form.CkBxSpecialPhotoExpand, !form.CkBxSpecialPhotoExpand.Checked()}};
+}
+
 }  // namespace kelm

@@ -110,7 +110,7 @@ void IncomeWrite(patch::WriterContext& w, std::uint32_t incomePatch, std::uint32
   }
   char where[16];
   std::snprintf(where, sizeof where, "0x%08X", site);
-  w.Note("跳过写入" + std::string(where) + "：该处代码未写入游戏");
+  w.Skip("跳过写入" + std::string(where) + "：该处代码未写入游戏");
 }
 
 void IncomeSwitch(patch::WriterContext& w, std::uint32_t incomePatch, const patch::SwitchOption& option) {

@@ -189,9 +189,12 @@ class NavyData {
   const TCheckBox& option_;  // named when its data stays in the game
 };
 
+// With the advanced box the navy rule keeps the game's own data.
+bool NavyKeepsGameData(const TMainForm& form) { return !form.CkBxNavyFree.Checked() || form.CkBxNavyFreeAdv.Checked(); }
+
 void WriteNavyData(patch::WriterContext& w, TMainForm& form) {
   NavyData data(w, form.CkBxNavyFree);
-  if (!form.CkBxNavyFree.Checked() || form.CkBxNavyFreeAdv.Checked()) {
+  if (NavyKeepsGameData(form)) {
     for (int k = 0; k < kTroopKinds; ++k) {
       const int target = k < kFirstBoat ? 14 : 6;
       data.Restore(KindRecordTerrain(k, target), 1);
@@ -271,6 +274,10 @@ void WriteTroopSpecialEffects(TMainForm& form) {
     WriteSiege(w, form);
     WriteNavy(w, form);
   });
+}
+
+std::vector<patch::KeptSitesUse> TroopSpecialEffectsKeptSites(TMainForm& form) {
+  return {{patch::KeptSites::NavyTerrain, &form.CkBxNavyFree, NavyKeepsGameData(form)}};
 }
 
 }  // namespace kelm

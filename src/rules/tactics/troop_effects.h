@@ -3,8 +3,11 @@
 // The first bad value shows its message and ends the writer with nothing
 // of it written.
 
+#include <vector>
+
 #include "patch/hand_over.h"
 #include "patch/site.h"
+#include "patch/kept_sites_use.h"
 
 namespace kelm {
 
@@ -18,5 +21,9 @@ const patch::SiteTable& TroopSpecialEffectsSites();
 // The hand-overs the writer leaves for later writers (Tags), with what the
 // game holds without its writes.
 patch::HandOvers TroopEffectsHandOvers(TMainForm& form);
+
+// The navy rule's terrain data, whose game bytes the program does not know:
+// copied while the rule is on without its advanced box.
+std::vector<patch::KeptSitesUse> TroopSpecialEffectsKeptSites(TMainForm& form);
 
 }  // namespace kelm

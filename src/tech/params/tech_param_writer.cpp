@@ -111,7 +111,7 @@ void WriteCavalryCharge(patch::WriterContext& w) {
   if (w.HostInstalled(kTacticCallTail, kTacticCallTailLength))
     w.Block(blocks::cavalry_charge_call);
   else
-    w.Note("跳过写入" + Hex(kTacticCallTail) + "：" + MissingCode(kTacticCallTail, kTacticCallTailLength));
+    w.Skip("跳过写入" + Hex(kTacticCallTail) + "：" + MissingCode(kTacticCallTail, kTacticCallTailLength));
 }
 
 // The instruction the navigation jump covers, as the block re-runs it: the
@@ -244,7 +244,7 @@ void WriteParam(patch::WriterContext& w, const TMainForm& form, const TechParam&
   const Reading r = Read(w, form, p);
   if (p.rule == Rule::ArcherTag && w.TagOf(form.*p.spin) != 0) return;
   if (const TechWrite* missing = MissingHost(w, p)) {
-    w.Note("跳过科技参数" + std::string(p.name) + "：" + MissingCode(missing->address, missing->width));
+    w.Skip("跳过科技参数" + std::string(p.name) + "：" + MissingCode(missing->address, missing->width));
     return;
   }
   for (const TechWrite& s : p.writes) {

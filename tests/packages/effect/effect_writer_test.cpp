@@ -321,7 +321,8 @@ TEST(EffectStep, ApplyShowsTheEffectsLeftOutAndReportsTheStepIncomplete) {
   g_effects.clear();
 
   const std::string leftOut = "以下特技效果的地址或长度有误，未写入游戏：[2-坏]";
-  EXPECT_EQ(ui.messages, (std::vector<std::string>{leftOut, "应用修改未完成：特技效果未完整写入游戏，其余各项已写入。"}));
+  // The one step of this Apply: nothing else to say was written.
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{leftOut, "应用修改未完成：特技效果未完整写入游戏。"}));
   EXPECT_EQ(game.Peek(0x9A10000, 2), (Bytes{0xEB, 0x05}));
   EXPECT_EQ(game.Peek(0x9A10030, 1), (Bytes{0x90}));
   EXPECT_EQ(game.Peek(0x9A10040, 1), (Bytes{0x00}));
@@ -332,7 +333,7 @@ TEST(EffectStep, ApplyShowsTheEffectsLeftOutAndReportsTheStepIncomplete) {
   const std::string text = Utf8FromGbk(*ReadFileBytes(files[0].string()));
   for (const std::string& line :
        {std::string("特技效果[2-坏]未写入：") + kWrongHexFormat, leftOut,
-        std::string("应用修改未完成：特技效果（WriteSkillEffects）未完整写入游戏，其余各项已写入。")})
+        std::string("应用修改未完成：特技效果未完整写入游戏。")})
     EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
   EXPECT_EQ(text.find(kEffectsWrittenLine), std::string::npos);
 }

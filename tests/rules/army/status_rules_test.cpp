@@ -273,7 +273,8 @@ TEST_F(StatusRulesInStandIn, ApplyWritesTheStatusTableIntoTheGame) {
   form.LstVwStatus.SetCaption(1, "假报");
   form.LstVwStatus.SetSubItem(1, 4, "2");
   RunApply(form, steps);
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  // Without the army step its hooks into the army's code are skipped.
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"应用修改未完成：部队·部队状态未完整写入游戏。"}));
   // 假报 in the game's codes: 假 B0 B2, 報 B3 F8.
   EXPECT_EQ(game.WordAt(kNames + 16), 0xF8B3B2B0u);
   EXPECT_EQ(game.WordAt(kMasks + 8), 2u);

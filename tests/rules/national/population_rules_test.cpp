@@ -715,7 +715,8 @@ TEST_F(PopulationRulesInStandIn, ApplyWritesTheStepAndThePoliticsBytesFollowInto
   form.CkBxBigMarketMul.SetChecked(true);
   form.CkBxAllAgrMul.SetChecked(true);
   RunApply(form, {&*population, 2});
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  // Both skip their writes into the code of steps not run.
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"应用修改未完成：人口、内政未完整写入游戏。"}));
   EXPECT_EQ(game.WordAt(0x910000), 0xABA5B0ABu);  // 城市, converted
   EXPECT_EQ(game.WordAt(0x49e648) >> 16 & 0xFF, 0x05u);  // the displacement byte at 0x49e64a
   EXPECT_EQ(game.WordAt(0x49e8ea), 0x4C8B276Au);         // 6A 27 8B 4C

@@ -298,7 +298,8 @@ TEST_F(AiRulesInStandIn, ApplyWritesTheStepAfterItsHosts) {
   form.EdAIEatDayDef.SetText("25");
   form.CkBxLeaderAI.SetChecked(true);
   RunApply(form, steps);
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  // Each skips its writes into the code of steps not run.
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"应用修改未完成：部队、内政、其他规则·AI强化未完整写入游戏。"}));
   EXPECT_EQ(game.WordAt(0x8eb6b0) & 0xFF, 25u);  // the push operand
   EXPECT_EQ(game.WordAt(0x598794) >> 8 & 0xFFFF, 0x09EBu);
   EXPECT_EQ(game.WordAt(0x5e91b1), 0x303B3AE9u);

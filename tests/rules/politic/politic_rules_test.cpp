@@ -454,8 +454,10 @@ TEST_F(PoliticRulesInStandIn, ApplyWritesTheStepIntoTheGameTwice) {
   form.CkBxDevelopSpeed.SetChecked(true);
   form.EdDevelopSpeed.SetText("150");
   for (int apply = 0; apply < 2; ++apply) {
+    ui.messages.clear();
     RunApply(form, {&*step, 1});
-    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    // Alone, the step skips its writes into other steps' code.
+    EXPECT_EQ(ui.messages, (std::vector<std::string>{"应用修改未完成：内政未完整写入游戏。"}));
     EXPECT_EQ(game.WordAt(0x5bb570), 0x8ebbf8u);
     for (std::uint32_t k = 0; k < 5; ++k) EXPECT_EQ(game.WordAt(0x8ebbf8 + 4 * k), 0x5bb580u + 0x10 * k);
     EXPECT_EQ(game.WordAt(0x8ebec1), 150u);

@@ -105,7 +105,8 @@ TEST_F(ShelterInStandIn, ApplyWritesTheWorksAndTheAurasIntoTheGame) {
   form.CkBxGHBase.SetChecked(true);
   form.EdGHRange.SetText("2");
   RunApply(form, steps);
-  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+  // The auras' writes into the army's code are skipped without its step.
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{"应用修改未完成：防御设施·光环未完整写入游戏，其余各项已写入。"}));
   EXPECT_EQ(game.WordAt(0x5a3568), 777u);
   EXPECT_EQ(game.WordAt(0x5a3572), 0x8e8218u);
   EXPECT_EQ(game.WordAt(0x8e8218), 0x3E000000u);  // 0.125

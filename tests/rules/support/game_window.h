@@ -62,7 +62,7 @@ struct GameWindow {
   void DamagedRecord() {
     std::vector<std::uint8_t> bytes = RecordIn(*game).Bytes();
     bytes.back() ^= 0xFF;
-    game->Preset(patch::kRunRecordAddress, bytes);
+    game->Preset(patch::kRunRecordAddress, RecordSpaceWith(bytes));
     patch::RunRecords().Forget(game->Key());
   }
 

@@ -298,6 +298,8 @@ TEST_F(TroopSpecialEffects, TheNavyDataWithNothingKeptGoByTheGamesRecord) {
     const char* what;
     Says record;
     bool advanced;  // the rule on with its advanced box
+    // Named as staying in effect while the rule is off, as not taking its
+    // chosen form while it is on.
     bool stays, mayStay;
   };
   const Case cases[] = {
@@ -306,6 +308,7 @@ TEST_F(TroopSpecialEffects, TheNavyDataWithNothingKeptGoByTheGamesRecord) {
       {"another run's, the rule off", Says::AnotherRun, false, true, false},
       {"another run's, the advanced box on", Says::AnotherRun, true, true, false},
       {"a damaged record, the rule off", Says::Damaged, false, false, true},
+      {"a damaged record, the advanced box on", Says::Damaged, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -336,8 +339,12 @@ TEST_F(TroopSpecialEffects, TheNavyDataWithNothingKeptGoByTheGamesRecord) {
     for (int j = 0; j < 32; ++j) EXPECT_FALSE(WrittenAt(*game, Mask(j))) << j;
     ASSERT_EQ(form.WriterOutcomes.size(), 1u);
     const std::vector<std::string> named{form.CkBxNavyFree.Caption()};
-    EXPECT_EQ(form.WriterOutcomes[0].stayInEffect, c.stays ? named : std::vector<std::string>{});
-    EXPECT_EQ(form.WriterOutcomes[0].mayStayInEffect, c.mayStay ? named : std::vector<std::string>{});
+    const WriterOutcome& o = form.WriterOutcomes[0];
+    const std::vector<std::string> none;
+    EXPECT_EQ(o.stayInEffect, c.stays && !c.advanced ? named : none);
+    EXPECT_EQ(o.mayStayInEffect, c.mayStay && !c.advanced ? named : none);
+    EXPECT_EQ(o.notTakingForm, c.stays && c.advanced ? named : none);
+    EXPECT_EQ(o.mayNotTakeForm, c.mayStay && c.advanced ? named : none);
   }
 }
 
