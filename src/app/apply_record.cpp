@@ -76,8 +76,11 @@ std::vector<std::string_view> NamesOf(std::span<const ApplyStep> steps) {
   return names;
 }
 
+// Writes the record where it changed, or where this run's last write of
+// it did not go in (it goes in whole now).
 void WriteIf(TMainForm& form, bool changed, const ApplyStep& step) {
-  if (changed) patch::RunRecords().Write(*form.GameProcess, step.name);
+  platform::Process& game = *form.GameProcess;
+  if (changed || patch::RunRecords().Unsaved(game)) patch::RunRecords().Write(game, step.name);
 }
 
 }  // namespace
@@ -127,9 +130,7 @@ std::optional<patch::RunRecord::StepCommit> StepEntry(TMainForm& form, const App
 
 void MarkWriting(TMainForm& form, const ApplyStep& step) {
   patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
-  // A record this run could not write whole goes in whole now.
-  const bool unsaved = patch::RunRecords().Unsaved(*form.GameProcess);
-  WriteIf(form, record.StepWriting(step.name, patch::RunToken()) || unsaved, step);
+  WriteIf(form, record.StepWriting(step.name, patch::RunToken()), step);
 }
 
 void RecordCommit(TMainForm& form, const ApplyStep& step) {
@@ -139,14 +140,14 @@ void RecordCommit(TMainForm& form, const ApplyStep& step) {
                                       CodeInTheGame(game.Key(), step)};
   bool changed = record.StepCommitted(step.name, std::move(commit));
   changed |= record.StepsKnownWhenAllCommitted(NamesOf(ApplySteps()));
-  WriteIf(form, changed || patch::RunRecords().Unsaved(game), step);
+  WriteIf(form, changed, step);
 }
 
 void RecordNothingWritten(TMainForm& form, const ApplyStep& step,
                           const std::optional<patch::RunRecord::StepCommit>& before) {
   patch::RunRecord& record = patch::RunRecords().Of(*form.GameProcess);
   const bool changed = record.StepBack(step.name, before ? &*before : nullptr);
-  WriteIf(form, changed || patch::RunRecords().Unsaved(*form.GameProcess), step);
+  WriteIf(form, changed, step);
 }
 
 }  // namespace kelm

@@ -10,17 +10,9 @@ namespace kelm {
 
 namespace {
 
-// The four lists of options left in the game, with the heads that name them.
-struct LeftList {
-  const char* head;
-  std::vector<std::string> WriterOutcome::*captions;
-};
-constexpr LeftList kLeftLists[] = {
-    {kStayInEffectHead, &WriterOutcome::stayInEffect},
-    {kMayStayInEffectHead, &WriterOutcome::mayStayInEffect},
-    {kNotTakingFormHead, &WriterOutcome::notTakingForm},
-    {kMayNotTakeFormHead, &WriterOutcome::mayNotTakeForm},
-};
+// The heads that name the options of each list of kLeftInGame, in its order.
+constexpr const char* kLeftInGameHeads[kLeftInGameLists] = {kStayInEffectHead, kMayStayInEffectHead,
+                                                            kNotTakingFormHead, kMayNotTakeFormHead};
 
 // "以下选项已关闭，但无法恢复游戏原有的代码，在游戏重新启动前仍然有效：A、B", or
 // with another of the heads.
@@ -113,9 +105,9 @@ std::string EndedText(const RunSteps& steps) {
 
 void RunNotes::Add(const WriterOutcome& o) {
   if (o.state != WriterOutcome::State::Committed) return;
-  for (const LeftList& list : kLeftLists) {
-    std::vector<std::string>& to = left.*list.captions;
-    for (const std::string& caption : o.*list.captions)
+  for (const auto list : kLeftInGame) {
+    std::vector<std::string>& to = left.*list;
+    for (const std::string& caption : o.*list)
       if (std::find(to.begin(), to.end(), caption) == to.end()) to.push_back(caption);
   }
 }
@@ -143,8 +135,8 @@ std::string WrittenAgainOutcomeLine(const std::string& label, const WriterOutcom
 }
 
 void LogLeftInEffect(ApplyLog& log, const WriterOutcome& o) {
-  for (const LeftList& list : kLeftLists)
-    if (!(o.*list.captions).empty()) log.push_back("  " + CaptionsText(list.head, o.*list.captions));
+  for (std::size_t i = 0; i < kLeftInGameLists; ++i)
+    if (!(o.*kLeftInGame[i]).empty()) log.push_back("  " + CaptionsText(kLeftInGameHeads[i], o.*kLeftInGame[i]));
 }
 
 std::string NotBeforeLine() {
@@ -198,8 +190,9 @@ void TellTheEnd(TMainForm& form, ApplyLog& log, const RunSteps& where, const Run
     tell(IncompleteText(where));
   }
   if (end.recordUnknown) tell(kRecordUnknownMessage);
-  for (const LeftList& list : kLeftLists)
-    if (!(notes.left.*list.captions).empty()) tell(CaptionsText(list.head, notes.left.*list.captions) + "。");
+  for (std::size_t i = 0; i < kLeftInGameLists; ++i)
+    if (!(notes.left.*kLeftInGame[i]).empty())
+      tell(CaptionsText(kLeftInGameHeads[i], notes.left.*kLeftInGame[i]) + "。");
   if (end.releaseFailed) tell(kReleaseFailedMessage);
   if (shown.empty()) log.emplace_back("应用修改完成！");
   if (end.quiet || shown.empty() || !form.ui) return;

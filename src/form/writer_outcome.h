@@ -7,6 +7,8 @@
 // the game until it restarts: switched off, or on in a form they cannot
 // take while those bytes are there.
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,5 +33,16 @@ struct WriterOutcome {
   std::vector<std::string> mayNotTakeForm;
   std::string message;  // stopped or failed: the range message or the error's text
 };
+
+// The four lists of options left in the game, in this order: switched off
+// (their bytes stay, or may stay), and switched on in a form they cannot
+// take (for certain, or maybe).
+inline constexpr std::vector<std::string> WriterOutcome::*kLeftInGame[] = {
+    &WriterOutcome::stayInEffect, &WriterOutcome::mayStayInEffect, &WriterOutcome::notTakingForm,
+    &WriterOutcome::mayNotTakeForm};
+inline constexpr std::size_t kLeftInGameLists = std::size(kLeftInGame);
+// Which of them names an option that is `on` or off, where the game's
+// record knows another run's bytes stay or cannot say (`unknown`).
+constexpr std::size_t LeftInGameList(bool on, bool unknown) { return (on ? 2 : 0) + (unknown ? 1 : 0); }
 
 }  // namespace kelm

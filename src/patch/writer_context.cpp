@@ -112,7 +112,7 @@ int WriterContext::Commit() {
   skipped_ += skippedStaged_;
   skippedStaged_ = 0;
   committedNotes_ = notes_.size();
-  for (std::size_t i = 0; i < kLeftLists; ++i) committedLeft_[i] = left_[i].size();
+  for (std::size_t i = 0; i < kLeftInGameLists; ++i) committedLeft_[i] = left_[i].size();
   Discard();
   return failed;
 }
@@ -130,7 +130,7 @@ void WriterContext::Discard() {
   blocks_.clear();
   tags_.clear();
   notes_.resize(committedNotes_);
-  for (std::size_t i = 0; i < kLeftLists; ++i) left_[i].resize(committedLeft_[i]);
+  for (std::size_t i = 0; i < kLeftInGameLists; ++i) left_[i].resize(committedLeft_[i]);
   skippedStaged_ = 0;
   ruleBytes_.reset();
   unkept_.reset();
@@ -408,8 +408,7 @@ void WriterContext::RestoreOriginal(KeptSites group, std::uint32_t address, std:
     gameBytes_.set(g);  // no run changed the site
     return;
   }
-  const bool unknown = there == SiteBytes::Unknown;
-  Name(left_[option.Checked() ? (unknown ? kMayNotTake : kNotTaking) : (unknown ? kMayStay : kStays)], option);
+  Name(left_[LeftInGameList(option.Checked(), there == SiteBytes::Unknown)], option);
   leftBehind_.set(g);
 }
 
@@ -423,10 +422,7 @@ void NameLeftInGame(TMainForm& form, std::span<const KeptSitesUse> uses, WriterO
       continue;
     const SiteBytes there = record.NotKept(use.group, RunToken());
     if (there == SiteBytes::GameOwn) continue;
-    const bool unknown = there == SiteBytes::Unknown;
-    Name(use.option->Checked() ? (unknown ? outcome.mayNotTakeForm : outcome.notTakingForm)
-                               : (unknown ? outcome.mayStayInEffect : outcome.stayInEffect),
-         *use.option);
+    Name(outcome.*kLeftInGame[LeftInGameList(use.option->Checked(), there == SiteBytes::Unknown)], *use.option);
   }
 }
 
@@ -447,10 +443,7 @@ int RunWriter(TMainForm& form, std::string_view writer, std::string_view item,
     outcome.failedWrites = w.FailedWrites();
     outcome.skippedWrites = w.SkippedWrites();
     outcome.notes = w.Notes();
-    outcome.stayInEffect = w.StayInEffect();
-    outcome.mayStayInEffect = w.MayStayInEffect();
-    outcome.notTakingForm = w.NotTakingForm();
-    outcome.mayNotTakeForm = w.MayNotTakeForm();
+    for (std::size_t i = 0; i < kLeftInGameLists; ++i) outcome.*kLeftInGame[i] = w.LeftInGame(i);
     form.WriterOutcomes.push_back(std::move(outcome));
   };
   try {

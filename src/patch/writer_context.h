@@ -168,8 +168,8 @@ class WriterContext {
   // bytes may be there, the off form writes nothing and the option stays in
   // effect until the game restarts: its caption joins StayInEffect(), or
   // MayStayInEffect() where the record could not say; an option that is on
-  // but whose chosen form puts the game's own bytes back joins
-  // NotTakingForm() or MayNotTakeForm() instead.
+  // but whose chosen form puts the game's own bytes back joins the lists
+  // of options on in a form they cannot take instead (LeftInGame()).
   void PatchKeepingOriginal(KeptSites group, std::uint32_t address, std::span<const std::uint8_t> bytes);
   void RestoreOriginal(KeptSites group, std::uint32_t address, std::uint32_t length, const TCheckBox& option);
   // The staged writes put the code that holds every site of the group back
@@ -201,12 +201,11 @@ class WriterContext {
   // Captions of the options switched off whose bytes stay in the game, each
   // once; they go with the writes staged beside them, as the notes do. And
   // those whose bytes may stay, the game's record being unknown.
-  const std::vector<std::string>& StayInEffect() const { return left_[kStays]; }
-  const std::vector<std::string>& MayStayInEffect() const { return left_[kMayStay]; }
-  // Options switched on whose chosen form cannot take effect while another
-  // run's bytes stay at their sites; and those of which the record could not say.
-  const std::vector<std::string>& NotTakingForm() const { return left_[kNotTaking]; }
-  const std::vector<std::string>& MayNotTakeForm() const { return left_[kMayNotTake]; }
+  const std::vector<std::string>& StayInEffect() const { return left_[LeftInGameList(false, false)]; }
+  const std::vector<std::string>& MayStayInEffect() const { return left_[LeftInGameList(false, true)]; }
+  // All four lists, kLeftInGame's order (options switched on whose chosen
+  // form cannot take effect while another run's bytes stay among them).
+  const std::vector<std::string>& LeftInGame(std::size_t list) const { return left_[list]; }
   // Merging of contiguous writes; on unless switched off (measurements and
   // tests that look at each write): off, the commit writes one run per call
   // in the order they were made.
@@ -217,7 +216,6 @@ class WriterContext {
     std::int32_t* tag;
     std::int32_t value;
   };
-  enum Left { kStays, kMayStay, kNotTaking, kMayNotTake, kLeftLists };
   void SkipHostWrite(std::uint32_t address, std::uint32_t length);
   // Writes the game's record when `changed`; counted as one of the commit's process writes.
   void WriteRecord(bool changed);
@@ -231,8 +229,8 @@ class WriterContext {
   std::vector<TagSet> tags_;
   std::vector<std::string> notes_;
   std::size_t committedNotes_ = 0;  // notes_ made up to the last commit
-  std::array<std::vector<std::string>, kLeftLists> left_;
-  std::array<std::size_t, kLeftLists> committedLeft_{};
+  std::array<std::vector<std::string>, kLeftInGameLists> left_;
+  std::array<std::size_t, kLeftInGameLists> committedLeft_{};
   int skippedStaged_ = 0;  // since the last commit
   // Per group of kept sites, since the last commit: the rule's bytes
   // staged (and a site of them whose game bytes are not kept), the game's

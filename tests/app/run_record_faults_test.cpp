@@ -49,10 +49,6 @@ using test::RunWindow;
 
 constexpr std::uint32_t kThirdToken = 0x3333CCCC;
 
-bool InRecordSpace(std::uint32_t a, std::size_t n) {
-  return a < patch::kRunRecordAddress + patch::kRunRecordSpace && patch::kRunRecordAddress < a + n;
-}
-
 // Faults a test plans into the writes through a game handle.
 struct WriteFaults {
   // The first write of this step that touches none of `spare` does not go in.
@@ -75,7 +71,7 @@ class FaultingProcess : public test::StepKeepingProcess {
   FaultingProcess(std::unique_ptr<platform::Process> inner, WriteFaults& faults)
       : StepKeepingProcess(std::move(inner)), faults_(faults) {}
   platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
-    if (InRecordSpace(a, n)) {
+    if (test::InRecordSpace(a, n)) {
       if (faults_.recordLost) return {};
       if (faults_.tear != 0) {
         if (faults_.tear > 0) --faults_.tear;
@@ -110,11 +106,6 @@ class FaultingSystem : public test::ForwardingSystem {
   WriteFaults faults;
 };
 
-void EveryBox(TMainForm& form, bool on) {
-  ForEachControl(form, [on](TControl& c) {
-    if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(on);
-  });
-}
 
 // The steps the end message names as not written (`whole`) or as not
 // written whole, by caption.
@@ -130,12 +121,6 @@ std::set<std::string> Named(const std::vector<std::string>& lines, bool whole) {
 // The handle's own type: the game's, or a wrapper Apply left around it.
 const std::type_info& TypeOf(const platform::Process& handle) { return typeid(handle); }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-bool AnyStartsWith(const std::vector<std::string>& lines, const std::string& start) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
-}
 
 struct RecordFaults : test::RunRecordFixture {
   FaultingSystem faulting{system};
@@ -159,7 +144,7 @@ struct RecordFaults : test::RunRecordFixture {
 
 // Every box on, the morale cap `cap`; the army step stops where `stops`.
 void ArmyWindow(TMainForm& form, const char* cap, bool stops) {
-  EveryBox(form, true);
+  test::SetEveryBox(form, true);
   form.EdMoraleLimit.SetText(cap);
   form.EdTechMorale.SetText("20");
   form.EdLogisticRange.SetText(stops ? "51" : "20");
@@ -220,12 +205,12 @@ TEST_F(RecordFaults, AStepsLastCommitIsKnownAfterAFailedWriteOrARunThatEnded) {
     EXPECT_EQ(Named(lines, true), std::set<std::string>{"部队"});
     const std::vector<std::string> army = test::UnderStep(Log(), "部队");
     EXPECT_EQ(game->Peek(kMoraleTechValue, 1)[0], c.morale);
-    EXPECT_FALSE(AnyStartsWith(army, "  该项最后一次是由本程序的另一次运行写入")) << "run 1's commit is not the game's";
+    EXPECT_FALSE(test::AnyLineStartsWith(army, "  该项最后一次是由本程序的另一次运行写入")) << "run 1's commit is not the game's";
     if (c.endAfterArmy) {
-      EXPECT_TRUE(Has(army, UncertainLine())) << army.back();
+      EXPECT_TRUE(test::HasLine(army, UncertainLine())) << army.back();
     } else {
       EXPECT_EQ(army[0], "部队：数值错误而停止，这次的设置未写入");
-      EXPECT_TRUE(AnyStartsWith(army, "  已按")) << army.back();
+      EXPECT_TRUE(test::AnyLineStartsWith(army, "  已按")) << army.back();
       EXPECT_NE(lines.back().find("部队已按"), std::string::npos) << lines.back();
       EXPECT_TRUE(lines.back().ends_with("应用修改时的设置重新写入。")) << lines.back();
     }
@@ -302,7 +287,7 @@ TEST_F(RecordFaults, ARecordWriteCutAnywhereLeavesTheLastWholeRecordReadable) {
       const Row got = row(&cut, &tear);
       for (std::size_t i = 0; i < got.lines.size(); ++i) {
         SCOPED_TRACE("Apply " + std::to_string(i + 1));
-        EXPECT_FALSE(Has(got.lines[i], kRecordUnknownMessage));
+        EXPECT_FALSE(test::HasLine(got.lines[i], kRecordUnknownMessage));
         EXPECT_EQ(got.sites[i], control.sites[i]);
         if (i == 1 && tear.told) {
           ASSERT_EQ(got.lines[i].size(), 1u);
@@ -367,10 +352,10 @@ TEST_F(RecordFaults, ARecordThatCannotBeReadIsToldOnEveryApply) {
         EXPECT_NE(test::AtSites(*game, food.sites), own);
         continue;
       }
-      EXPECT_TRUE(Has(lines, kRecordUnknownMessage));
+      EXPECT_TRUE(test::HasLine(lines, kRecordUnknownMessage));
       EXPECT_EQ(Named(lines, false), std::set<std::string>{"人口"});
       EXPECT_NE(log.back(), "应用修改完成！");
-      EXPECT_TRUE(AnyStartsWith(test::UnderStep(log, "人口"), "  跳过写入0x00590717："));
+      EXPECT_TRUE(test::AnyLineStartsWith(test::UnderStep(log, "人口"), "  跳过写入0x00590717："));
       EXPECT_EQ(test::AtSites(*game, food.sites), own);
     }
   }
@@ -390,7 +375,7 @@ TEST_F(RecordFaults, AnotherBuildsStepsAreDroppedFromTheRecord) {
   const std::type_info& handle = TypeOf(*opened);
   for (const std::uint32_t token : {kFirstToken, kSecondToken}) {
     std::unique_ptr<RunWindow> run = Run(token);
-    EveryBox(run->form, true);
+    test::SetEveryBox(run->form, true);
     for (int apply = 0; apply < 2; ++apply) {
       SCOPED_TRACE("run " + std::to_string(token) + ", Apply " + std::to_string(apply + 1));
       const std::vector<std::string> lines = run->Apply();
@@ -415,7 +400,7 @@ TEST_F(RecordFaults, AnotherBuildsStepsAreDroppedFromTheRecord) {
 // another run's commits left them.
 TEST_F(RecordFaults, StepsAnApplyDoesNotWriteKeepTheirEntries) {
   std::unique_ptr<RunWindow> first = Run(kFirstToken);
-  EveryBox(first->form, true);
+  test::SetEveryBox(first->form, true);
   ASSERT_TRUE(first->Apply().empty());
   const RunRecord before = test::RecordIn(*game);
   std::unique_ptr<RunWindow> second = Run(kSecondToken);
@@ -464,7 +449,7 @@ TEST_F(RecordFaults, ACommitTheRecordCannotHoldIsAFailedWriteOfItsStep) {
   const std::vector<std::string> log = Log();
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back(), "有1处写入游戏内存失败（测试步骤），修改可能不完整！");
-  EXPECT_TRUE(Has(test::UnderStep(log, "测试步骤"), RecordFailedLine()));
+  EXPECT_TRUE(test::HasLine(test::UnderStep(log, "测试步骤"), RecordFailedLine()));
   ASSERT_NE(run->form.GameProcess, nullptr);
   EXPECT_EQ(TypeOf(*run->form.GameProcess), handle);
   RunRecord::Found found = RunRecord::Found::Absent;
@@ -506,7 +491,7 @@ TEST_F(RecordFaults, AStoppedStepNamesItsOptionsThatStayInEffect) {
     const std::vector<std::string> lines = run->Apply();
     EXPECT_EQ(test::NamedAfter(lines, kStayInEffectHead), std::set<std::string>{"封官规则"});
     EXPECT_EQ(Named(lines, true), stops ? std::set<std::string>{"武将"} : std::set<std::string>{});
-    EXPECT_TRUE(Has(test::UnderStep(Log(), "武将"), std::string("  ") + kStayInEffectHead + "封官规则"));
+    EXPECT_TRUE(test::HasLine(test::UnderStep(Log(), "武将"), std::string("  ") + kStayInEffectHead + "封官规则"));
     EXPECT_EQ(test::AtSites(*game, appointments.sites), rule);
   }
 }
@@ -521,13 +506,13 @@ TEST_F(RecordFaults, StepsThatSkipWritesAreNamedAsNotWrittenWhole) {
     NewGame();
     test::FoodShare().seed(*game);  // the game's own code there
     std::unique_ptr<RunWindow> run = Run(kFirstToken);
-    EveryBox(run->form, true);
+    test::SetEveryBox(run->form, true);
     run->form.EdMoraleLimit.SetText(stops ? "999" : "150");
     const std::vector<std::string> lines = run->Apply();
     const std::vector<std::string> log = Log();
     std::set<std::string> skipping;
     for (const ApplyStep& step : ApplySteps())
-      if (AnyStartsWith(test::UnderStep(log, step.caption), "  跳过")) skipping.insert(step.caption);
+      if (test::AnyLineStartsWith(test::UnderStep(log, step.caption), "  跳过")) skipping.insert(step.caption);
     if (!stops) {
       EXPECT_TRUE(lines.empty()) << lines.front();
       EXPECT_TRUE(skipping.empty()) << *skipping.begin();
@@ -536,7 +521,7 @@ TEST_F(RecordFaults, StepsThatSkipWritesAreNamedAsNotWrittenWhole) {
     EXPECT_EQ(Named(lines, true), std::set<std::string>{"部队"});
     EXPECT_EQ(Named(lines, false), skipping);
     EXPECT_EQ(skipping.count("科技·科技参数"), 1u);
-    EXPECT_TRUE(AnyStartsWith(lines, "应用修改未完成：部队未写入游戏，")) << lines.back();
+    EXPECT_TRUE(test::AnyLineStartsWith(lines, "应用修改未完成：部队未写入游戏，")) << lines.back();
     EXPECT_NE(lines.back().find("其余各项已写入"), std::string::npos) << "the steps that did go in whole";
   }
 }

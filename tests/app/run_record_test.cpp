@@ -286,10 +286,6 @@ StoppedStep LastApplyOf(MemoryProcess& game, const std::filesystem::path& appDir
           test::UnderStep(log, test::CaptionOf("WriteTechParameters")), game.Peek(kMoraleTechValue, 1)[0]};
 }
 
-bool AnySkip(const std::vector<std::string>& lines) {
-  return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("  跳过"); });
-}
-
 // RunWindow 1 applies every box on with the morale cap at 150 (its army step
 // stopped too, in the control); after a restart run 2's army step stops.
 // Where run 1's army code is in the game, the technology step builds on its
@@ -314,9 +310,7 @@ TEST_F(RunRecordFixture, AStepAnotherRunCommittedHandsOnWhatThatCommitHandedOn) 
     game->Exit();
     game = &test::GameWithItsData(system);
     const auto window = [&](RunWindow& run, bool stops) {
-      ForEachControl(run.form, [](TControl& control) {
-        if (auto* box = dynamic_cast<TCheckBox*>(&control)) box->SetChecked(true);
-      });
+      test::SetEveryBox(run.form, true);
       run.form.EdMoraleLimit.SetText("150");
       run.form.EdTechMorale.SetText("20");
       run.form.EdLogisticRange.SetText(stops ? "51" : "20");
@@ -332,7 +326,7 @@ TEST_F(RunRecordFixture, AStepAnotherRunCommittedHandsOnWhatThatCommitHandedOn) 
     EXPECT_EQ(test::NamedSteps(second->Apply()), std::set<std::string>{"WriteArmyRules"});
     const StoppedStep got = LastApplyOf(*game, folder.path());
     EXPECT_EQ(got.morale, c.morale);
-    EXPECT_EQ(AnySkip(got.techLines), c.skips) << got.techLines.back();
+    EXPECT_EQ(test::AnyLineStartsWith(got.techLines, "  跳过"), c.skips) << got.techLines.back();
     EXPECT_EQ(got.lines.back(), c.line);
   }
 }
@@ -389,9 +383,7 @@ TEST_F(RunRecordFixture, AfterARestartTheStepsCodeInTheGameIsKnownAsTheRecordSay
       return in;
     };
     std::unique_ptr<RunWindow> first = Restart(kFirstToken);
-    ForEachControl(first->form, [on](TControl& c) {
-      if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(on);
-    });
+    test::SetEveryBox(first->form, on);
     ASSERT_TRUE(first->Apply().empty());
     const std::map<std::string, bool> then = known(*first);
     ASSERT_TRUE(std::any_of(then.begin(), then.end(), [](const auto& kv) { return kv.second; }));
@@ -416,14 +408,11 @@ TEST_F(RunRecordFixture, NoStepOfAWholeApplyWritesTheRecordsPlace) {
     game->Exit();
     game = &test::GameWithItsData(system);
     std::unique_ptr<RunWindow> run = Restart(kFirstToken);
-    ForEachControl(run->form, [on](TControl& c) {
-      if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(on);
-    });
+    test::SetEveryBox(run->form, on);
     run->Apply();
     bool recorded = false;
     for (const platform::WriteRecord& w : game->Writes())
-      if (w.address < patch::kRunRecordAddress + patch::kRunRecordSpace &&
-          patch::kRunRecordAddress < w.address + w.bytes.size()) {
+      if (test::InRecordSpace(w.address, w.bytes.size())) {
         EXPECT_EQ(w.step, patch::kRunRecordStep) << "0x" << std::hex << w.address;
         recorded = true;
       }

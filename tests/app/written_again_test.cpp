@@ -17,6 +17,7 @@
 #include "patch/installed.h"
 #include "patch/writer_context.h"
 #include "platform/memory/memory_process.h"
+#include "support/apply_log.h"
 #include "support/apply_window.h"
 #include "support/fake_ui.h"
 #include "support/patch_stores.h"
@@ -103,10 +104,6 @@ struct WrittenAgain : ::testing::Test {
     form.EdCaptureTech.SetText(castle);
   }
 };
-
-bool Has(const std::vector<std::string>& log, const std::string& line) {
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
 
 // Both tabs' edits of the last commit come back into the writer, the window
 // stays as the user left it, and the next step gets the value the step
@@ -207,7 +204,7 @@ TEST_F(WrittenAgain, AStepNotWrittenBeforeHandsOnTheBuiltInValue) {
   const std::vector<std::string> log = ApplyAt(9, 30, 0);
   EXPECT_EQ(game->PeekU32(kHandedOn), 100u);
   EXPECT_EQ(game->PeekU32(kArmyValue), 0u);
-  EXPECT_TRUE(Has(log, "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值"));
+  EXPECT_TRUE(test::HasLine(log, "  本程序这次运行中没有向这个游戏写入过该项，该项在其他步骤代码中的钩子与数值为内置值"));
 }
 
 // Written again and failing again: nothing of it; its code in the game is
@@ -221,7 +218,7 @@ TEST_F(WrittenAgain, ARunThatFailsAgainSaysSo) {
   const std::vector<std::string> log = ApplyAt(9, 30, 0);
   EXPECT_EQ(game->PeekU32(kArmyValue), 150u);
   EXPECT_EQ(game->PeekU32(kHandedOn), 150u);
-  EXPECT_TRUE(Has(log, "  按09:00:00应用修改时的设置重新写入时也未能写入（layout file missing），"
+  EXPECT_TRUE(test::HasLine(log, "  按09:00:00应用修改时的设置重新写入时也未能写入（layout file missing），"
                        "游戏中该项自身的代码仍是那次写入的，其后的步骤沿用那次交给它们的数值；"
                        "该项在其他步骤代码中的钩子与数值为内置值"));
   EXPECT_EQ(ui.messages.back(), "应用修改未完成：部队未写入游戏，其余各项已写入。");
@@ -239,8 +236,8 @@ TEST_F(WrittenAgain, TheEndNamesAPartStepAndTheOptionsThatStayInEffect) {
   const std::string stay = std::string(kStayInEffectHead) + "暴击图扩展到223张、启用武将任命规则";
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back(), "应用修改未完成：特技效果未完整写入游戏，其余各项已写入。\n" + stay + "。");
-  EXPECT_TRUE(Has(log, "  " + stay));
-  EXPECT_FALSE(Has(log, "应用修改完成！"));
+  EXPECT_TRUE(test::HasLine(log, "  " + stay));
+  EXPECT_FALSE(test::HasLine(log, "应用修改完成！"));
   EXPECT_EQ(log.back(), stay + "。");
 }
 

@@ -15,6 +15,7 @@
 #include "gui/end_requests.h"
 #include "gui/main_fixture.h"
 #include "platform/memory/memory_process.h"
+#include "support/apply_window.h"
 #include "support/deadline.h"
 
 namespace kelm::gui {
@@ -41,12 +42,9 @@ void WritesAfter(TMainForm& form) { WriteByte(form, 0x8e8300, 7); }
 struct ClosingFixture : ::testing::Test {
   MainFixture f;
   platform::MemoryProcessSystem system;
-  platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
+  platform::MemoryProcess& game = test::GameWithItsData(system);
 
   ClosingFixture() {
-    game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-    game.PresetU32(kDataLoadedFirst, 0);
-    game.PresetU32(kDataLoadedSecond, 1);
     game.Preset(kHoldPatchAddress, kReleased);
     f.form.Processes = &system;
     // The window's events run in the model's waits and progress steps.

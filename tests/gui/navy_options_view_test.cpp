@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "app/attach.h"
 #include "gui/main_fixture.h"
 #include "platform/memory/memory_process.h"
+#include "support/apply_window.h"
 
 namespace kelm::gui {
 namespace {
@@ -23,12 +23,9 @@ constexpr std::uint32_t kNavyRuleSwitch = 0x8a5e30;  // the game's word the navy
 struct NavyPage {
   MainFixture f;
   platform::MemoryProcessSystem system;
-  platform::MemoryProcess& game = system.Add("DORV8QX.EXE");
+  platform::MemoryProcess& game = test::GameWithItsData(system);
 
   NavyPage() {
-    game.PresetU32(kVersionMarkerAddress, kSupportedVersionMarker);
-    game.PresetU32(kDataLoadedFirst, 0);
-    game.PresetU32(kDataLoadedSecond, 1);
     f.form.Processes = &system;
     f.ui.onProcessMessages = [] { QCoreApplication::processEvents(); };
     f.Start();

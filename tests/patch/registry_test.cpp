@@ -9,6 +9,7 @@
 #include "block_check.h"
 #include "patch/block.h"
 #include "patch/run_record.h"
+#include "support/patch_stores.h"
 #include "patch/site.h"
 
 namespace kelm::patch {
@@ -71,15 +72,13 @@ TEST(ProgramRegistry, NoTwoOwnersShareMemoryOutsideDeclaredSpans) {
 // The game's record of the runs has its space to itself: no block and no
 // declared patch or site of a step reaches into it.
 TEST(ProgramRegistry, NothingOfTheStepsLiesInTheRecordsSpace) {
-  const auto inRecord = [](std::uint64_t address, std::uint64_t length) {
-    return address < kRunRecordAddress + kRunRecordSpace && kRunRecordAddress < address + length;
-  };
-  for (const Block* b : AllBlocks()) EXPECT_FALSE(inRecord(b->address, b->length())) << b->name;
+  using test::InRecordSpace;
+  for (const Block* b : AllBlocks()) EXPECT_FALSE(InRecordSpace(b->address, b->length())) << b->name;
   for (const SiteTable* t : StepTables()) {
     for (const Patch& p : t->patches)
-      EXPECT_FALSE(inRecord(p.address, p.bytes.size())) << t->owner << std::hex << " 0x" << p.address;
+      EXPECT_FALSE(InRecordSpace(p.address, p.bytes.size())) << t->owner << std::hex << " 0x" << p.address;
     for (const Site& s : t->sites)
-      EXPECT_FALSE(inRecord(s.address, s.length)) << t->owner << std::hex << " 0x" << s.address;
+      EXPECT_FALSE(InRecordSpace(s.address, s.length)) << t->owner << std::hex << " 0x" << s.address;
   }
 }
 

@@ -88,10 +88,6 @@ std::vector<std::vector<std::string>> LogsOf(const fs::path& folder) {
   return logs;
 }
 
-bool Has(const std::vector<std::string>& log, std::string_view line) {
-  return std::find(log.begin(), log.end(), line) != log.end();
-}
-
 // The game's bytes at the food-share site as the stand-in is given them: a
 // call, a test with its short jump, the game's call that the on form moves
 // ahead, three more bytes.
@@ -327,7 +323,7 @@ TEST(EarlierRun, OnlyRuleBytesAnEarlierRunLeftInTheGameStayThere) {
     const std::vector<std::string>& off = logs.back();
     if (c.leftInGame) {
       EXPECT_EQ(Named(off.back(), kStayHead, "。"), Sorted({"封官规则", "港关独立税收"})) << off.back();
-      EXPECT_FALSE(Has(off, kDoneLine));
+      EXPECT_FALSE(test::HasLine(off, kDoneLine));
     } else {
       EXPECT_EQ(off.back(), kDoneLine) << "nothing named as left in effect";
     }
@@ -427,9 +423,9 @@ TEST(EarlierRun, OptionsSwitchedOffAfterARestartAreNamedAsStillInEffect) {
   const std::vector<std::string>& log = logs[0];
   ASSERT_GE(log.size(), 2u);
   EXPECT_EQ(Named(log.back(), kStayHead, "。"), Sorted({"封官规则", "暴击图扩展到223张"})) << log.back();
-  EXPECT_FALSE(Has(log, kDoneLine));
+  EXPECT_FALSE(test::HasLine(log, kDoneLine));
   for (const char* caption : {"封官规则", "暴击图扩展到223张"})
-    EXPECT_TRUE(Has(log, std::string("  ") + kStayHead + caption)) << "under its step: " << caption;
+    EXPECT_TRUE(test::HasLine(log, std::string("  ") + kStayHead + caption)) << "under its step: " << caption;
 }
 
 // After a restart, a step stopped at a bad value in the run's first Apply
@@ -454,7 +450,7 @@ TEST(EarlierRun, AStepStoppedInTheFirstApplyAfterARestartIsNotWrittenAgain) {
   ASSERT_EQ(logs.size(), 1u);
   const std::vector<std::string>& log = logs[0];
   const std::vector<std::string> under = UnderStoppedGeneralStep(log);
-  EXPECT_TRUE(Has(under, kEarlierRunLine)) << "under the stopped step";
+  EXPECT_TRUE(test::HasLine(under, kEarlierRunLine)) << "under the stopped step";
   EXPECT_FALSE(WrittenAgain(under));
 
   // The sites hold what the first run left: among them the appointment
@@ -500,7 +496,7 @@ TEST(EarlierRun, ACopyReadsTheRecordAnewAtEachApply) {
   const std::vector<std::vector<std::string>> logs = LogsOf(first.path());
   ASSERT_EQ(logs.size(), 2u);
   const std::vector<std::string> under = UnderStoppedGeneralStep(logs[1]);
-  EXPECT_TRUE(Has(under, kEarlierRunLine)) << under.front();
+  EXPECT_TRUE(test::HasLine(under, kEarlierRunLine)) << under.front();
   EXPECT_FALSE(WrittenAgain(under)) << "with the first copy's settings of its first Apply";
   EXPECT_EQ(BytesAtSites(game), afterSecond) << "the second copy's appointment bytes stay";
 

@@ -124,12 +124,6 @@ void SetTextAt(TControl& c, const Place& p, const std::string& text) {
   }
 }
 
-void EveryBoxOn(TMainForm& form) {
-  ForEachControl(form, [](TControl& c) {
-    if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(true);
-  });
-}
-
 // What the toolbar shows of the game and of the run, and the scan timer:
 // the program's own, not what the user left.
 const std::set<std::string> kRunStatus = {"PnlStatus", "ProgBar", "TimerScan"};
@@ -178,7 +172,7 @@ class Clock {
 std::unique_ptr<test::AppliedWindow> WindowWithEveryBoxOn(const fs::path& dir) {
   auto window = std::make_unique<test::AppliedWindow>(dir.string());
   window->form.SpBtnLog.SetDown(true);
-  EveryBoxOn(window->form);
+  test::SetEveryBox(window->form, true);
   return window;
 }
 

@@ -3,6 +3,7 @@
 // back as UTF-8 lines (none when the file cannot be read); and the captions
 // its lines and messages list.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ inline std::vector<std::string> ReadApplyLog(const std::filesystem::path& path) 
     rest.remove_prefix(end + 2);
   }
   return lines;
+}
+
+// Whether a line of `lines` is `line`, or begins with `start`.
+inline bool HasLine(const std::vector<std::string>& lines, std::string_view line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+inline bool AnyLineStartsWith(const std::vector<std::string>& lines, std::string_view start) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
 }
 
 // The captions of a list joined with "、".

@@ -44,6 +44,13 @@ inline void WireWindow(TMainForm& form, FakeUi& ui, platform::ProcessSystem& sys
   ListCustomPackages(form);
 }
 
+// Every check box of the window ticked, or every one cleared.
+inline void SetEveryBox(TMainForm& form, bool on) {
+  ForEachControl(form, [on](TControl& c) {
+    if (auto* box = dynamic_cast<TCheckBox*>(&c)) box->SetChecked(on);
+  });
+}
+
 // One Apply through the window's button, the questions about new packages
 // answered yes; the messages it showed.
 inline std::vector<std::string> ApplyByButton(TMainForm& form, FakeUi& ui) {

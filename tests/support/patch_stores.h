@@ -24,6 +24,11 @@ inline void ClearPatchStores() {
 // A token no test run takes for its own.
 inline constexpr std::uint32_t kAnotherRunToken = 0x0A0B0C0D;
 
+// Whether address..address+length reaches into the record's space.
+inline bool InRecordSpace(std::uint64_t address, std::uint64_t length) {
+  return address < patch::kRunRecordAddress + patch::kRunRecordSpace && patch::kRunRecordAddress < address + length;
+}
+
 // The game's record as it holds it: its newest whole copy (none: an empty one).
 inline patch::RunRecord RecordIn(const platform::MemoryProcess& game) {
   return patch::RunRecord::FromSpace(game.Peek(patch::kRunRecordAddress, patch::kRunRecordSpace));

@@ -159,19 +159,16 @@ class RecordRefusingProcess : public ForwardingProcess {
         refuseWrites_(refuseWrites),
         refuseOtherWrites_(refuseOtherWrites) {}
   platform::IoResult Read(std::uint32_t a, void* b, std::size_t n) override {
-    if (refuseReads_ && Touches(a, n)) return {};
+    if (refuseReads_ && InRecordSpace(a, n)) return {};
     return ForwardingProcess::Read(a, b, n);
   }
   platform::IoResult Write(std::uint32_t a, const void* d, std::size_t n) override {
-    if (Touches(a, n) ? refuseWrites_ : refuseOtherWrites_) return {};
+    if (InRecordSpace(a, n) ? refuseWrites_ : refuseOtherWrites_) return {};
     return ForwardingProcess::Write(a, d, n);
   }
   platform::RunsResult WriteRuns(std::span<const platform::WriteRun> runs) override { return WriteEachRun(runs); }
 
  private:
-  static bool Touches(std::uint32_t a, std::size_t n) {
-    return a < patch::kRunRecordAddress + patch::kRunRecordSpace && patch::kRunRecordAddress < a + n;
-  }
   const bool& refuseReads_;
   const bool& refuseWrites_;
   const bool& refuseOtherWrites_;
